@@ -95,7 +95,7 @@ void BM_LogisticResizeStep(benchmark::State& state)
     for (auto _ : state)
         if (!steps.Step(state)) break; // each step a new size: the plot redrawn, nothing refitted
     state.counters["terms"] = LogisticWindow::Access{*f.window}.WaldBox()->rowCount();
-    state.counters["observations"] = f.data->Model().Observations; // every row is complete
+    state.counters["observations"] = f.data->Model().Observations(); // every row is complete
 }
 BENCHMARK(BM_LogisticResizeStep)->Unit(benchmark::kMillisecond);
 
@@ -131,8 +131,8 @@ void FitOnly(benchmark::State& state)
     std::vector<double> y{0.0};
     for (int i = 1; i <= Rows; ++i) {
         design.Cell(1, i) = 1;
-        for (int j = 1; j <= Predictors; ++j) design.Cell(j + 1, i) = f.data->Model().Continuous[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
-        y.push_back(f.data->Model().Code[1][static_cast<std::size_t>(i)] == 1 ? 1.0 : 0.0);
+        for (int j = 1; j <= Predictors; ++j) design.Cell(j + 1, i) = f.data->Model().Continuous()[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
+        y.push_back(f.data->Model().Code()[1][static_cast<std::size_t>(i)] == 1 ? 1.0 : 0.0);
     }
     // A paint leaves the vector registers' upper halves in use (Qt's AVX2 fill), which slows
     // every exp and log after it. The program fits inside an event handler, after the event

@@ -1,28 +1,34 @@
 // Extraction of one numeric column from a data model of n observations (linear in n),
 // and the level pass over a column of n distinct texts (an identifier column).
-#include "model/DataModel.h"
+#include "model/BuiltTable.h"
 #include "model/Extraction.h"
+#include "model/TextImport.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
-// A model holding one numeric variable of n observations, every tenth missing.
-std::unique_ptr<DataModel> NumericModel(int n)
+// A model built from one column of n cells as a file's is: the heading, then cell(j) for
+// observations j = 1 .. n.
+template <class Cell>
+std::unique_ptr<BuiltTable> OneColumn(const char* heading, int n, Cell cell)
 {
-    auto data = std::make_unique<DataModel>();
-    data->Observations = n;
-    data->ContinuousVariable = {QString(), QStringLiteral("X")};
-    data->Continuous.assign(2, std::vector<double>(static_cast<std::size_t>(n) + 1, 0.0));
-    data->Present.assign(2, std::vector<bool>(static_cast<std::size_t>(n) + 1, true));
+    std::string text = heading;
+    text += '\n';
     for (int j = 1; j <= n; ++j) {
-        data->Continuous[1][static_cast<std::size_t>(j)] = 0.5 * j;
-        data->Present[1][static_cast<std::size_t>(j)] = j % 10 != 0;
+        text += cell(j);
+        text += '\n';
     }
-    data->Sliced.assign(static_cast<std::size_t>(n) + 1, true);
-    return data;
+    return std::make_unique<BuiltTable>(BuiltTable::Build(TextImport::ReadUtf8(text)).value());
+}
+
+// A model holding one numeric variable of n observations, every tenth missing.
+std::unique_ptr<BuiltTable> NumericModel(int n)
+{
+    return OneColumn("X", n, [](int j) { return j % 10 == 0 ? std::string("NA") : std::to_string(j / 2) + (j % 2 ? ".5" : ""); });
 }
 
 void BM_ExtractOneColumn(benchmark::State& state)
@@ -30,24 +36,18 @@ void BM_ExtractOneColumn(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     auto data = NumericModel(n);
     for (auto _ : state) {
-        const Extraction::Column column = Extraction::Numerical(*data, 1, QString());
+        const Extraction::Column column = Extraction::Numerical(data->Model, 1, QString());
         benchmark::DoNotOptimize(column.Values.data());
     }
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_ExtractOneColumn)->Arg(250000)->Arg(500000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Complexity();
 
-// A model whose one categorical variable holds n distinct texts.
-std::unique_ptr<DataModel> IdentifierModel(int n)
+// A model whose one categorical variable holds n distinct texts; with ties, every seventh
+// observation from the first repeats one of 50 texts.
+std::unique_ptr<BuiltTable> IdentifierModel(int n, bool ties = false)
 {
-    auto data = std::make_unique<DataModel>();
-    data->Observations = n;
-    data->CategoricalVariable = {QString(), QStringLiteral("Id")};
-    data->TreatAsCategorical = {false, true};
-    data->Categorical.assign(2, std::vector<QString>(static_cast<std::size_t>(n) + 1));
-    for (int j = 1; j <= n; ++j) data->Categorical[1][static_cast<std::size_t>(j)] = QStringLiteral("Case%1").arg(j);
-    data->Sliced.assign(static_cast<std::size_t>(n) + 1, true);
-    return data;
+    return OneColumn("Id", n, [ties](int j) { return "Case" + std::to_string(ties && j % 7 == 1 ? j % 50 : j); });
 }
 
 void BM_LevelPassDistinctTexts(benchmark::State& state)
@@ -55,8 +55,8 @@ void BM_LevelPassDistinctTexts(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     auto data = IdentifierModel(n);
     for (auto _ : state) {
-        data->GetGroups();
-        benchmark::DoNotOptimize(data->Groups[1]);
+        data->Model.GetGroups();
+        benchmark::DoNotOptimize(data->Model.Groups()[1]);
     }
     state.SetComplexityN(n);
 }
@@ -67,11 +67,10 @@ BENCHMARK(BM_LevelPassDistinctTexts)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(
 void BM_LevelPassManyTies(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    auto data = IdentifierModel(n);
-    for (int j = 1; j <= n; j += 7) data->Categorical[1][static_cast<std::size_t>(j)] = QStringLiteral("Case%1").arg(j % 50);
+    auto data = IdentifierModel(n, true);
     for (auto _ : state) {
-        data->GetGroups();
-        benchmark::DoNotOptimize(data->Groups[1]);
+        data->Model.GetGroups();
+        benchmark::DoNotOptimize(data->Model.Groups()[1]);
     }
     state.SetComplexityN(n);
 }

@@ -100,7 +100,7 @@ void BM_ImportTable(benchmark::State& state)
     for (auto _ : state) {
         DataWindow window;
         window.ImportData(text);
-        benchmark::DoNotOptimize(window.Model().Observations);
+        benchmark::DoNotOptimize(window.Model().Observations());
     }
     state.counters["peak_MB"] = PeakMegabytes();
     state.SetComplexityN(rows);
@@ -123,7 +123,7 @@ void BM_ImportWide(benchmark::State& state)
     for (auto _ : state) {
         DataWindow window;
         window.ImportData(text);
-        benchmark::DoNotOptimize(window.Model().Observations);
+        benchmark::DoNotOptimize(window.Model().Observations());
     }
 }
 BENCHMARK(BM_ImportWide)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -227,11 +227,11 @@ void OpenTimed(benchmark::State& state, const QString& path, qint64 rows)
             state.SkipWithError("cannot read the file");
             return;
         }
-        benchmark::DoNotOptimize(window->Model().Observations);
+        benchmark::DoNotOptimize(window->Model().Observations());
         // Closing the window is not part of opening the file.
         state.PauseTiming();
         faults += PageFaults() - before;
-        const bool whole = window->Model().Observations == rows;
+        const bool whole = window->Model().Observations() == rows;
         window.reset();
         state.ResumeTiming();
         if (!whole) {

@@ -58,7 +58,7 @@ void GenerateMeans(benchmark::State& state)
         const int rows = static_cast<int>(table.Columns.front().size());
         generated.SetTable(std::move(table.Headings), table.Columns, rows, static_cast<int>(table.Columns.size()));
         generated.ClassifyVariables();
-        benchmark::DoNotOptimize(generated.Model().Observations);
+        benchmark::DoNotOptimize(generated.Model().Observations());
     }
 }
 BENCHMARK(GenerateMeans)->Unit(benchmark::kMillisecond);

@@ -249,7 +249,7 @@ void BM_OpenFormat(benchmark::State& state)
             return;
         }
         std::optional<BuiltTable> built = BuiltTable::Build(std::move(reading.Table));
-        benchmark::DoNotOptimize(built->Model.Observations);
+        benchmark::DoNotOptimize(built->Model.Observations());
     }
     state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
     state.counters["peak_MB"] = PeakMegabytes();

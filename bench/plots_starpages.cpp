@@ -47,15 +47,15 @@ struct Fixture {
         // Every variable plotted, every observation complete.
         for (int v = 1; v <= kVariables; ++v) {
             const auto at = static_cast<std::size_t>(v);
-            double low = data->Model().Continuous[at][1], high = low;
+            double low = data->Model().Continuous()[at][1], high = low;
             for (int i = 2; i <= kObservations; ++i) {
-                const double x = data->Model().Continuous[at][static_cast<std::size_t>(i)];
+                const double x = data->Model().Continuous()[at][static_cast<std::size_t>(i)];
                 if (x > high) high = x;
                 else if (x < low) low = x;
             }
             star.VariableID.push_back(v);
             star.Include.push_back(v);
-            star.VariableName.push_back(data->Model().ContinuousVariable[at]);
+            star.VariableName.push_back(data->Model().ContinuousVariable()[at]);
             star.Mins.push_back(low);
             star.Maxs.push_back(high);
         }

@@ -97,7 +97,7 @@ void BM_OpenData(benchmark::State& state)
     for (auto _ : state) {
         FileTable::Reading reading = FileTable::Read(name);
         std::optional<BuiltTable> built = BuiltTable::Build(std::move(reading.Table));
-        if (!built || built->Model.Observations != rows) state.SkipWithError("the data did not open whole");
+        if (!built || built->Model.Observations() != rows) state.SkipWithError("the data did not open whole");
     }
 }
 BENCHMARK(BM_OpenData)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -107,7 +107,7 @@ void BM_OpenSession(benchmark::State& state)
     const QByteArray name = QFile::encodeName(Folder().filePath(QStringLiteral("million.tavrin")));
     for (auto _ : state) {
         Session::Reading reading = Session::Read(name);
-        if (!reading.Failure.isEmpty() || reading.Tables.size() != 1 || reading.Tables[0].Model.Observations != rows)
+        if (!reading.Failure.isEmpty() || reading.Tables.size() != 1 || reading.Tables[0].Model.Observations() != rows)
             state.SkipWithError("the session did not open whole");
     }
 }

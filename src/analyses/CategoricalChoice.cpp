@@ -9,9 +9,9 @@ int ChosenCategorical(const DataSource* data, const QComboBox* menu)
     if (!data) return 0;
     const int v = PopupPosition(menu);
     const DataModel& model = data->Model();
-    if (v < 1 || v > UBound(model.CategoricalVariable) || v > UBound(model.Group) || v > UBound(model.TreatAsCategorical))
+    if (v < 1 || v > UBound(model.CategoricalVariable()) || v > UBound(model.Group()) || v > UBound(model.TreatAsCategorical()))
         return 0;
-    return model.TreatAsCategorical[Arrays::At(v)] && model.CategoricalVariable[Arrays::At(v)] == PopupText(menu) ? v : 0;
+    return model.TreatAsCategorical()[Arrays::At(v)] && model.CategoricalVariable()[Arrays::At(v)] == PopupText(menu) ? v : 0;
 }
 
 QString NotCategoricalNow(const DataSource* data, const QComboBox* menu)

@@ -66,7 +66,7 @@ ReportTable LevelTwoWayTable(const DataModel& data, int v, int w, Show show, Wit
 
 TwoWayTable QuartileCounts(const DataModel& data, int v, int w)
 {
-    const int rows = v >= 1 && v <= UBound(data.Groups) ? data.Groups[At(v)] : 0;
+    const int rows = v >= 1 && v <= UBound(data.Groups()) ? data.Groups()[At(v)] : 0;
     TwoWayTable table;
     table.Rows = rows;
     table.Columns = 4;
@@ -85,13 +85,13 @@ TwoWayTable QuartileCounts(const DataModel& data, int v, int w)
     const double q2 = Numerics::Percentile(x.Values, 50);
     const double q3 = Numerics::Percentile(x.Values, 75);
 
-    if (rows < 1 || v > UBound(data.Code)) return table;
-    const std::vector<int>& code = data.Code[At(v)];
+    if (rows < 1 || v > UBound(data.Code())) return table;
+    const std::vector<int>& code = data.Code()[At(v)];
     Extraction::Walk(
-        data, {w}, UBound(code) >= data.Observations, [&](int i) { return code[At(i)] >= 1 && code[At(i)] <= rows; },
+        data, {w}, UBound(code) >= data.Observations(), [&](int i) { return code[At(i)] >= 1 && code[At(i)] <= rows; },
         [&](int i) {
             const int r = code[At(i)];
-            const int g = QuartileGroup(data.Continuous[At(w)][At(i)], q1, q2, q3);
+            const int g = QuartileGroup(data.Continuous()[At(w)][At(i)], q1, q2, q3);
             table.Counts->Cell(r, g) += 1;
             table.RowCount[At(r)] += 1;
             table.ColumnCount[At(g)] += 1;

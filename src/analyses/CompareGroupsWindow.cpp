@@ -52,9 +52,9 @@ constexpr auto kPageNames = std::to_array<WindowChoices::Named<Page>>({{Page::T,
 QStringList LevelLabels(const DataModel& data, int g)
 {
     QStringList labels;
-    if (g < 1 || g > UBound(data.Group)) return labels;
-    const auto& names = data.Group[At(g)].Name;
-    for (int i = 1; i <= data.Groups[At(g)] && i <= UBound(names); ++i) labels << names[At(i)];
+    if (g < 1 || g > UBound(data.Group())) return labels;
+    const auto& names = data.Group()[At(g)].Name;
+    for (int i = 1; i <= data.Groups()[At(g)] && i <= UBound(names); ++i) labels << names[At(i)];
     return labels;
 }
 
@@ -196,7 +196,7 @@ void CompareGroupsWindow::RefreshPopups()
 int CompareGroupsWindow::ChosenGroup() const
 {
     const int g = PopupPosition(GroupMenu);
-    return DataSet && g >= 1 && g <= UBound(DataSet->Model().Groups) ? g : 0;
+    return DataSet && g >= 1 && g <= UBound(DataSet->Model().Groups()) ? g : 0;
 }
 
 void CompareGroupsWindow::FillSumMenu()
@@ -210,7 +210,7 @@ void CompareGroupsWindow::CompareGroups()
     if (!AllowPlot || !DataSet) return;
     vid = PopupPosition(VariableMenu);
     gid = ChosenCategorical(DataSet, GroupMenu);
-    if (vid > UBound(DataSet->Model().ContinuousVariable)) vid = 0;
+    if (vid > UBound(DataSet->Model().ContinuousVariable())) vid = 0;
     // The residuals belong to the results showing: none until these show.
     Means.assign(1, 0.0);
     ResidualStandardDeviation = 0;
@@ -231,7 +231,7 @@ void CompareGroupsWindow::CompareGroups()
     // shown must name the level whose ranks are summed.
     const DataModel& model = DataSet->Model();
     LevelPopup::Refill(SumMenu, model, gid, LevelPopup::Levels(model, gid));
-    const int k = model.Groups[At(gid)];
+    const int k = model.Groups()[At(gid)];
     const bool two = k == 2;
     const QString needsTwo = two ? QString()
                                  : QStringLiteral("The two-sample tests need 2 groups: %1 has %2 levels")
@@ -263,7 +263,7 @@ CompareGroupsWindow::Comparison CompareGroupsWindow::Compare(const DataModel& da
 {
     using namespace Inference;
     Comparison comparison;
-    const int k = data.Groups[At(options.Group)];
+    const int k = data.Groups()[At(options.Group)];
     std::vector<std::vector<double>> samples = Extraction::NumericalByLevel(data, options.Variable, options.Group, QString());
     if (UBound(samples) < k) samples.resize(At(k) + 1, std::vector<double>{0.0});
 

@@ -179,7 +179,7 @@ void CorrespondenceWindow::CorrespondenceAnalysis()
     // its levels alone goes there whatever the number of observations.
     const DataModel& model = DataSet->Model();
     const bool knownLong =
-        Multivariate::DecompositionWork(model.Groups[At(row)], model.Groups[At(column)]) >= BesideDecompositionWork;
+        Multivariate::DecompositionWork(model.Groups()[At(row)], model.Groups()[At(column)]) >= BesideDecompositionWork;
     using Result = std::pair<std::optional<Multivariate::Decomposition>, TwoWayTable>;
     SnapshotWork::Start<Result>(
         *decomposing_, *DataSet, {}, {row, column},

@@ -184,7 +184,7 @@ int LogisticWindow::DefaultSuccessItem() const
 
 int LogisticWindow::ResponseColumn() const
 {
-    for (int c = 1; response_ >= 1 && c <= UBound(DataSet->Model().Variable); ++c)
+    for (int c = 1; response_ >= 1 && c <= UBound(DataSet->Model().Variable()); ++c)
         if (DataSet->Model().IsCategoricalColumn(c) && DataSet->Model().CategoricalOfColumn(c) == response_) return c;
     return 0;
 }
@@ -257,7 +257,7 @@ void LogisticWindow::ShowRegression()
     // them beside the window, so an edit meanwhile changes nothing the step reads.
     const std::shared_ptr<const ModelClass> model = std::make_shared<const ModelClass>(std::move(*ticked));
     const std::shared_ptr<const ModelTerms::DesignData> columns = ModelTerms::DesignData::Snapshot(*model, DataSet->Model(), response_);
-    const double cases = DataSet->Model().Observations;
+    const double cases = DataSet->Model().Observations();
     const double termCount = UBound(model->Variable);
     const double work = cases * (termCount * termCount + 30);
     const std::uint64_t revision = DataSet->Revision();

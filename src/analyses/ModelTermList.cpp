@@ -46,7 +46,7 @@ RowMean MeanOfVariable(const DataModel& data, int v)
 {
     int n = 0;
     double sum = 0;
-    const auto value = [&](int r) { return data.Continuous[At(v)][At(r)]; };
+    const auto value = [&](int r) { return data.Continuous()[At(v)][At(r)]; };
     const auto every = [](int) { return true; };
     Extraction::Walk(data, {v}, true, every, [&](int r) {
         sum += value(r);
@@ -64,13 +64,13 @@ RowMean MeanOfVariable(const DataModel& data, int v)
 // own order.
 std::vector<RowMean> NumericRowMeans(const DataModel& data, int responseColumn)
 {
-    std::vector<RowMean> means(data.Variable.size());
+    std::vector<RowMean> means(data.Variable().size());
     std::vector<std::pair<int, int>> numeric; // column, variable
-    for (int c = 1; c <= UBound(data.Variable); ++c)
+    for (int c = 1; c <= UBound(data.Variable()); ++c)
         if (c != responseColumn && !data.IsCategoricalColumn(c))
             if (const int v = data.NumericOfColumn(c); v != 0) numeric.emplace_back(c, v);
     constexpr double kParallelValues = 1e5;
-    const bool parallel = numeric.size() > 1 && static_cast<double>(data.Observations) * static_cast<double>(numeric.size()) >= kParallelValues;
+    const bool parallel = numeric.size() > 1 && static_cast<double>(data.Observations()) * static_cast<double>(numeric.size()) >= kParallelValues;
     Parallel::ForEach(
         static_cast<int>(numeric.size()),
         [&](int i) { means[At(numeric[At(i)].first)] = MeanOfVariable(data, numeric[At(i)].second); }, parallel);
@@ -112,12 +112,12 @@ void ModelTermList::BuildRows(const DataModel& data, int responseColumn)
     leftOut_.clear();
     rows_.push_back({QStringLiteral("Constant"), TermKind::Constant, {}, {}, QStringLiteral("1"), 1.0});
     const std::vector<RowMean> means = NumericRowMeans(data, responseColumn);
-    for (int c = 1; c <= UBound(data.Variable); ++c) {
+    for (int c = 1; c <= UBound(data.Variable()); ++c) {
         if (c == responseColumn) continue;
-        const QString& name = data.Variable[At(c)];
+        const QString& name = data.Variable()[At(c)];
         if (data.IsCategoricalColumn(c)) {
             const int k = data.CategoricalOfColumn(c);
-            const int levels = k >= 1 && k <= UBound(data.Groups) && k <= UBound(data.Group) ? data.Groups[At(k)] : 0;
+            const int levels = k >= 1 && k <= UBound(data.Groups()) && k <= UBound(data.Group()) ? data.Groups()[At(k)] : 0;
             // An identifier (a row name, a case number) names observations, as the grouping
             // popups and the menus' reasons treat it: an indicator per row would fit every
             // observation exactly and tell nothing. Judged on the rows the fit takes, so that
@@ -137,10 +137,10 @@ void ModelTermList::BuildRows(const DataModel& data, int responseColumn)
             int reference = levels;
             for (const auto& [column, label] : references_)
                 for (int j = 1; column == c && j <= levels; ++j)
-                    if (Text::Equals(data.Group[At(k)].Name[At(j)], label)) reference = j;
+                    if (Text::Equals(data.Group()[At(k)].Name[At(j)], label)) reference = j;
             for (int j = 1; j <= levels; ++j) {
                 if (j == reference) continue;
-                const TermFactor factor{c, name, true, data.Group[At(k)].Name[At(j)]};
+                const TermFactor factor{c, name, true, data.Group()[At(k)].Name[At(j)]};
                 const int r = Count();
                 rows_.push_back({IndicatorText(factor), TermKind::Indicator, {factor}, {r}, QStringLiteral("0"), 0.0});
             }
@@ -370,8 +370,8 @@ bool ModelTermList::SwapLevel(const DataModel& data, int r)
     const auto found = ModelTerms::Resolve(data, factor);
     if (!found) return false;
     const int k = found->first;
-    for (int level = 1; level <= data.Groups[At(k)]; ++level) {
-        const QString& label = data.Group[At(k)].Name[At(level)];
+    for (int level = 1; level <= data.Groups()[At(k)]; ++level) {
+        const QString& label = data.Group()[At(k)].Name[At(level)];
         const bool named = std::any_of(rows_.begin(), rows_.end(), [&](const ModelTermRow& row) {
             return row.Kind == TermKind::Indicator && row.Factors.front().Column == factor.Column &&
                    Text::Equals(row.Factors.front().Level, label);

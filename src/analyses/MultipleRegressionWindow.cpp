@@ -49,7 +49,7 @@ constexpr std::array<WindowChoices::Named<Page>, 4> kMultiplePages{{
 // The column of the numeric variable v; 0 when none holds it.
 int NumericColumn(const DataModel& data, int v)
 {
-    for (int c = 1; v >= 1 && c <= UBound(data.Variable); ++c)
+    for (int c = 1; v >= 1 && c <= UBound(data.Variable()); ++c)
         if (data.NumericOfColumn(c) == v) return c;
     return 0;
 }
@@ -188,7 +188,7 @@ void MultipleRegressionWindow::ShowRegression()
     }
     input.Columns = ModelTerms::DesignData::Snapshot(input.Full ? *input.Full : model, data, input.Response, true);
     const double terms = model.Variables;
-    const double work = static_cast<double>(data.Observations) * (terms * terms + 30);
+    const double work = static_cast<double>(data.Observations()) * (terms * terms + 30);
     const std::uint64_t revision = DataSet->Revision();
     fitting_->Start<Regression::FitOutcome>(
         QStringLiteral("Fitting the regression of %1...").arg(YVariableMenu->currentText()),

@@ -62,9 +62,9 @@ PCAWindow::PCAWindow(DataSource& data)
 void PCAWindow::FillPopups()
 {
     const DataModel& data = DataSet->Model();
-    for (int i = 1; i <= UBound(data.ContinuousVariable); ++i)
-        if (data.TreatAsContinuous[At(i)]) {
-            names_.push_back(data.ContinuousVariable[At(i)]);
+    for (int i = 1; i <= UBound(data.ContinuousVariable()); ++i)
+        if (data.TreatAsContinuous()[At(i)]) {
+            names_.push_back(data.ContinuousVariable()[At(i)]);
             columns_.push_back(data.ColumnOfNumeric(i));
         }
     PCABox->Show(Multivariate::ComponentsTable(names_, {}, std::nullopt));
@@ -81,10 +81,10 @@ void PCAWindow::FollowData()
     columns_.assign(1, 0);
     std::vector<bool> ticked{false};
     const DataModel& data = DataSet->Model();
-    for (int i = 1; i <= UBound(data.ContinuousVariable) && i <= UBound(data.TreatAsContinuous); ++i)
-        if (data.TreatAsContinuous[At(i)]) {
+    for (int i = 1; i <= UBound(data.ContinuousVariable()) && i <= UBound(data.TreatAsContinuous()); ++i)
+        if (data.TreatAsContinuous()[At(i)]) {
             const int column = data.ColumnOfNumeric(i);
-            names_.push_back(data.ContinuousVariable[At(i)]);
+            names_.push_back(data.ContinuousVariable()[At(i)]);
             columns_.push_back(column);
             const bool listed = std::find(before.begin() + 1, before.end(), column) != before.end();
             ticked.push_back(listed && std::find(tickedColumns.begin(), tickedColumns.end(), column) != tickedColumns.end());

@@ -101,7 +101,7 @@ std::vector<std::vector<QString>> ComponentScores(const DataModel& data, const s
                                                   const Components& components)
 {
     const int d = components.Count;
-    const int n = data.Observations;
+    const int n = data.Observations();
     std::vector<std::vector<QString>> columns(At(d + 1), std::vector<QString>(At(n)));
     if (UBound(vid) < d) return columns;
     std::vector<double> mean(At(d + 1)), sd(At(d + 1));
@@ -116,12 +116,12 @@ std::vector<std::vector<QString>> ComponentScores(const DataModel& data, const s
     if (!spread) return columns;
     for (int i = 1; i <= n; ++i) {
         bool complete = true;
-        for (int m = 1; m <= d && complete; ++m) complete = data.Present[At(vid[At(m)])][At(i)];
+        for (int m = 1; m <= d && complete; ++m) complete = data.Present()[At(vid[At(m)])][At(i)];
         if (!complete) continue;
         for (int l = 1; l <= d; ++l) {
             double score = 0.0;
             for (int m = 1; m <= d; ++m)
-                score += components.Loading(l, m) * (data.Continuous[At(vid[At(m)])][At(i)] - mean[At(m)]) / sd[At(m)];
+                score += components.Loading(l, m) * (data.Continuous()[At(vid[At(m)])][At(i)] - mean[At(m)]) / sd[At(m)];
             columns[At(l)][At(i - 1)] = ColumnWriter::CarriedText(score);
         }
     }

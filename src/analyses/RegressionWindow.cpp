@@ -177,19 +177,19 @@ ResidualSeries RegressionWindow::Residuals() const
     ResidualSeries series;
     if (!DataSet || !Solution) return series;
     const DataModel& data = DataSet->Model();
-    const int n = data.Observations;
+    const int n = data.Observations();
     series.Present.assign(At(n + 1), false);
     series.Fits.assign(At(n + 1), 0.0);
     series.Residuals.assign(At(n + 1), 0.0);
     series.ResidualStandardDeviation = Solution->ResidualError;
-    const auto has = [&](int v) { return v >= 1 && v <= UBound(data.Present) && v <= UBound(data.Continuous); };
+    const auto has = [&](int v) { return v >= 1 && v <= UBound(data.Present()) && v <= UBound(data.Continuous()); };
     if (!has(pid) || !has(rid)) return series;
     for (int r = 1; r <= n; ++r) {
-        if (!data.Present[At(pid)][At(r)] || !data.Present[At(rid)][At(r)]) continue;
-        const double fit = Numerics::Predicted(data.Continuous[At(pid)][At(r)], *Solution);
+        if (!data.Present()[At(pid)][At(r)] || !data.Present()[At(rid)][At(r)]) continue;
+        const double fit = Numerics::Predicted(data.Continuous()[At(pid)][At(r)], *Solution);
         series.Present[At(r)] = true;
         series.Fits[At(r)] = fit;
-        series.Residuals[At(r)] = data.Continuous[At(rid)][At(r)] - fit;
+        series.Residuals[At(r)] = data.Continuous()[At(rid)][At(r)] - fit;
     }
     return series;
 }

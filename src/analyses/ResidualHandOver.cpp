@@ -16,20 +16,20 @@ namespace {
 HandOver Sized(const DataModel& data)
 {
     HandOver handOver;
-    Redim(handOver.Fits, data.Observations);
-    Redim(handOver.Residuals, data.Observations);
-    Redim(handOver.Present, data.Observations);
+    Redim(handOver.Fits, data.Observations());
+    Redim(handOver.Residuals, data.Observations());
+    Redim(handOver.Present, data.Observations());
     return handOver;
 }
 
 bool Numeric(const DataModel& data, int v)
 {
-    return v >= 1 && v <= UBound(data.Present) && v <= UBound(data.Continuous);
+    return v >= 1 && v <= UBound(data.Present()) && v <= UBound(data.Continuous());
 }
 
 bool Factor(const DataModel& data, int g)
 {
-    return g >= 1 && g <= UBound(data.Categorical) && g <= UBound(data.Code) && g <= UBound(data.Group);
+    return g >= 1 && g <= UBound(data.Categorical()) && g <= UBound(data.Code()) && g <= UBound(data.Group());
 }
 
 // Fills row i about the fit, when the fit is a number.
@@ -37,7 +37,7 @@ void Set(HandOver& handOver, const DataModel& data, int v, int i, double fit)
 {
     if (!std::isfinite(fit)) return;
     handOver.Fits[At(i)] = fit;
-    handOver.Residuals[At(i)] = data.Continuous[At(v)][At(i)] - fit;
+    handOver.Residuals[At(i)] = data.Continuous()[At(v)][At(i)] - fit;
     handOver.Present[At(i)] = true;
 }
 
@@ -53,8 +53,8 @@ HandOver AboutMean(const DataModel& data, int v, double mean)
 {
     HandOver handOver = Sized(data);
     if (!Numeric(data, v)) return handOver;
-    const auto& present = data.Present[At(v)];
-    for (int i = 1; i <= data.Observations && i <= UBound(present); ++i)
+    const auto& present = data.Present()[At(v)];
+    for (int i = 1; i <= data.Observations() && i <= UBound(present); ++i)
         if (present[At(i)]) Set(handOver, data, v, i, mean);
     return handOver;
 }
@@ -63,10 +63,10 @@ HandOver AboutLevelMeans(const DataModel& data, int v, int g, const std::vector<
 {
     HandOver handOver = Sized(data);
     if (!Numeric(data, v) || !Factor(data, g)) return handOver;
-    const auto& present = data.Present[At(v)];
-    const auto& texts = data.Categorical[At(g)];
-    const auto& codes = data.Code[At(g)];
-    for (int i = 1; i <= data.Observations && i <= UBound(present) && i <= UBound(texts) && i <= UBound(codes); ++i) {
+    const auto& present = data.Present()[At(v)];
+    const auto& texts = data.Categorical()[At(g)];
+    const auto& codes = data.Code()[At(g)];
+    for (int i = 1; i <= data.Observations() && i <= UBound(present) && i <= UBound(texts) && i <= UBound(codes); ++i) {
         if (!present[At(i)] || texts[At(i)].isEmpty()) continue;
         int level = codes[At(i)];
         if (level == 0) level = data.GroupID(g, texts[At(i)]);
@@ -79,12 +79,12 @@ HandOver AboutCellMeans(const DataModel& data, int v, int r, int c, const Infere
 {
     HandOver handOver = Sized(data);
     if (!Numeric(data, v) || !Factor(data, r) || !Factor(data, c)) return handOver;
-    const auto& present = data.Present[At(v)];
-    for (int i = 1; i <= data.Observations && i <= UBound(present) && i <= UBound(data.Sliced); ++i) {
-        if (!present[At(i)] || !data.Sliced[At(i)]) continue;
-        if (data.Categorical[At(r)][At(i)].isEmpty() || data.Categorical[At(c)][At(i)].isEmpty()) continue;
-        const int row = data.Code[At(r)][At(i)];
-        const int column = data.Code[At(c)][At(i)];
+    const auto& present = data.Present()[At(v)];
+    for (int i = 1; i <= data.Observations() && i <= UBound(present) && i <= UBound(data.Sliced()); ++i) {
+        if (!present[At(i)] || !data.Sliced()[At(i)]) continue;
+        if (data.Categorical()[At(r)][At(i)].isEmpty() || data.Categorical()[At(c)][At(i)].isEmpty()) continue;
+        const int row = data.Code()[At(r)][At(i)];
+        const int column = data.Code()[At(c)][At(i)];
         Set(handOver, data, v, i, cells.MeanAt(row, column));
     }
     return handOver;

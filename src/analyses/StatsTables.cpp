@@ -20,8 +20,8 @@ ReportTable StatisticsTable(const DataModel& data, const Choice& choice)
         const int v = data.CategoricalOfColumn(choice.Variable);
         // A column of empty cells (or of none inside the slice) has no level to count: the
         // table would show nothing at all.
-        if (v >= 1 && v <= UBound(data.Groups) && data.Groups[Arrays::At(v)] == 0)
-            return RefusedTable(NoValuesSentence(data.Variable[Arrays::At(choice.Variable)]));
+        if (v >= 1 && v <= UBound(data.Groups()) && data.Groups()[Arrays::At(v)] == 0)
+            return RefusedTable(NoValuesSentence(data.Variable()[Arrays::At(choice.Variable)]));
         if (choice.NoBy) return FrequencyTable(data, v, choice.ShowAs);
         if (data.IsContinuousColumn(choice.By))
             return QuartileTwoWayTable(data, v, data.NumericOfColumn(choice.By), choice.ShowAs, choice.WithinAs);

@@ -86,7 +86,7 @@ ReportTable SummaryTable(const DataModel& data, int c, int b, bool byIsNumeric)
         return table;
     }
 
-    const int k = b <= UBound(data.Groups) ? data.Groups[At(b)] : 0;
+    const int k = b <= UBound(data.Groups()) ? data.Groups()[At(b)] : 0;
     std::vector<QString> labels;
     data.Names(b, labels);
     auto blocks = std::make_shared<const LevelBlocks>(data, c, b, k);

@@ -35,8 +35,8 @@ const QString kAmong = QStringLiteral("among");
 std::vector<int> ColumnsHeaded(const DataModel& data, const QString& heading)
 {
     std::vector<int> columns;
-    for (int c = 1; c <= UBound(data.Variable); ++c)
-        if (data.Variable[At(c)] == heading) columns.push_back(c);
+    for (int c = 1; c <= UBound(data.Variable()); ++c)
+        if (data.Variable()[At(c)] == heading) columns.push_back(c);
     return columns;
 }
 
@@ -45,7 +45,7 @@ std::vector<int> ColumnsHeaded(const DataModel& data, const QString& heading)
 QJsonObject OfColumn(const DataModel& data, int column, const QString& heading)
 {
     QJsonObject variable{{kHeading, heading}};
-    if (column < 1 || column > UBound(data.Variable) || data.Variable[At(column)] != heading) return variable;
+    if (column < 1 || column > UBound(data.Variable()) || data.Variable()[At(column)] != heading) return variable;
     const std::vector<int> headed = ColumnsHeaded(data, heading);
     if (const auto place = std::find(headed.begin(), headed.end(), column) - headed.begin(); place > 0)
         variable.insert(kAmong, static_cast<int>(place) + 1);
@@ -130,9 +130,9 @@ QJsonObject Of(const ModelTermList& terms, const DataModel& data)
     for (const ModelTermRow& row : terms.Absent()) rows.append(OfRow(row, data));
     QJsonArray references;
     for (const auto& [column, label] : terms.References())
-        if (column >= 1 && column <= UBound(data.Variable))
+        if (column >= 1 && column <= UBound(data.Variable()))
             references.append(
-                QJsonObject{{kVariable, OfColumn(data, column, data.Variable[At(column)])}, {kLevel, label}});
+                QJsonObject{{kVariable, OfColumn(data, column, data.Variable()[At(column)])}, {kLevel, label}});
     return {{kConstant, terms.Count() > 0 && terms.Row(0).Ticked}, {kRows, rows}, {kReferences, references}};
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // Whether categorical variable g has two levels; a variable the data window does not hold
 // has none.
-bool TwoLevels(const DataModel& data, int g) { return g >= 1 && g <= UBound(data.Groups) && data.Groups[Arrays::At(g)] == 2; }
+bool TwoLevels(const DataModel& data, int g) { return g >= 1 && g <= UBound(data.Groups()) && data.Groups()[Arrays::At(g)] == 2; }
 
 } // namespace
 

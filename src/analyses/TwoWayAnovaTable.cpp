@@ -20,7 +20,7 @@ using Reports::Sig;
 
 bool FactorOkay(const DataModel& data, int g)
 {
-    return g >= 1 && g <= UBound(data.Groups) && g <= UBound(data.Code) && g <= UBound(data.Categorical);
+    return g >= 1 && g <= UBound(data.Groups()) && g <= UBound(data.Code()) && g <= UBound(data.Categorical());
 }
 
 // A source's F and P against a denominator term, left empty when its sum of squares is not
@@ -46,19 +46,19 @@ void WalkCells(const DataModel& data, int v, int r, int c, int rows, int columns
         data, {v}, rows > 0 && columns > 0,
         [&](int o) {
             const std::size_t at = At(o);
-            if (data.Categorical[At(r)][at].isEmpty() || data.Categorical[At(c)][at].isEmpty()) return false;
-            const int i = data.Code[At(r)][at], j = data.Code[At(c)][at];
+            if (data.Categorical()[At(r)][at].isEmpty() || data.Categorical()[At(c)][at].isEmpty()) return false;
+            const int i = data.Code()[At(r)][at], j = data.Code()[At(c)][at];
             return i >= 1 && i <= rows && j >= 1 && j <= columns;
         },
         [&](int o) {
             const std::size_t at = At(o);
-            take(data.Code[At(r)][at], data.Code[At(c)][at], data.Continuous[At(v)][at]);
+            take(data.Code()[At(r)][at], data.Code()[At(c)][at], data.Continuous()[At(v)][at]);
         });
 }
 
 int LevelsOf(const DataModel& data, int g, int other)
 {
-    return FactorOkay(data, g) && FactorOkay(data, other) ? data.Groups[At(g)] : 0;
+    return FactorOkay(data, g) && FactorOkay(data, other) ? data.Groups()[At(g)] : 0;
 }
 
 // Which levels hold observations and whether the cells they make are balanced, from the

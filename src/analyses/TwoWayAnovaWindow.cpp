@@ -103,8 +103,8 @@ void TwoWayAnovaWindow::NameFactorTypes()
 int TwoWayAnovaWindow::FactorOf(const QComboBox* menu) const
 {
     const int g = PopupPosition(menu);
-    return g >= 1 && g <= UBound(DataSet->Model().Groups) && g <= UBound(DataSet->Model().TreatAsCategorical) &&
-                   DataSet->Model().TreatAsCategorical[At(g)]
+    return g >= 1 && g <= UBound(DataSet->Model().Groups()) && g <= UBound(DataSet->Model().TreatAsCategorical()) &&
+                   DataSet->Model().TreatAsCategorical()[At(g)]
                ? g
                : 0;
 }
@@ -114,7 +114,7 @@ void TwoWayAnovaWindow::TwoWayAnova()
     if (!AllowPlot || !DataSet) return;
     using namespace Inference;
     vid = PopupPosition(VariableMenu);
-    if (vid < 1 || vid > UBound(DataSet->Model().ContinuousVariable)) vid = 0;
+    if (vid < 1 || vid > UBound(DataSet->Model().ContinuousVariable())) vid = 0;
     rid = FactorOf(RowsMenu);
     cid = FactorOf(ColumnsMenu);
     // The residuals belong to the current table only.
@@ -127,7 +127,7 @@ void TwoWayAnovaWindow::TwoWayAnova()
     }
     // A balanced table's responses are gathered into every cell: a table of more cells than
     // a two-way table may hold is refused before any is made.
-    const int rows = DataSet->Model().Groups[At(rid)], columns = DataSet->Model().Groups[At(cid)];
+    const int rows = DataSet->Model().Groups()[At(rid)], columns = DataSet->Model().Groups()[At(cid)];
     if (!TwoWayTable::Fits(rows, columns)) {
         working_->Cancel();
         ANOVABox->Show(Stats::RefusedTable(TwoWayTable::TooManyLevels(rows, columns)));
@@ -154,7 +154,7 @@ void TwoWayAnovaWindow::TwoWayAnova()
             if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed)
                 anova = TwoWayAnalysis(TwoWayCells(data, v, r, c), analysed.Sums);
             analysed.Table = TwoWayAnovaTable(anova, rowName, columnName, rowsFixed, columnsFixed,
-                                              data.Group[At(r)].Name, data.Group[At(c)].Name);
+                                              data.Group()[At(r)].Name, data.Group()[At(c)].Name);
             analysed.Table.ColumnCount = 6;
             if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed && anova.dfE() > 0)
                 analysed.ResidualStandardDeviation = std::sqrt(anova.SSE / anova.dfE());

@@ -36,12 +36,12 @@ MenuEnabling::FrontCounts countsOf(const DataWindow& front)
 {
     MenuEnabling::FrontCounts counts;
     const DataModel& data = front.Model();
-    const int categorical = UBound(data.CategoricalVariable);
-    counts.Categorical = countSet(data.TreatAsCategorical, categorical);
-    counts.PossiblyContinuous = countSet(data.PossiblyContinuous, categorical);
-    counts.Continuous = countSet(data.TreatAsContinuous, UBound(data.ContinuousVariable));
-    counts.NonIndex = data.NonIndexVariables;
-    counts.Observations = data.Observations;
+    const int categorical = UBound(data.CategoricalVariable());
+    counts.Categorical = countSet(data.TreatAsCategorical(), categorical);
+    counts.PossiblyContinuous = countSet(data.PossiblyContinuous(), categorical);
+    counts.Continuous = countSet(data.TreatAsContinuous(), UBound(data.ContinuousVariable()));
+    counts.NonIndex = data.NonIndexVariables();
+    counts.Observations = data.Observations();
     counts.LegendVisible = front.ColourLabels() && front.ColourLabels()->isVisible();
     counts.SelectedRows = static_cast<int>(front.SelectedRows().size());
     counts.SelectedColumns = static_cast<int>(front.SelectedColumns().size());
@@ -49,14 +49,14 @@ MenuEnabling::FrontCounts countsOf(const DataWindow& front)
     // The variables Edit > Types lists, on the side they could go; the fewest levels first
     // (a 0/1 code before a count of years), in column order among equals.
     std::vector<std::pair<int, int>> listed; // levels, categorical variable
-    for (int c = 1; c <= UBound(data.Variable); ++c) {
+    for (int c = 1; c <= UBound(data.Variable()); ++c) {
         const int g = data.CategoricalOfColumn(c);
-        if (flag(data.PossiblyContinuous, g)) listed.emplace_back(g <= UBound(data.Groups) ? data.Groups[At(g)] : 0, g);
+        if (flag(data.PossiblyContinuous(), g)) listed.emplace_back(g <= UBound(data.Groups()) ? data.Groups()[At(g)] : 0, g);
     }
     std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [levels, g] : listed) {
-        const std::string name = data.CategoricalVariable[At(g)].toStdString();
-        (flag(data.TreatAsCategorical, g) ? counts.CanBeContinuous : counts.CanBeCategorical).push_back(name);
+        const std::string name = data.CategoricalVariable()[At(g)].toStdString();
+        (flag(data.TreatAsCategorical(), g) ? counts.CanBeContinuous : counts.CanBeCategorical).push_back(name);
     }
     const DataWindow::UndoOffer undo = front.UndoOffered();
     if (undo.Name) counts.UndoName = undo.Name->toStdString();

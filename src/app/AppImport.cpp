@@ -224,7 +224,7 @@ void App::ImportText(const QString& text)
         }
         ShowTable(std::move(table), progress, QStringLiteral("Untitled"), QString(), DiskStamp(), window);
         // Pasted data exist nowhere on disk: closing asks before they are lost.
-        if (window && window->Model().Observations > 0) window->MarkEdited();
+        if (window && window->Model().Observations() > 0) window->MarkEdited();
     } catch (const std::bad_alloc&) {
         DropWindow(window);
         Platform::ShowMessage(NoMemoryToPaste);
@@ -294,6 +294,6 @@ void App::ImportFromRTTTL(const QString& text)
     window->DataBox()->SetColumnWidths(QStringLiteral("80,80,80"));
     window->UpdateWidth();
     window->ClassifyVariables();
-    if (window->Model().Observations > 0) window->MarkEdited();
+    if (window->Model().Observations() > 0) window->MarkEdited();
     ChangeFrontDataWindow(window);
 }

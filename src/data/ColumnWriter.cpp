@@ -20,7 +20,7 @@ namespace {
 // Texts as a column of the sheet: one per row, however many are given.
 CellColumn RowCells(const DataSource& data, std::vector<QString> cells)
 {
-    cells.resize(static_cast<std::size_t>(data.Model().Sheet->RowCount()));
+    cells.resize(static_cast<std::size_t>(data.Model().Sheet()->RowCount()));
     return CellColumn::FromTexts(cells);
 }
 
@@ -37,8 +37,8 @@ int Find(const DataSource& data, const QString& heading)
     // Only a column the program appended (after the data's own) is written again, and only
     // under its very heading: a column of the data that shares the heading, in any case,
     // keeps its cells.
-    const SheetModel& sheet = *data.Model().Sheet;
-    for (int c = std::max(data.Model().OriginalVariables, 0); c < sheet.ColumnCount(); ++c)
+    const SheetModel& sheet = *data.Model().Sheet();
+    for (int c = std::max(data.Model().OriginalVariables(), 0); c < sheet.ColumnCount(); ++c)
         if (sheet.Heading(c) == heading) return c;
     return -1;
 }
@@ -84,7 +84,7 @@ void WriteAll(DataSource& data, const std::vector<QString>& headings, const std:
 
 void WriteResiduals(DataSource& data, int c, const QString& heading, const std::vector<QString>& cells)
 {
-    const bool programs = (c < 0 || c >= data.Model().OriginalVariables) &&
+    const bool programs = (c < 0 || c >= data.Model().OriginalVariables()) &&
                           Text::Equals(heading, QString::fromLatin1(ResidualsHeading));
     data.WriteColumns({Into(c < 0 ? -1 : c, heading, RowCells(data, cells), programs)}, QStringLiteral("Residuals"));
 }

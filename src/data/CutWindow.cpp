@@ -94,14 +94,14 @@ void CutWindow::ListVariables(int column)
     // The categorical variables now, by position and column; the popup is filled again only
     // when they differ from its items.
     std::vector<std::pair<int, int>> variables;
-    for (int i = 1; i <= UBound(model.CategoricalVariable); ++i)
-        if (i <= UBound(model.TreatAsCategorical) && model.TreatAsCategorical[At(i)])
+    for (int i = 1; i <= UBound(model.CategoricalVariable()); ++i)
+        if (i <= UBound(model.TreatAsCategorical()) && model.TreatAsCategorical()[At(i)])
             variables.emplace_back(i, model.ColumnOfCategorical(i));
     bool same = static_cast<int>(variables.size()) == GroupMenu->count();
     for (int item = 0; same && item < GroupMenu->count(); ++item)
         same = PopupPosition(GroupMenu, item) == variables[At(item)].first &&
                PopupColumn(GroupMenu, item) == variables[At(item)].second &&
-               GroupMenu->itemText(item) == CellRoom::Shown(model.CategoricalVariable[At(variables[At(item)].first)], kShownCharacters);
+               GroupMenu->itemText(item) == CellRoom::Shown(model.CategoricalVariable()[At(variables[At(item)].first)], kShownCharacters);
     int chosen = -1;
     bool shownStays = false;
     for (int item = 0; item < static_cast<int>(variables.size()); ++item) {
@@ -112,7 +112,7 @@ void CutWindow::ListVariables(int column)
     if (!same) {
         GroupMenu->clear();
         for (const auto& [i, c] : variables) {
-            GroupMenu->addItem(CellRoom::Shown(model.CategoricalVariable[At(i)], kShownCharacters), i);
+            GroupMenu->addItem(CellRoom::Shown(model.CategoricalVariable()[At(i)], kShownCharacters), i);
             GroupMenu->setItemData(GroupMenu->count() - 1, c, kPopupColumnRole);
         }
     }

@@ -83,7 +83,7 @@ void Reselect(QComboBox* popup, int column)
 void DataSource::AddContinuousMenu(QComboBox* popup) const
 {
     AddItems(popup, VariableLists::Continuous(Model()), PopupKind::Numeric);
-    SelectDefault(popup, UBound(Model().Variable));
+    SelectDefault(popup, UBound(Model().Variable()));
 }
 
 void DataSource::AddNonIndexMenu(QComboBox* popup) const
@@ -95,7 +95,7 @@ void DataSource::AddNonIndexMenu(QComboBox* popup) const
 void DataSource::AddVariableMenu(QComboBox* popup) const
 {
     AddItems(popup, VariableLists::All(Model()), PopupKind::Variable);
-    SelectDefault(popup, UBound(Model().Variable));
+    SelectDefault(popup, UBound(Model().Variable()));
 }
 
 void DataSource::AddBinaryMenu(QComboBox* popup) const
@@ -126,11 +126,11 @@ void DataSource::UpdateVariableMenu(QComboBox* popup) const
     // Adds every variable not listed yet (a column appended, or inserted among them), each
     // under its own heading and in column order; the items listed keep their places, and
     // the current item stays current.
-    std::vector<char> listed(At(UBound(model.Variable)) + 1, 0);
+    std::vector<char> listed(At(UBound(model.Variable())) + 1, 0);
     for (int i = 0; i < popup->count(); ++i)
-        if (const int c = PopupPosition(popup, i); c >= 1 && c <= UBound(model.Variable) && !PopupGone(popup, i))
+        if (const int c = PopupPosition(popup, i); c >= 1 && c <= UBound(model.Variable()) && !PopupGone(popup, i))
             listed[At(c)] = 1;
-    for (int p = 1; p <= UBound(model.Variable); ++p) {
+    for (int p = 1; p <= UBound(model.Variable()); ++p) {
         if (listed[At(p)]) continue;
         // Before the first item of a later column.
         int at = popup->count();
@@ -139,8 +139,8 @@ void DataSource::UpdateVariableMenu(QComboBox* popup) const
                 at = i;
                 break;
             }
-        popup->insertItem(at, CellText::Shown(model.Variable[At(p)]), p);
-        if (CellText::Shortened(model.Variable[At(p)])) popup->setItemData(at, model.Variable[At(p)], kPopupWholeTextRole);
+        popup->insertItem(at, CellText::Shown(model.Variable()[At(p)]), p);
+        if (CellText::Shortened(model.Variable()[At(p)])) popup->setItemData(at, model.Variable()[At(p)], kPopupWholeTextRole);
         popup->setItemData(at, p, kPopupColumnRole);
         popup->setItemData(at, static_cast<int>(PopupKind::Variable), kPopupKindRole);
     }

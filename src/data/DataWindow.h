@@ -232,7 +232,7 @@ public:
     void DataBox_CellTyped(int row, int column, const QString& text);
 
     // RowSelectionTarget: a click on a plot selects sheet rows.
-    int ObservationCount() const override { return model_.Observations; }
+    int ObservationCount() const override { return model_.Observations(); }
     void DeselectObservations() override;
     void SelectObservation(int row) override;
 

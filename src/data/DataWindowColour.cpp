@@ -52,26 +52,26 @@ void DataWindow::ShowColourMenu() const
     if (!menu || AppServices::Current().FrontDataWindow() != this) return;
     // Item i colours by variable i (0: none); items that list the variables already stay.
     QList<QAction*> items = menu->actions();
-    bool listed = items.size() == UBound(model_.Variable) + 1;
-    for (int i = 1; listed && i <= UBound(model_.Variable); ++i) listed = items[i]->text() == model_.Variable[At(i)];
+    bool listed = items.size() == UBound(model_.Variable()) + 1;
+    for (int i = 1; listed && i <= UBound(model_.Variable()); ++i) listed = items[i]->text() == model_.Variable()[At(i)];
     if (!listed) {
         ColourMenu::Empty(menu);
         menu->addAction(new EditColourMenuItem(QStringLiteral("None"), 0, menu));
-        for (int i = 1; i <= UBound(model_.Variable); ++i) menu->addAction(new EditColourMenuItem(model_.Variable[At(i)], i, menu));
+        for (int i = 1; i <= UBound(model_.Variable()); ++i) menu->addAction(new EditColourMenuItem(model_.Variable()[At(i)], i, menu));
         items = menu->actions();
     }
-    for (int i = 0; i < items.size(); ++i) items[i]->setChecked(i == model_.ColourVariable);
+    for (int i = 0; i < items.size(); ++i) items[i]->setChecked(i == model_.ColourVariable());
 }
 
 ::Colour DataWindow::ObservationColour(int j) const
 {
-    if (j < 1 || j > model_.Observations || j > UBound(model_.Observation)) return Colours::Black;
+    if (j < 1 || j > model_.Observations() || j > UBound(model_.Observation())) return Colours::Black;
     ::Colour base = Colours::Black;
-    if (model_.Colour) {
-        const double level = model_.Observation[At(j)].Level;
-        base = model_.Shading ? Graphs::ShadeColour(level) : Numerics::GroupColour(static_cast<int>(level));
+    if (model_.Colour()) {
+        const double level = model_.Observation()[At(j)].Level;
+        base = model_.Shading() ? Graphs::ShadeColour(level) : Numerics::GroupColour(static_cast<int>(level));
     }
-    const bool inside = j <= UBound(model_.Sliced) && model_.Sliced[At(j)];
+    const bool inside = j <= UBound(model_.Sliced()) && model_.Sliced()[At(j)];
     return inside ? base : Graphs::VeryLight(base);
 }
 

@@ -135,7 +135,7 @@ bool DataWindow::_EditCopy_Action()
     const std::int64_t most = available < 0 ? std::numeric_limits<std::int64_t>::max() : available;
     const Platform::ModifierKeys keys = Platform::Modifiers();
     try {
-        DataText::CopiedText copied = DataText::CopyText(*sheet_, model_.Sliced, keys.Shift, keys.Option, most);
+        DataText::CopiedText copied = DataText::CopyText(*sheet_, model_.Sliced(), keys.Shift, keys.Option, most);
         if (copied.RefusedBytes > 0) {
             Platform::ShowMessage("Could not copy the data. " + OpeningCost::Refusal(copied.RefusedBytes, available).toStdString() + ".");
             return false;

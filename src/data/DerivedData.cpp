@@ -25,7 +25,7 @@ bool DataWindow::_EditObservation_Action()
 {
     NameNextEdit(QStringLiteral("Observation Numbers"));
     std::vector<QString> cells;
-    for (int i = 1; i <= model_.Observations; ++i) cells.push_back(QString::number(i));
+    for (int i = 1; i <= model_.Observations(); ++i) cells.push_back(QString::number(i));
     ColumnWriter::Append(*this, QStringLiteral("Observation"), cells);
     return false;
 }
@@ -41,8 +41,8 @@ bool DataWindow::_EditDifferences_Action()
     const int n = sheet_->RowCount();
     std::vector<QString> headings;
     std::vector<std::vector<QString>> columns;
-    for (int j = 1; j <= UBound(model_.Variable); ++j) {
-        if (!model_.IsContinuous(model_.Variable[static_cast<std::size_t>(j)])) continue;
+    for (int j = 1; j <= UBound(model_.Variable()); ++j) {
+        if (!model_.IsContinuous(model_.Variable()[static_cast<std::size_t>(j)])) continue;
         std::vector<QString> cells;
         for (int k = 1; k < n; ++k) {
             const double later = CellValue(*sheet_, k, j - 1), earlier = CellValue(*sheet_, k - 1, j - 1);
@@ -53,7 +53,7 @@ bool DataWindow::_EditDifferences_Action()
     }
     DataWindow* window = ColumnWriter::NewDataWindow();
     const int rows = columns.empty() ? 0 : n - 1;
-    window->SetTable(std::move(headings), columns, rows, window->Model().OriginalVariables);
+    window->SetTable(std::move(headings), columns, rows, window->Model().OriginalVariables());
     window->DataBox()->SetColumnWidths(dataBox_->ColumnWidths());
     window->setWindowTitle(QStringLiteral("Differences ") + windowTitle());
     window->ClassifyVariables();
@@ -68,16 +68,16 @@ void CutWindow::PushButton1_Action()
     if (!source) return;
     const DataModel& data = source->Model();
     const int v = Variable();
-    const SheetModel& sheet = *data.Sheet;
+    const SheetModel& sheet = *data.Sheet();
     std::vector<QString> headings;
     std::vector<std::vector<QString>> columns(static_cast<std::size_t>(sheet.ColumnCount()));
     for (int c = 0; c < sheet.ColumnCount(); ++c) headings.push_back(sheet.Heading(c));
     int rows = 0;
-    for (int j = 1; v > 0 && j <= data.Observations; ++j) {
-        if (!IncludeCase(data.Categorical[static_cast<std::size_t>(v)][static_cast<std::size_t>(j)])) continue;
+    for (int j = 1; v > 0 && j <= data.Observations(); ++j) {
+        if (!IncludeCase(data.Categorical()[static_cast<std::size_t>(v)][static_cast<std::size_t>(j)])) continue;
         for (int c = 0; c < sheet.ColumnCount(); ++c) columns[static_cast<std::size_t>(c)].push_back(sheet.Cell(j - 1, c));
         ++rows;
     }
     ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, source->DataBox()->ColumnWidths(),
-                                 QStringLiteral("Slice from ") + source->windowTitle(), data.OriginalVariables);
+                                 QStringLiteral("Slice from ") + source->windowTitle(), data.OriginalVariables());
 }

@@ -142,7 +142,7 @@ void LabelWindow::closeEvent(QCloseEvent* event)
         // The submenu holds the items of the front data window: its check marks are this
         // legend's only when its data window is in front.
         QMenu* menu = AppServices::Current().FrontDataWindow() == data ? AppServices::Current().EditColour() : nullptr;
-        ColourMenu::Check(menu, data->Model().ColourVariable, false);
+        ColourMenu::Check(menu, data->Model().ColourVariable(), false);
         data->ColourBy(0);
         ColourMenu::Check(menu, 0, true);
         data->DetachColourLabels();

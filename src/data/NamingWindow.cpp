@@ -39,7 +39,7 @@ void NamingWindow::CreateButton_Action()
         close();
         return;
     }
-    const int n = data->Model().Observations;
+    const int n = data->Model().Observations();
     std::vector<QString> cells;
     for (int i = 1; i <= n; ++i) cells.push_back(DerivedData::Name(PrefixField->text(), i, n));
     data->NameNextEdit(windowTitle());

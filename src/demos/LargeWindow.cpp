@@ -66,7 +66,7 @@ void LargeWindow::Refresh()
 
 QString LargeWindow::Cell(int row, int column) const
 {
-    const SheetModel& sheet = *DataSet->Model().Sheet;
+    const SheetModel& sheet = *DataSet->Model().Sheet();
     if (row < 1 || row > sheet.RowCount() || column < 1 || column > sheet.ColumnCount()) return QString();
     return sheet.Cell(row - 1, column - 1);
 }
@@ -76,7 +76,7 @@ void LargeWindow::ResetPlot()
     if (!DataSet) return;
     // The popup's item holds its variable's position, which is its column from 1.
     const int column = PopupPosition(VariableMenu);
-    const int n = DataSet->Model().Observations;
+    const int n = DataSet->Model().Observations();
     X.assign(At(Draws + 1), 0.0);
     if (n >= 1 && DataSet->Model().IsCategoricalColumn(column)) {
         // The share of draws over all rows that fall in the first row's category; the

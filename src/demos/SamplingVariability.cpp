@@ -60,16 +60,16 @@ void SamplingVariability::GenerateButton_Action()
     const int column = PopupPosition(VariableMenu);
     const int predictor = PopupPosition(PredictorMenu);
     // Either may name a column an edit has taken away since the popups were filled.
-    const int variables = UBound(data->Model().Variable);
+    const int variables = UBound(data->Model().Variable());
     if (column < 1 || column > variables || predictor > variables) {
         Platform::Beep();
         return;
     }
-    const QString response = data->Model().Variable[static_cast<std::size_t>(column)];
+    const QString response = data->Model().Variable()[static_cast<std::size_t>(column)];
     SamplingStatistics::Table table;
     if (data->Model().IsCategoricalColumn(column)) {
         std::vector<QString> cells{QString()};
-        for (int row = 1; row <= data->Model().Sheet->RowCount(); ++row) cells.push_back(data->Model().Sheet->Cell(row - 1, column - 1));
+        for (int row = 1; row <= data->Model().Sheet()->RowCount(); ++row) cells.push_back(data->Model().Sheet()->Cell(row - 1, column - 1));
         table = SamplingStatistics::Proportions(cells, cells.size() > 1 ? cells[1] : QString(), n);
     } else if (predictor > 0) {
         if (data->Model().IsCategoricalColumn(predictor)) {

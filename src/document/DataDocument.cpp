@@ -9,7 +9,7 @@
 
 DataDocument::DataDocument() : sheet_(std::make_unique<SheetModel>()), history_(std::make_unique<QUndoStack>())
 {
-    model_.Sheet = sheet_.get();
+    model_.f_Sheet = sheet_.get();
     // The mark follows the history: an Undo back to the saved state clears it.
     const auto showMark = [this] {
         for (DocumentView* view : views_) view->ShowMark(Unsaved());

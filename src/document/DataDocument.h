@@ -203,7 +203,7 @@ public:
     // range) once ColourObservations follows.
     void ColourBy(int variable);
     // The variable the observations are coloured by (from 1), 0 for none.
-    int ColourVariable() const { return model_.ColourVariable; }
+    int ColourVariable() const { return model_.ColourVariable(); }
     // The model takes the text now in the sheet's cell (row, column from 0).
     void TakeCell(int row, int column);
     // The sheet's cell (row, column from 0) takes the text typed, and the model takes it.

@@ -19,24 +19,6 @@
 
 using Arrays::At;
 
-namespace {
-
-bool Flag(const std::vector<bool>& flags, int i) { return i >= 1 && i <= UBound(flags) && flags[At(i)]; }
-
-void SetFlag(std::vector<bool>& flags, int i, bool on)
-{
-    if (i >= 1 && i <= UBound(flags)) flags[At(i)] = on;
-}
-
-// Sets flag i when it exists; true when that changed it.
-bool ChangeFlag(std::vector<bool>& flags, int i, bool on)
-{
-    if (i < 1 || i > UBound(flags) || flags[At(i)] == on) return false;
-    flags[At(i)] = on;
-    return true;
-}
-
-} // namespace
 
 void DataDocument::NewTable()
 {
@@ -51,7 +33,7 @@ void DataDocument::SetTable(std::vector<QString> headings, const std::vector<std
                             int originalVariables)
 {
     sheet_->SetTable(std::move(headings), columns, rows);
-    model_.OriginalVariables = originalVariables;
+    model_.f_OriginalVariables = originalVariables;
     model_.SetObservations();
     NewTable();
 }
@@ -61,7 +43,7 @@ void DataDocument::TakeTable(BuiltTable built)
     sheet_->TakeTable(*built.Sheet);
     for (int c = 0; c < sheet_->ColumnCount(); ++c) sheet_->SetEditable(c, true);
     model_ = std::move(built.Model);
-    model_.Sheet = sheet_.get();
+    model_.f_Sheet = sheet_.get();
     if (built.Classified) StyleColumns();
     NewTable();
     // A table classified already holds its own types, which the next Classify keeps.
@@ -74,14 +56,14 @@ void DataDocument::StyleColumns()
     // appended later stay as they are.
     for (int c = 1; c <= sheet_->ColumnCount(); ++c) {
         sheet_->SetRightAligned(c - 1, true);
-        if (c <= model_.OriginalVariables) sheet_->SetEditable(c - 1, true);
+        if (c <= model_.OriginalVariables()) sheet_->SetEditable(c - 1, true);
     }
 }
 
 std::vector<DataModel::ColumnKind> DataDocument::ColumnKinds() const
 {
-    std::vector<DataModel::ColumnKind> kinds(At(UBound(model_.Variable)) + 1, DataModel::ColumnKind::Categorical);
-    for (int c = 1; c <= UBound(model_.Variable); ++c) kinds[At(c)] = model_.KindOfColumn(c);
+    std::vector<DataModel::ColumnKind> kinds(At(UBound(model_.Variable())) + 1, DataModel::ColumnKind::Categorical);
+    for (int c = 1; c <= UBound(model_.Variable()); ++c) kinds[At(c)] = model_.KindOfColumn(c);
     return kinds;
 }
 
@@ -97,11 +79,11 @@ void DataDocument::Classify(const std::vector<DataModel::ColumnKind>& kinds)
         bool Continuous;
     };
     std::vector<Chosen> chosen;
-    for (int c = 1; !newTable_ && c <= UBound(model_.Variable); ++c) {
+    for (int c = 1; !newTable_ && c <= UBound(model_.Variable()); ++c) {
         const int k = model_.CategoricalOfColumn(c);
         const int n = model_.NumericOfColumn(c);
         if (k < 1 || n < 1 || std::find(written_.begin(), written_.end(), c) != written_.end()) continue;
-        chosen.push_back({c, Flag(model_.TreatAsCategorical, k), Flag(model_.TreatAsContinuous, n)});
+        chosen.push_back({c, model_.IsCategoricalColumn(c), model_.IsContinuousColumn(c)});
     }
     newTable_ = false;
     written_.clear();
@@ -111,8 +93,8 @@ void DataDocument::Classify(const std::vector<DataModel::ColumnKind>& kinds)
         const int k = model_.CategoricalOfColumn(was.Column);
         const int n = model_.NumericOfColumn(was.Column);
         if (k < 1 || n < 1) continue; // the cells no longer allow both kinds
-        changed = ChangeFlag(model_.TreatAsCategorical, k, was.Categorical) || changed;
-        changed = ChangeFlag(model_.TreatAsContinuous, n, was.Continuous) || changed;
+        changed = model_.SetTreatAsCategorical(k, was.Categorical) || changed;
+        changed = model_.SetTreatAsContinuous(n, was.Continuous) || changed;
     }
     if (changed) model_.UpdateVariableTally();
     StyleColumns();
@@ -136,28 +118,28 @@ void DataDocument::SetColumn(int c, CellColumn cells, bool residuals)
 
 void DataDocument::ColourBy(int variable)
 {
-    model_.ColourVariable = variable >= 0 && variable <= UBound(model_.Variable) ? variable : 0;
+    model_.f_ColourVariable = variable >= 0 && variable <= UBound(model_.Variable()) ? variable : 0;
 }
 
 void DataDocument::TakeCell(int row, int column)
 {
     const int j = row + 1;
-    if (j < 1 || j > model_.Observations) return;
+    if (j < 1 || j > model_.Observations()) return;
     const QString& text = sheet_->Cell(row, column);
     const int c = column + 1;
-    if (const int k = model_.CategoricalOfColumn(c); k > 0 && k <= UBound(model_.Categorical)) {
+    if (const int k = model_.CategoricalOfColumn(c); k > 0 && k <= UBound(model_.Categorical())) {
         // A numeric column serving as categorical holds a missing-value marker as missing.
         const bool missing = model_.NumericOfColumn(c) > 0 && CellNumbers::IsMissingMarker(text);
-        model_.Categorical[At(k)].Set(At(j), missing ? QString() : text);
+        model_.f_Categorical[At(k)].Set(At(j), missing ? QString() : text);
         model_.GetGroup(k);
         KeepChosenOrder(c);
     }
-    if (const int n = model_.NumericOfColumn(c); n > 0 && n <= UBound(model_.Present)) {
+    if (const int n = model_.NumericOfColumn(c); n > 0 && n <= UBound(model_.Present())) {
         // A text that does not begin with a number is missing; an emptied cell keeps its
         // old value behind the dropped flag.
         const std::optional<double> value = CellNumbers::LeadingNumber(text);
-        model_.Present[At(n)][At(j)] = value.has_value();
-        if (value) model_.Continuous[At(n)][At(j)] = *value;
+        model_.f_Present[At(n)][At(j)] = value.has_value();
+        if (value) model_.f_Continuous[At(n)][At(j)] = *value;
     }
 }
 
@@ -169,7 +151,7 @@ void DataDocument::TypeCell(int row, int column, const QString& text)
 
 std::vector<int> DataDocument::SortedRows(int column, bool descending) const
 {
-    const int n = std::min(model_.Observations, sheet_->RowCount());
+    const int n = std::min(model_.Observations(), sheet_->RowCount());
     std::vector<int> order(At(n) + 1, 0);
     for (int i = 1; i <= n; ++i) order[At(i)] = i;
     // The kind of comparison follows the sheet, not the model; a column whose kind changed
@@ -179,8 +161,8 @@ std::vector<int> DataDocument::SortedRows(int column, bool descending) const
     // text compared once; a missing number after every present one.
     std::vector<double> keys;
     if (model_.IsCategoricalVariable(column)) {
-        if (const int k = model_.CategoricalOfColumn(column + 1); k > 0 && k <= UBound(model_.Categorical)) {
-            const CategoricalColumn& texts = model_.Categorical[At(k)];
+        if (const int k = model_.CategoricalOfColumn(column + 1); k > 0 && k <= UBound(model_.Categorical())) {
+            const CategoricalColumn& texts = model_.Categorical()[At(k)];
             std::vector<std::uint32_t> codes(texts.Texts() + 1);
             for (std::uint32_t t = 0; t < codes.size(); ++t) codes[t] = t;
             std::stable_sort(codes.begin(), codes.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -193,9 +175,9 @@ std::vector<int> DataDocument::SortedRows(int column, bool descending) const
             keys.assign(At(n) + 1, rank[0]);
             for (int j = 1; j <= n && j <= UBound(texts); ++j) keys[At(j)] = rank[texts.CodeAt(At(j))];
         }
-    } else if (const int v = model_.NumericOfColumn(column + 1); v > 0 && v <= UBound(model_.Present)) {
-        const NumberColumn& values = model_.Continuous[At(v)];
-        const std::vector<bool>& present = model_.Present[At(v)];
+    } else if (const int v = model_.NumericOfColumn(column + 1); v > 0 && v <= UBound(model_.Present())) {
+        const NumberColumn& values = model_.Continuous()[At(v)];
+        const std::vector<bool>& present = model_.Present()[At(v)];
         keys.assign(At(n) + 1, std::numeric_limits<double>::infinity());
         for (int j = 1; j <= n && j <= UBound(values) && j <= UBound(present); ++j) {
             if (!present[At(j)]) continue;
@@ -228,7 +210,7 @@ void DataDocument::ApplySort(const std::vector<int>& rows)
     // Which of the model's arrays are the sheet's, seen before the sheet's columns move:
     // those are taken from the moved columns rather than moved a second time.
     const DataModel::SheetShares shared = model_.SharedWithSheet();
-    sheet_->ReorderRows(rows, std::min(UBound(model_.Variable), sheet_->ColumnCount()));
+    sheet_->ReorderRows(rows, std::min(UBound(model_.Variable()), sheet_->ColumnCount()));
     model_.ReorderObservations(rows, shared);
     model_.GetGroups();
     KeepChosenOrders();
@@ -241,33 +223,32 @@ bool DataDocument::TreatColumnAs(int c, bool categorical)
     // numeric column of too many values never categorical; asked otherwise, it would be
     // left neither kind.
     if ((categorical ? k : model_.NumericOfColumn(c)) < 1) return false;
-    const bool changed = Flag(model_.TreatAsCategorical, k) != categorical;
-    SetFlag(model_.TreatAsCategorical, k, categorical);
-    SetFlag(model_.TreatAsContinuous, model_.NumericOfColumn(c), !categorical);
+    const bool changed = model_.SetTreatAsCategorical(k, categorical);
+    model_.SetTreatAsContinuous(model_.NumericOfColumn(c), !categorical);
     return changed;
 }
 
 std::optional<DataDocument::ColourKey> DataDocument::ColourObservations()
 {
     Raise();
-    const int observations = std::min(model_.Observations, UBound(model_.Observation));
+    const int observations = std::min(model_.Observations(), UBound(model_.Observation()));
     // A colouring variable that the data do not have colours nothing.
-    if (model_.ColourVariable < 0 || model_.ColourVariable > UBound(model_.Variable)) model_.ColourVariable = 0;
-    if (model_.ColourVariable == 0) {
-        model_.Colour = false;
+    if (model_.ColourVariable() < 0 || model_.ColourVariable() > UBound(model_.Variable())) model_.f_ColourVariable = 0;
+    if (model_.ColourVariable() == 0) {
+        model_.f_Colour = false;
         return std::nullopt;
     }
-    model_.Colour = true;
+    model_.f_Colour = true;
     ColourKey key;
-    key.Name = model_.Variable[At(model_.ColourVariable)];
-    const int d = model_.NumericOfColumn(model_.ColourVariable);
-    if (d > 0 && d <= UBound(model_.TreatAsContinuous) && model_.TreatAsContinuous[At(d)]) {
-        model_.Shading = key.Shading = true;
+    key.Name = model_.Variable()[At(model_.ColourVariable())];
+    const int d = model_.NumericOfColumn(model_.ColourVariable());
+    if (d > 0 && d <= UBound(model_.TreatAsContinuous()) && model_.TreatAsContinuous()[At(d)]) {
+        model_.f_Shading = key.Shading = true;
         // Read through a const column: reading never copies the values shared with the sheet.
-        const NumberColumn& values = model_.Continuous[At(d)];
+        const NumberColumn& values = model_.Continuous()[At(d)];
         bool first = true;
-        for (int j = 1; j <= model_.Observations; ++j) {
-            if (!model_.Present[At(d)][At(j)]) continue;
+        for (int j = 1; j <= model_.Observations(); ++j) {
+            if (!model_.Present()[At(d)][At(j)]) continue;
             const double x = values[At(j)];
             if (first) {
                 key.Minimum = key.Maximum = x;
@@ -280,16 +261,16 @@ std::optional<DataDocument::ColourKey> DataDocument::ColourObservations()
         }
         const double range = key.Maximum - key.Minimum;
         for (int j = 1; j <= observations; ++j) {
-            double& level = model_.Observation[At(j)].Level;
-            if (!model_.Present[At(d)][At(j)]) level = -1.0;
+            double& level = model_.f_Observation[At(j)].Level;
+            if (!model_.Present()[At(d)][At(j)]) level = -1.0;
             else if (range > 0.0) level = (values[At(j)] - key.Minimum) / range;
             else level = 0.5; // every present value equal: the middle shade
         }
     } else {
-        model_.Shading = false;
-        const int c = model_.CategoricalOfColumn(model_.ColourVariable);
+        model_.f_Shading = false;
+        const int c = model_.CategoricalOfColumn(model_.ColourVariable());
         for (int j = 1; j <= observations; ++j)
-            model_.Observation[At(j)].Level = c > 0 ? static_cast<double>(model_.Code[At(c)][At(j)]) : 0.0;
+            model_.f_Observation[At(j)].Level = c > 0 ? static_cast<double>(model_.f_Code[At(c)][At(j)]) : 0.0;
         Numerics::GroupCounts(model_, c, 0, key.Counts);
         model_.Names(c, key.Labels);
     }

@@ -21,14 +21,14 @@ struct SameText {
 
 void DataDocument::ApplyLevelOrder(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels)
 {
-    if (v < 1 || v > UBound(model_.Code) || v > UBound(model_.Group)) return;
+    if (v < 1 || v > UBound(model_.Code()) || v > UBound(model_.Group())) return;
     const int levels = UBound(newLevel);
-    auto& codes = model_.Code[At(v)];
-    for (int i = 1; i <= model_.Observations && i <= UBound(codes); ++i) {
+    auto& codes = model_.f_Code[At(v)];
+    for (int i = 1; i <= model_.Observations() && i <= UBound(codes); ++i) {
         int& code = codes[At(i)];
         if (code >= 1 && code <= levels) code = newLevel[At(code)];
     }
-    auto& names = model_.Group[At(v)].Name;
+    auto& names = model_.f_Group[At(v)].Name;
     for (int k = 1; k <= levels && k <= UBound(names) && k <= UBound(labels); ++k) names[At(k)] = labels[At(k)];
 }
 
@@ -57,9 +57,9 @@ void DataDocument::KeepChosenOrder(int c) { OrderLevels(model_.CategoricalOfColu
 
 void DataDocument::OrderLevels(int k, const std::vector<QString>& chosen)
 {
-    if (UBound(chosen) < 1 || k < 1 || k > UBound(model_.Groups) || k > UBound(model_.Group)) return;
-    const std::vector<QString>& names = model_.Group[At(k)].Name;
-    const int levels = std::min(model_.Groups[At(k)], UBound(names));
+    if (UBound(chosen) < 1 || k < 1 || k > UBound(model_.Groups()) || k > UBound(model_.Group())) return;
+    const std::vector<QString>& names = model_.Group()[At(k)].Name;
+    const int levels = std::min(model_.Groups()[At(k)], UBound(names));
     if (levels < 2) return;
     std::unordered_map<QString, int, Text::FoldedHash, SameText> place;
     for (int i = 1; i <= UBound(chosen); ++i) place.emplace(chosen[At(i)], i);
@@ -86,5 +86,5 @@ void DataDocument::OrderLevels(int k, const std::vector<QString>& chosen)
 
 void DataDocument::KeepChosenOrders()
 {
-    for (int c = 1; c <= UBound(chosenOrders_) && c <= UBound(model_.Variable); ++c) KeepChosenOrder(c);
+    for (int c = 1; c <= UBound(chosenOrders_) && c <= UBound(model_.Variable()); ++c) KeepChosenOrder(c);
 }

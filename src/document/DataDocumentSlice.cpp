@@ -25,9 +25,9 @@ TextIndex DataDocument::SliceLabels(int c) const
     // once per observation (a million rows of half a million values).
     TextIndex labels;
     const int k = model_.CategoricalOfColumn(c);
-    if (c < 1 || k < 1 || k > UBound(model_.Categorical)) return labels;
-    const CategoricalColumn& texts = model_.Categorical[At(k)];
-    const int rows = std::min({model_.Observations, UBound(texts), sheet_->RowCount()});
+    if (c < 1 || k < 1 || k > UBound(model_.Categorical())) return labels;
+    const CategoricalColumn& texts = model_.Categorical()[At(k)];
+    const int rows = std::min({model_.Observations(), UBound(texts), sheet_->RowCount()});
     const std::uint32_t* codes = texts.CodeData();
     std::vector<char> seen(static_cast<std::size_t>(texts.Texts()) + 1, 0);
     for (int j = 1; j <= rows; ++j) {
@@ -41,8 +41,8 @@ TextIndex DataDocument::SliceLabels(int c) const
 
 int DataDocument::FirstSliceColumn() const
 {
-    for (int k = 1; k <= UBound(model_.CategoricalVariable); ++k)
-        if (Flag(model_.TreatAsCategorical, k)) return model_.ColumnOfCategorical(k);
+    for (int k = 1; k <= UBound(model_.CategoricalVariable()); ++k)
+        if (Flag(model_.TreatAsCategorical(), k)) return model_.ColumnOfCategorical(k);
     return 0;
 }
 
@@ -61,14 +61,14 @@ void DataDocument::Slice()
     model_.SliceAll();
     for (SliceCondition& condition : slice_) {
         const int k = model_.CategoricalOfColumn(condition.Column);
-        if (condition.Column < 1 || !Flag(model_.TreatAsCategorical, k)) {
+        if (condition.Column < 1 || !Flag(model_.TreatAsCategorical(), k)) {
             // The variable is no longer categorical: the first that is takes its place, with
             // nothing ticked yet.
             condition = {condition.Id, FirstSliceColumn(), false, {}};
         }
         const int v = model_.CategoricalOfColumn(condition.Column);
-        if (condition.Column < 1 || v < 1 || v > UBound(model_.Categorical)) {
-            for (int j = 1; j <= model_.Observations; ++j) model_.Sliced[At(j)] = false;
+        if (condition.Column < 1 || v < 1 || v > UBound(model_.Categorical())) {
+            for (int j = 1; j <= model_.f_Observations; ++j) model_.f_Sliced[At(j)] = false;
             continue;
         }
         const TextIndex labels = SliceLabels(condition.Column);
@@ -85,14 +85,14 @@ void DataDocument::Slice()
             }
         }
         // Each distinct text is looked up once; a row then reads its text's answer.
-        const CategoricalColumn& column = std::as_const(model_.Categorical)[At(v)];
+        const CategoricalColumn& column = std::as_const(model_.Categorical())[At(v)];
         std::vector<char> included(static_cast<std::size_t>(column.Texts()) + 1, 0);
         for (std::uint32_t code = 1; code <= column.Texts(); ++code) {
             const QString& text = column.TextOfCode(code);
             included[code] = !text.isEmpty() && (condition.Every || inside.Find(text) > 0);
         }
-        for (int j = 1; j <= model_.Observations; ++j)
-            if (model_.Sliced[At(j)] && !included[column.CodeAt(At(j))]) model_.Sliced[At(j)] = false;
+        for (int j = 1; j <= model_.Observations(); ++j)
+            if (model_.f_Sliced[At(j)] && !included[column.CodeAt(At(j))]) model_.f_Sliced[At(j)] = false;
     }
     model_.GetGroups();
     KeepChosenOrders();
@@ -102,14 +102,14 @@ void DataDocument::FollowTypes()
 {
     model_.UpdateVariableTally();
     const bool moved = std::any_of(slice_.begin(), slice_.end(), [&](const SliceCondition& condition) {
-        return condition.Column < 1 || !Flag(model_.TreatAsCategorical, model_.CategoricalOfColumn(condition.Column));
+        return condition.Column < 1 || !Flag(model_.TreatAsCategorical(), model_.CategoricalOfColumn(condition.Column));
     });
     if (moved) FollowSliceColour(true);
 }
 
 void DataDocument::ChangeSlice(std::vector<SliceCondition> conditions)
 {
-    if (auto edit = SliceColourEdit::Of(*this, QStringLiteral("Slice"), {std::move(conditions), model_.ColourVariable}))
+    if (auto edit = SliceColourEdit::Of(*this, QStringLiteral("Slice"), {std::move(conditions), model_.ColourVariable()}))
         Carry(std::move(edit));
     else
         FollowSliceColour(true);
@@ -117,7 +117,7 @@ void DataDocument::ChangeSlice(std::vector<SliceCondition> conditions)
 
 void DataDocument::ChangeColour(int variable)
 {
-    const int colour = variable >= 0 && variable <= UBound(model_.Variable) ? variable : 0;
+    const int colour = variable >= 0 && variable <= UBound(model_.Variable()) ? variable : 0;
     if (auto edit = SliceColourEdit::Of(*this, QStringLiteral("Colour"), {slice_, colour})) Carry(std::move(edit));
     else FollowSliceColour(false);
 }

@@ -23,7 +23,7 @@ DocumentState StateOf(const DataDocument& document)
     state.Columns.resize(static_cast<std::size_t>(columns));
     for (int c = 1; c <= columns; ++c) {
         DocumentState::Column& column = state.Columns[At(c - 1)];
-        column.Categorical = TreatedAs(model.TreatAsCategorical, model.CategoricalOfColumn(c));
+        column.Categorical = TreatedAs(model.TreatAsCategorical(), model.CategoricalOfColumn(c));
         // The document keeps them from index 1.
         const std::vector<QString>& order = document.ChosenOrder(c);
         if (order.size() > 1) column.Order.assign(order.begin() + 1, order.end());

@@ -20,10 +20,10 @@ void OrderEdit::Reorder(DataDocument& doc, DocumentView& view, int v, const std:
                         const std::vector<QString>& labels)
 {
     const DataModel& model = doc.Model();
-    if (v < 1 || v > UBound(model.Group)) return;
+    if (v < 1 || v > UBound(model.Group())) return;
     // The labels as the levels stand once reordered: those given for the levels moved, the
     // others as they are.
-    std::vector<QString> order = model.Group[At(v)].Name;
+    std::vector<QString> order = model.Group()[At(v)].Name;
     const int levels = std::min({UBound(newLevel), UBound(order), UBound(labels)});
     for (int k = 1; k <= levels; ++k) order[At(k)] = labels[At(k)];
     if (UBound(order) < 1) order.clear();

@@ -25,8 +25,8 @@ ShapeEdit::Side ShapeEdit::Now() const
         if (const std::vector<QString>& order = doc_.ChosenOrder(c); UBound(order) >= 1) side.Orders.emplace_back(c, order);
     }
     side.Kinds = doc_.ColumnKinds();
-    side.ColourVariable = model.ColourVariable;
-    side.OriginalVariables = model.OriginalVariables;
+    side.ColourVariable = model.ColourVariable();
+    side.OriginalVariables = model.OriginalVariables();
     side.Slices = doc_.SliceConditions();
     return side;
 }
@@ -34,7 +34,7 @@ ShapeEdit::Side ShapeEdit::Now() const
 void ShapeEdit::Show(const Side& side, bool slices, const ColumnMove* move)
 {
     DataModel& model = doc_.EditModel();
-    model.OriginalVariables = side.OriginalVariables;
+    model.SetOriginalVariables(side.OriginalVariables);
     model.SetObservations();
     // The side's kinds once it has been seen (before the first doing, the side after has
     // not): its cells are judged anew only the first time.
@@ -49,10 +49,10 @@ void ShapeEdit::Show(const Side& side, bool slices, const ColumnMove* move)
     }
     if (types) model.UpdateVariableTally();
     // The orders chosen are kept by column: every column takes its side's.
-    const int columns = std::max({UBound(model.Variable), static_cast<int>(before_.Types.size()), static_cast<int>(after_.Types.size())});
+    const int columns = std::max({UBound(model.Variable()), static_cast<int>(before_.Types.size()), static_cast<int>(after_.Types.size())});
     for (int c = 1; c <= columns; ++c) doc_.SetChosenOrder(c, {});
     for (const auto& [c, order] : side.Orders) doc_.SetChosenOrder(c, order);
-    model.ColourVariable = side.ColourVariable;
+    doc_.ColourBy(side.ColourVariable);
     if (move)
         for (int i = 1; i <= doc_.FollowerCount(); ++i)
             if (DocumentFollower* follower = doc_.Follower(i)) follower->ColumnsMoved(*move);

@@ -30,7 +30,7 @@ bool TypesEdit::Changes(const DataDocument& doc, const Type& type)
     const DataModel& model = doc.Model();
     const int k = model.CategoricalOfColumn(type.Column);
     if ((type.Categorical ? k : model.NumericOfColumn(type.Column)) < 1) return false; // a kind the cells do not allow
-    const bool categorical = k >= 1 && k <= UBound(model.TreatAsCategorical) && model.TreatAsCategorical[Arrays::At(k)];
+    const bool categorical = k >= 1 && k <= UBound(model.TreatAsCategorical()) && model.TreatAsCategorical()[Arrays::At(k)];
     return categorical != type.Categorical;
 }
 

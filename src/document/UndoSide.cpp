@@ -8,20 +8,6 @@
 
 using Arrays::At;
 
-namespace {
-
-bool TypeFlag(const std::vector<bool>& flags, int i) { return i >= 1 && i <= UBound(flags) && flags[At(i)]; }
-
-// Sets flag i when it exists; true when that changed it.
-bool ChangeTypeFlag(std::vector<bool>& flags, int i, bool on)
-{
-    if (i < 1 || i > UBound(flags) || flags[At(i)] == on) return false;
-    flags[At(i)] = on;
-    return true;
-}
-
-} // namespace
-
 UndoSide::UndoSide(const DataDocument& doc, const std::vector<int>& columns)
     : colour_(doc.ColourVariable()), slice_(doc.SliceConditions())
 {
@@ -32,9 +18,8 @@ UndoSide::UndoSide(const DataDocument& doc, const std::vector<int>& columns)
 UndoSide::ColumnChoice UndoSide::ChoiceOf(const DataDocument& doc, int c)
 {
     const DataModel& model = doc.Model();
-    const DataModel::ColumnKind kind = c <= UBound(model.Variable) ? model.KindOfColumn(c) : DataModel::ColumnKind::Categorical;
-    return {c, kind, TypeFlag(model.TreatAsCategorical, model.CategoricalOfColumn(c)),
-            TypeFlag(model.TreatAsContinuous, model.NumericOfColumn(c)), doc.ChosenOrder(c)};
+    const DataModel::ColumnKind kind = c <= UBound(model.Variable()) ? model.KindOfColumn(c) : DataModel::ColumnKind::Categorical;
+    return {c, kind, model.IsCategoricalColumn(c), model.IsContinuousColumn(c), doc.ChosenOrder(c)};
 }
 
 void UndoSide::Settle(const DataDocument& doc)
@@ -54,8 +39,8 @@ bool UndoSide::Put(DataDocument& doc) const
     bool types = false;
     for (const ColumnChoice& choice : choices_) {
         doc.SetChosenOrder(choice.Column, choice.Chosen);
-        types = ChangeTypeFlag(model.TreatAsCategorical, model.CategoricalOfColumn(choice.Column), choice.Categorical) || types;
-        types = ChangeTypeFlag(model.TreatAsContinuous, model.NumericOfColumn(choice.Column), choice.Continuous) || types;
+        types = model.SetTreatAsCategorical(model.CategoricalOfColumn(choice.Column), choice.Categorical) || types;
+        types = model.SetTreatAsContinuous(model.NumericOfColumn(choice.Column), choice.Continuous) || types;
     }
     if (types) model.UpdateVariableTally();
     doc.ColourBy(colour_);

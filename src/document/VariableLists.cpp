@@ -18,33 +18,33 @@ namespace VariableLists {
 std::vector<ListedVariable> Continuous(const DataModel& model)
 {
     std::vector<ListedVariable> listed;
-    for (int i = 1; i <= UBound(model.ContinuousVariable); ++i)
-        if (Treated(model.TreatAsContinuous, i)) listed.push_back({model.ContinuousVariable[At(i)], i, model.ColumnOfNumeric(i)});
+    for (int i = 1; i <= UBound(model.ContinuousVariable()); ++i)
+        if (Treated(model.TreatAsContinuous(), i)) listed.push_back({model.ContinuousVariable()[At(i)], i, model.ColumnOfNumeric(i)});
     return listed;
 }
 
 std::vector<ListedVariable> NonIndex(const DataModel& model)
 {
     std::vector<ListedVariable> listed;
-    for (int i = 1; i <= UBound(model.CategoricalVariable); ++i)
-        if (Treated(model.TreatAsCategorical, i) && !model.IndexVariable(i))
-            listed.push_back({model.CategoricalVariable[At(i)], i, model.ColumnOfCategorical(i)});
+    for (int i = 1; i <= UBound(model.CategoricalVariable()); ++i)
+        if (Treated(model.TreatAsCategorical(), i) && !model.IndexVariable(i))
+            listed.push_back({model.CategoricalVariable()[At(i)], i, model.ColumnOfCategorical(i)});
     return listed;
 }
 
 std::vector<ListedVariable> Binary(const DataModel& model)
 {
     std::vector<ListedVariable> listed;
-    for (int i = 1; i <= UBound(model.CategoricalVariable); ++i)
-        if (Treated(model.TreatAsCategorical, i) && i <= UBound(model.Groups) && model.Groups[At(i)] == 2)
-            listed.push_back({model.CategoricalVariable[At(i)], i, model.ColumnOfCategorical(i)});
+    for (int i = 1; i <= UBound(model.CategoricalVariable()); ++i)
+        if (Treated(model.TreatAsCategorical(), i) && i <= UBound(model.Groups()) && model.Groups()[At(i)] == 2)
+            listed.push_back({model.CategoricalVariable()[At(i)], i, model.ColumnOfCategorical(i)});
     return listed;
 }
 
 std::vector<ListedVariable> All(const DataModel& model, int first)
 {
     std::vector<ListedVariable> listed;
-    for (int i = std::max(first, 1); i <= UBound(model.Variable); ++i) listed.push_back({model.Variable[At(i)], i, i});
+    for (int i = std::max(first, 1); i <= UBound(model.Variable()); ++i) listed.push_back({model.Variable()[At(i)], i, i});
     return listed;
 }
 

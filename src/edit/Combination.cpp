@@ -39,20 +39,20 @@ QString Justified(double result, double x, double y, Operation operation)
 
 bool Exists(const DataModel& data, int v)
 {
-    return v >= 1 && v <= UBound(data.Present) && v <= UBound(data.Continuous);
+    return v >= 1 && v <= UBound(data.Present()) && v <= UBound(data.Continuous());
 }
 
 } // namespace
 
 std::vector<QString> Cells(const DataModel& data, int x, int y, Operation operation)
 {
-    std::vector<QString> cells(At(data.Observations));
+    std::vector<QString> cells(At(data.Observations()));
     if (!Exists(data, x) || !Exists(data, y)) return cells;
-    const auto& px = data.Present[At(x)];
-    const auto& py = data.Present[At(y)];
-    const auto& vx = data.Continuous[At(x)];
-    const auto& vy = data.Continuous[At(y)];
-    for (int i = 1; i <= data.Observations && i <= UBound(px) && i <= UBound(py); ++i) {
+    const auto& px = data.Present()[At(x)];
+    const auto& py = data.Present()[At(y)];
+    const auto& vx = data.Continuous()[At(x)];
+    const auto& vy = data.Continuous()[At(y)];
+    for (int i = 1; i <= data.Observations() && i <= UBound(px) && i <= UBound(py); ++i) {
         if (!px[At(i)] || !py[At(i)]) continue;
         if (operation == Operation::Quotient && vy[At(i)] == 0) continue;
         cells[At(i - 1)] = Justified(Combine(vx[At(i)], vy[At(i)], operation), vx[At(i)], vy[At(i)], operation);

@@ -30,9 +30,9 @@ OrderWindow::OrderWindow(DataSource& data)
 void OrderWindow::FillPopups()
 {
     const QSignalBlocker quiet(VariableMenu);
-    for (int v = 1; v <= UBound(DataSet->Model().CategoricalVariable); ++v)
-        if (v <= UBound(DataSet->Model().TreatAsCategorical) && DataSet->Model().TreatAsCategorical[At(v)])
-            AddShownItem(VariableMenu, DataSet->Model().CategoricalVariable[At(v)], v);
+    for (int v = 1; v <= UBound(DataSet->Model().CategoricalVariable()); ++v)
+        if (v <= UBound(DataSet->Model().TreatAsCategorical()) && DataSet->Model().TreatAsCategorical()[At(v)])
+            AddShownItem(VariableMenu, DataSet->Model().CategoricalVariable()[At(v)], v);
     if (VariableMenu->count() > 0) VariableMenu->setCurrentIndex(0);
     ShowValues();
 }
@@ -41,9 +41,9 @@ void OrderWindow::ShowValues()
 {
     const int v = PopupPosition(VariableMenu);
     std::vector<QString> labels{QString()};
-    if (DataSet && v >= 1 && v <= UBound(DataSet->Model().Group) && v <= UBound(DataSet->Model().Groups)) {
-        const auto& names = DataSet->Model().Group[At(v)].Name;
-        const int levels = std::min(DataSet->Model().Groups[At(v)], UBound(names));
+    if (DataSet && v >= 1 && v <= UBound(DataSet->Model().Group()) && v <= UBound(DataSet->Model().Groups())) {
+        const auto& names = DataSet->Model().Group()[At(v)].Name;
+        const int levels = std::min(DataSet->Model().Groups()[At(v)], UBound(names));
         labels.insert(labels.end(), names.begin() + 1, names.begin() + 1 + std::max(levels, 0));
     }
     Levels->SetTexts(std::move(labels));
@@ -52,7 +52,7 @@ void OrderWindow::ShowValues()
 bool OrderWindow::Act()
 {
     const int v = PopupPosition(VariableMenu);
-    if (!DataSet || v < 1 || v > UBound(DataSet->Model().Code) || v > UBound(DataSet->Model().Group)) return true;
+    if (!DataSet || v < 1 || v > UBound(DataSet->Model().Code()) || v > UBound(DataSet->Model().Group())) return true;
     DataSource& data = *EditedData();
     const int levels = Levels->Count();
     // newLevel[old level] = the row its label now stands in, from 1.

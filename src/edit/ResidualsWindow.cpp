@@ -75,7 +75,7 @@ void ResidualsWindow::TypeMenu_Change()
 std::optional<std::vector<QString>> ResidualsWindow::Cells() const
 {
     if (!DataSet) return std::nullopt;
-    const int n = DataSet->Model().Observations;
+    const int n = DataSet->Model().Observations();
     const Values& v = values_;
     if (UBound(v.Residuals) != n || UBound(v.Present) != n) return std::nullopt;
     const Series series = ItemOf(TypeMenu, Series::Unstandardized);
@@ -119,7 +119,7 @@ void ResidualsWindow::CreateButton_Action()
     }
     DataSource& data = *DataSet;
     const int c = data.Model().VariableID(name) - 1;
-    if (c >= 0 && c < data.Model().OriginalVariables &&
+    if (c >= 0 && c < data.Model().OriginalVariables() &&
         !Platform::AskYesNo("Replace the column \"" + name.toStdString() + "\" of the data?"))
         return;
     ColumnWriter::WriteResiduals(data, c, name, *cells);

@@ -34,7 +34,7 @@ QStringList SampleWindow::Sizes(int n)
 
 void SampleWindow::FillPopups()
 {
-    SizeMenu->addItems(Sizes(DataSet->Model().Observations));
+    SizeMenu->addItems(Sizes(DataSet->Model().Observations()));
     SizeMenu->setCurrentIndex(0);
 }
 
@@ -42,7 +42,7 @@ bool SampleWindow::Act()
 {
     if (!DataSet || SizeMenu->currentIndex() < 0) return true;
     const DataSource& source = *DataSet;
-    const SheetModel& sheet = *source.Model().Sheet;
+    const SheetModel& sheet = *source.Model().Sheet();
     const int n = sheet.RowCount();
     const int s = SizeMenu->currentText().toInt();
     const bool replacement = ReplacementBox->isChecked();

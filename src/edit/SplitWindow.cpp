@@ -118,8 +118,8 @@ bool SplitWindow::Act()
     const int ix = PopupPosition(VariableMenu);
     // The variable must still be one of the data's numeric variables: the values shown may be
     // older than an edit that took it away.
-    const bool numeric = DataSet && ix >= 1 && ix <= UBound(DataSet->Model().Present) &&
-                         ix <= UBound(DataSet->Model().Continuous);
+    const bool numeric = DataSet && ix >= 1 && ix <= UBound(DataSet->Model().Present()) &&
+                         ix <= UBound(DataSet->Model().Continuous());
     if (!numeric || !Grid || UBound(X) < 1) {
         // Nothing to split: no value in the slice, or a range that cannot be split.
         Platform::Beep();
@@ -130,10 +130,10 @@ bool SplitWindow::Act()
     const double split = Grid->Value(position);
     const QString heading =
         PopupText(VariableMenu) + QStringLiteral(" \u2265 ") + QString::fromStdString(Grid->Text(position));
-    std::vector<QString> cells(At(data.Model().Observations));
-    const auto& present = data.Model().Present[At(ix)];
-    const auto& values = data.Model().Continuous[At(ix)];
-    for (int i = 1; i <= data.Model().Observations && i <= UBound(present); ++i)
+    std::vector<QString> cells(At(data.Model().Observations()));
+    const auto& present = data.Model().Present()[At(ix)];
+    const auto& values = data.Model().Continuous()[At(ix)];
+    for (int i = 1; i <= data.Model().Observations() && i <= UBound(present); ++i)
         if (present[At(i)]) cells[At(i - 1)] = values[At(i)] >= split ? QStringLiteral("Yes") : QStringLiteral("No");
     ColumnWriter::Write(data, heading, cells);
     return true;

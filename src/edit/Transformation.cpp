@@ -50,19 +50,19 @@ namespace {
 
 bool Categorical(const DataModel& data, int g)
 {
-    return g >= 1 && g <= UBound(data.Categorical) && g <= UBound(data.Code);
+    return g >= 1 && g <= UBound(data.Categorical()) && g <= UBound(data.Code());
 }
 
 bool Numerical(const DataModel& data, int v)
 {
-    return v >= 1 && v <= UBound(data.Present) && v <= UBound(data.Continuous);
+    return v >= 1 && v <= UBound(data.Present()) && v <= UBound(data.Continuous());
 }
 
-std::vector<QString> EmptyCells(const DataModel& data) { return std::vector<QString>(At(data.Observations)); }
-CellColumn EmptyColumn(const DataModel& data) { return CellColumn(data.Observations); }
+std::vector<QString> EmptyCells(const DataModel& data) { return std::vector<QString>(At(data.Observations())); }
+CellColumn EmptyColumn(const DataModel& data) { return CellColumn(data.Observations()); }
 
 // The observations 1 .. Observations that the arrays of a variable cover.
-int Rows(const DataModel& data, std::size_t size) { return std::min(data.Observations, static_cast<int>(size) - 1); }
+int Rows(const DataModel& data, std::size_t size) { return std::min(data.Observations(), static_cast<int>(size) - 1); }
 
 // An average rank as the sheet prints it: a whole rank as a number (its shortest text), any
 // other with two decimals. The average of tied ranks i .. j is (i + j) / 2, so the others
@@ -109,8 +109,8 @@ CellColumn StandardScores(const DataModel& data, int v)
     const Extraction::Column column = Extraction::Numerical(data, v, QString());
     const double m = Numerics::Mean(column.Values);
     const double s = Numerics::StandardDeviation(column.Values);
-    const auto& present = data.Present[At(v)];
-    const auto& x = data.Continuous[At(v)];
+    const auto& present = data.Present()[At(v)];
+    const auto& x = data.Continuous()[At(v)];
     for (int r = 1; r <= Rows(data, present.size()); ++r)
         if (present[At(r)]) cells.SetNumber(r - 1, DerivedNumbers::AtCarriedDigits((x[At(r)] - m) / s));
     return cells;
@@ -123,8 +123,8 @@ CellColumn ValueByValue(const DataModel& data, int v, Kind transform)
     CellColumn cells = EmptyColumn(data);
     const bool logPlusOne = transform == Kind::Log10Plus1;
     const Numerics::Transform single(Caption(logPlusOne ? Kind::Log10 : transform));
-    const auto& present = data.Present[At(v)];
-    const auto& values = data.Continuous[At(v)];
+    const auto& present = data.Present()[At(v)];
+    const auto& values = data.Continuous()[At(v)];
     for (int r = 1; r <= Rows(data, present.size()); ++r) {
         if (!present[At(r)]) continue;
         const double x = logPlusOne ? values[At(r)] + 1 : values[At(r)];
@@ -140,7 +140,7 @@ std::vector<QString> Codes(const DataModel& data, int g)
 {
     std::vector<QString> cells = EmptyCells(data);
     if (!Categorical(data, g)) return cells;
-    const auto& codes = data.Code[At(g)];
+    const auto& codes = data.Code()[At(g)];
     for (int r = 1; r <= Rows(data, codes.size()); ++r)
         if (codes[At(r)] > 0) cells[At(r - 1)] = QString::number(codes[At(r)] - 1);
     return cells;
@@ -177,7 +177,7 @@ std::vector<QString> Days(const DataModel& data, int g)
 {
     std::vector<QString> cells = EmptyCells(data);
     if (!Categorical(data, g)) return cells;
-    const auto& texts = data.Categorical[At(g)];
+    const auto& texts = data.Categorical()[At(g)];
     const int rows = Rows(data, texts.size());
     std::vector<double> days(At(rows) + 1, 0.0);
     double earliest = 0;

@@ -28,9 +28,9 @@ constexpr int kCounted = 1000;
 int DistinctTexts(const DataModel& data, int column)
 {
     TextIndex seen;
-    const int rows = std::min(data.Observations, data.Sheet ? data.Sheet->RowCount() : 0);
+    const int rows = std::min(data.Observations(), data.Sheet() ? data.Sheet()->RowCount() : 0);
     for (int r = 0; r < rows && seen.Size() <= kCounted; ++r) {
-        const QString text = data.Sheet->Cell(r, column - 1);
+        const QString text = data.Sheet()->Cell(r, column - 1);
         if (!text.isEmpty() && !CellNumbers::IsMissingMarker(text)) seen.Insert(text);
     }
     return seen.Size();
@@ -59,33 +59,33 @@ void TypeWindow::FillPopups()
     QStringList leftOut;
     int unnamed = 0;
     // By column, so that two columns of one heading each keep their own row.
-    for (int c = 1; c <= UBound(model.Variable); ++c) {
+    for (int c = 1; c <= UBound(model.Variable()); ++c) {
         const int g = model.CategoricalOfColumn(c);
-        if (!Flag(model.PossiblyContinuous, g)) {
+        if (!Flag(model.PossiblyContinuous(), g)) {
             // A numeric column that is not listed has too many distinct values.
             if (g == 0 && model.NumericOfColumn(c) > 0) {
                 if (leftOut.size() >= kNamed) ++unnamed;
                 else {
                     const int distinct = DistinctTexts(model, c);
                     leftOut << QStringLiteral("%1 (%2%3 values)")
-                                   .arg(model.Variable[At(c)], distinct > kCounted ? QStringLiteral("over ") : QString())
+                                   .arg(model.Variable()[At(c)], distinct > kCounted ? QStringLiteral("over ") : QString())
                                    .arg(std::min(distinct, kCounted));
                 }
             }
             continue;
         }
-        auto* row = new QListWidgetItem(model.CategoricalVariable[At(g)], VariablesBox);
+        auto* row = new QListWidgetItem(model.CategoricalVariable()[At(g)], VariablesBox);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setCheckState(Flag(model.TreatAsCategorical, g) ? Qt::Checked : Qt::Unchecked);
+        row->setCheckState(Flag(model.TreatAsCategorical(), g) ? Qt::Checked : Qt::Unchecked);
         row->setData(Qt::UserRole, c);
     }
     // The rule, with the bound for this data set, and the numeric variables it leaves out.
     static_assert(DataModel::GroupShare == 0.2, "the note says one value per five rows");
-    const int most = static_cast<int>(std::floor(DataModel::GroupShare * model.Observations));
+    const int most = static_cast<int>(std::floor(DataModel::GroupShare * model.Observations()));
     QString note = QStringLiteral("A numeric variable is listed when it has at most one distinct value per five "
                                   "rows: at most %1 in these %2 rows.")
                        .arg(most)
-                       .arg(model.Observations);
+                       .arg(model.Observations());
     if (!leftOut.isEmpty()) {
         note += QStringLiteral(" Left out: ") + leftOut.join(QStringLiteral(", "));
         if (unnamed > 0) note += QStringLiteral(" and %1 more").arg(unnamed);

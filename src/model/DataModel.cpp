@@ -5,6 +5,8 @@
 
 #include "numerics/Arrays.h"
 
+#include <utility>
+
 namespace {
 
 using Arrays::At;
@@ -25,11 +27,19 @@ int Entry(const std::vector<int>& list, int i) { return i >= 1 && i <= UBound(li
 
 bool Flag(const std::vector<bool>& flags, int k) { return k >= 1 && k <= UBound(flags) && flags[At(k)]; }
 
+// Sets flag k when it exists; true when that changed it.
+bool ChangeFlag(std::vector<bool>& flags, int k, bool on)
+{
+    if (k < 1 || k > UBound(flags) || flags[At(k)] == on) return false;
+    flags[At(k)] = on;
+    return true;
+}
+
 } // namespace
 
-int DataModel::CategoricalID(const QString& name) const { return Position(CategoricalVariable, name); }
-int DataModel::ContinuousID(const QString& name) const { return Position(ContinuousVariable, name); }
-int DataModel::VariableID(const QString& name) const { return Position(Variable, name); }
+int DataModel::CategoricalID(const QString& name) const { return Position(f_CategoricalVariable, name); }
+int DataModel::ContinuousID(const QString& name) const { return Position(f_ContinuousVariable, name); }
+int DataModel::VariableID(const QString& name) const { return Position(f_Variable, name); }
 int DataModel::CategoricalOfColumn(int c) const { return Entry(categoricalOfColumn_, c); }
 int DataModel::NumericOfColumn(int c) const { return Entry(numericOfColumn_, c); }
 int DataModel::ColumnOfCategorical(int k) const { return Entry(columnOfCategorical_, k); }
@@ -38,21 +48,31 @@ int DataModel::ColumnOfNumeric(int k) const { return Entry(columnOfNumeric_, k);
 bool DataModel::IsCategorical(const QString& name) const
 {
     const qsizetype colon = name.indexOf(u':');
-    return Flag(TreatAsCategorical, CategoricalID(colon >= 0 ? name.left(colon) : name));
+    return Flag(f_TreatAsCategorical, CategoricalID(colon >= 0 ? name.left(colon) : name));
 }
 
-bool DataModel::IsContinuous(const QString& name) const { return Flag(TreatAsContinuous, ContinuousID(name)); }
-bool DataModel::IsCategoricalColumn(int c) const { return Flag(TreatAsCategorical, CategoricalOfColumn(c)); }
-bool DataModel::IsContinuousColumn(int c) const { return Flag(TreatAsContinuous, NumericOfColumn(c)); }
+bool DataModel::IsContinuous(const QString& name) const { return Flag(f_TreatAsContinuous, ContinuousID(name)); }
+bool DataModel::IsCategoricalColumn(int c) const { return Flag(f_TreatAsCategorical, CategoricalOfColumn(c)); }
+bool DataModel::IsContinuousColumn(int c) const { return Flag(f_TreatAsContinuous, NumericOfColumn(c)); }
 
 void DataModel::SetObservations()
 {
-    Observations = Sheet ? Sheet->RowCount() : 0;
-    Observation.Reset(Observations);
+    f_Observations = f_Sheet ? f_Sheet->RowCount() : 0;
+    f_Observation.Reset(f_Observations);
 }
+
+bool DataModel::SetTreatAsCategorical(int k, bool on) { return ChangeFlag(f_TreatAsCategorical, k, on); }
+bool DataModel::SetTreatAsContinuous(int d, bool on) { return ChangeFlag(f_TreatAsContinuous, d, on); }
+
+void DataModel::SetSliced(int j, bool inside)
+{
+    if (j >= 1 && j <= UBound(f_Sliced)) f_Sliced[At(j)] = inside;
+}
+
+void DataModel::SetCategorical(int k, CategoricalColumn texts) { f_Categorical[At(k)] = std::move(texts); }
 
 void DataModel::SliceAll()
 {
-    Sliced.assign(At(Observations) + 1, true);
-    Sliced[0] = false;
+    f_Sliced.assign(At(f_Observations) + 1, true);
+    f_Sliced[0] = false;
 }

@@ -22,39 +22,60 @@ class SheetModel;
 
 class DataModel {
 public:
-    // ---- The fields (in the order other windows know them) ----
-    std::vector<QString> ContinuousVariable{QString()};
-    std::vector<QString> CategoricalVariable{QString()};
-    std::vector<QString> Variable{QString()};
-    std::vector<CategoricalColumn> Categorical{{}};
-    int Observations = 0;
-    std::vector<NumberColumn> Continuous{NumberColumn()};
-    std::vector<std::vector<bool>> Present{{}};
-    std::vector<QStringVector> Group{QStringVector()};
-    std::vector<int> Groups{0};
-    std::vector<std::vector<int>> Code{{}};
-    std::vector<int> ColumnID{0};
-    std::vector<int> Values{0};
-    int OriginalVariables = 0;
-    int NonIndexVariables = 0;
-    std::vector<bool> IntegerValued{false};
-    std::vector<double> ContinuousRange{0.0};
-    int BinaryVariables = 0;
+    // ---- The fields, read only (in the order other windows know them) ----
+    // The model's own members, the document's edits (DataDocument) and the few setters below
+    // are its writers; a plain model in a test is built as a table (BuiltTable::Build) or
+    // through those setters.
+    const std::vector<QString>& ContinuousVariable() const { return f_ContinuousVariable; }
+    const std::vector<QString>& CategoricalVariable() const { return f_CategoricalVariable; }
+    const std::vector<QString>& Variable() const { return f_Variable; }
+    const std::vector<CategoricalColumn>& Categorical() const { return f_Categorical; }
+    int Observations() const { return f_Observations; }
+    const std::vector<NumberColumn>& Continuous() const { return f_Continuous; }
+    const std::vector<std::vector<bool>>& Present() const { return f_Present; }
+    const std::vector<QStringVector>& Group() const { return f_Group; }
+    const std::vector<int>& Groups() const { return f_Groups; }
+    const std::vector<std::vector<int>>& Code() const { return f_Code; }
+    const std::vector<int>& ColumnID() const { return f_ColumnID; }
+    const std::vector<int>& Values() const { return f_Values; }
+    int OriginalVariables() const { return f_OriginalVariables; }
+    int NonIndexVariables() const { return f_NonIndexVariables; }
+    const std::vector<bool>& IntegerValued() const { return f_IntegerValued; }
+    const std::vector<double>& ContinuousRange() const { return f_ContinuousRange; }
+    int BinaryVariables() const { return f_BinaryVariables; }
     // A numeric column whose distinct non-empty texts number at most this share of the
     // observations serves as a categorical variable too (PossiblyContinuous).
     static constexpr double GroupShare = 0.2;
-    std::vector<bool> PossiblyContinuous{false};
-    std::vector<bool> TreatAsCategorical{false};
-    std::vector<bool> TreatAsContinuous{false};
-    std::vector<bool> Sliced{false};
-    int ColourVariable = 0;
-    bool Colour = false;
-    bool Shading = false;
-    ObservationList Observation;
+    const std::vector<bool>& PossiblyContinuous() const { return f_PossiblyContinuous; }
+    const std::vector<bool>& TreatAsCategorical() const { return f_TreatAsCategorical; }
+    const std::vector<bool>& TreatAsContinuous() const { return f_TreatAsContinuous; }
+    const std::vector<bool>& Sliced() const { return f_Sliced; }
+    int ColourVariable() const { return f_ColourVariable; }
+    bool Colour() const { return f_Colour; }
+    bool Shading() const { return f_Shading; }
+    // The observation objects: drawing state (a jittered point's trajectory, a colour level)
+    // that a plot moves through a const model (ObservationList::Step).
+    const ObservationList& Observation() const { return f_Observation; }
+    // The cells the model is built from; owned by whoever owns the model (the document, or a
+    // table being built).
+    const SheetModel* Sheet() const { return f_Sheet; }
 
-    // The cells the model is built from; owned by whoever owns the model (the data window
-    // makes its own).
-    const SheetModel* Sheet = nullptr;
+    // ---- The few writers besides the document's edits ----
+    // The cells the model is built from (the model does not own them).
+    void SetSheet(const SheetModel* sheet) { f_Sheet = sheet; }
+    // How many of the first columns came with the data (the rest were derived in the program).
+    void SetOriginalVariables(int count) { f_OriginalVariables = count; }
+    // Categorical variable k (numeric variable d) treated as categorical (as numeric) or not,
+    // where the variable exists; true when that changed the flag.
+    bool SetTreatAsCategorical(int k, bool on);
+    bool SetTreatAsContinuous(int d, bool on);
+    // Observation j (from 1) inside the slice or not, where it exists.
+    void SetSliced(int j, bool inside);
+    // The texts of categorical variable k (from 1), which exists; its levels are counted
+    // again by GetGroup.
+    void SetCategorical(int k, CategoricalColumn texts);
+    // Colours by that variable (from 1; 0 for none), once the colouring is computed.
+    void SetColourVariable(int variable) { f_ColourVariable = variable; }
 
     // ---- Building the model from the cells ----
     // Observations and one observation object per row (made when first used).
@@ -145,10 +166,40 @@ public:
     bool NamesSlicedObservations(int k) const;
     void UpdateVariableTally();
 
+private:
+    // Written by the model's own members, its setters and the document's edits.
+    friend class DataDocument;
+    std::vector<QString> f_ContinuousVariable{QString()};
+    std::vector<QString> f_CategoricalVariable{QString()};
+    std::vector<QString> f_Variable{QString()};
+    std::vector<CategoricalColumn> f_Categorical{{}};
+    int f_Observations = 0;
+    std::vector<NumberColumn> f_Continuous{NumberColumn()};
+    std::vector<std::vector<bool>> f_Present{{}};
+    std::vector<QStringVector> f_Group{QStringVector()};
+    std::vector<int> f_Groups{0};
+    std::vector<std::vector<int>> f_Code{{}};
+    std::vector<int> f_ColumnID{0};
+    std::vector<int> f_Values{0};
+    int f_OriginalVariables = 0;
+    int f_NonIndexVariables = 0;
+    std::vector<bool> f_IntegerValued{false};
+    std::vector<double> f_ContinuousRange{0.0};
+    int f_BinaryVariables = 0;
+    std::vector<bool> f_PossiblyContinuous{false};
+    std::vector<bool> f_TreatAsCategorical{false};
+    std::vector<bool> f_TreatAsContinuous{false};
+    std::vector<bool> f_Sliced{false};
+    int f_ColourVariable = 0;
+    bool f_Colour = false;
+    bool f_Shading = false;
+    ObservationList f_Observation;
+    const SheetModel* f_Sheet = nullptr;
+
 protected:
     // Whether work over this many columns of every observation is worth sharing out over
     // threads: smaller tables are classified and levelled on the calling thread alone.
-    bool WorthThreads(int columns) const { return static_cast<double>(Observations) * columns >= 1 << 16; }
+    bool WorthThreads(int columns) const { return static_cast<double>(f_Observations) * columns >= 1 << 16; }
     // GetGroup, told how many observations from the first on are sliced in (SlicedRun),
     // which GetGroups works out once for every variable.
     void GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun);

@@ -35,8 +35,8 @@ bool DataModel::IsCategoricalVariable(int column, Parallel::PieceSteps* steps) c
     // The first cell that is neither empty nor a missing-value marker ("NA", "?") nor an
     // infinity ("Inf", "-Inf", a number to R) decides, so that a column's kind does not
     // hang on which of its values overflowed.
-    const CellColumn& cells = Sheet->Column(column);
-    const int rows = std::min(Sheet->RowCount(), cells.Size());
+    const CellColumn& cells = f_Sheet->Column(column);
+    const int rows = std::min(f_Sheet->RowCount(), cells.Size());
     for (int r = 0; r < rows; ++r) {
         if (steps && !steps->At(r)) return true;
         switch (cells.KindAt(r)) {
@@ -435,13 +435,13 @@ DataModel::ColumnKind DataModel::KindOfColumn(int c) const
 
 bool DataModel::ClassifyColumns(const std::vector<ColumnKind>& kinds, const Parallel::Report& progress)
 {
-    const int columns = Sheet->ColumnCount();
-    Variable.assign(1, QString());
-    ContinuousVariable.assign(1, QString());
-    CategoricalVariable.assign(1, QString());
-    PossiblyContinuous.assign(1, false);
-    TreatAsCategorical.assign(1, false);
-    TreatAsContinuous.assign(1, false);
+    const int columns = f_Sheet->ColumnCount();
+    f_Variable.assign(1, QString());
+    f_ContinuousVariable.assign(1, QString());
+    f_CategoricalVariable.assign(1, QString());
+    f_PossiblyContinuous.assign(1, false);
+    f_TreatAsCategorical.assign(1, false);
+    f_TreatAsContinuous.assign(1, false);
     // Each column's kind is decided here, by position, so that columns sharing a heading
     // keep their own kinds and arrays.
     std::vector<int> categoricalIndex(At(columns) + 1, 0);
@@ -453,7 +453,7 @@ bool DataModel::ClassifyColumns(const std::vector<ColumnKind>& kinds, const Para
     // Judging a column reads its cells up to once, filling it once or twice: about a third
     // of the time to the judging.
     constexpr double judging = 0.35;
-    const std::int64_t columnSteps = Observations;
+    const std::int64_t columnSteps = f_Observations;
     // A numeric column keeps what its judging found: the view made when it also serves as
     // categorical, and the facts of the number cells it read.
     std::vector<Judgement> judgements(At(columns) + 1);
@@ -464,42 +464,42 @@ bool DataModel::ClassifyColumns(const std::vector<ColumnKind>& kinds, const Para
             i + 1 <= UBound(kinds) ? std::optional<ColumnKind>(kinds[At(i + 1)]) : std::nullopt;
         if (kept ? *kept == ColumnKind::Categorical : IsCategoricalVariable(i, &steps)) return;
         Judgement& judgement = judgements[At(i + 1)];
-        judgement = NumericGroup(Sheet->Column(i), Observations, &steps, kept == ColumnKind::NumericGroup);
+        judgement = NumericGroup(f_Sheet->Column(i), f_Observations, &steps, kept == ColumnKind::NumericGroup);
         if (kept == ColumnKind::Numeric) judgement.group.reset();
         judged[At(i + 1)] = judgement.group ? Judged::NumericGroup : Judged::Numeric;
     }, parallel, &judgingSteps);
     if (judgingSteps.Stopped()) return false;
     for (int c = 1; c <= columns; ++c) {
-        const QString& heading = Sheet->Heading(c - 1);
-        Variable.push_back(heading);
+        const QString& heading = f_Sheet->Heading(c - 1);
+        f_Variable.push_back(heading);
         if (judged[At(c)] == Judged::Categorical) {
-            CategoricalVariable.push_back(heading);
-            PossiblyContinuous.push_back(false);
-            TreatAsCategorical.push_back(true);
-            categoricalIndex[At(c)] = UBound(CategoricalVariable);
+            f_CategoricalVariable.push_back(heading);
+            f_PossiblyContinuous.push_back(false);
+            f_TreatAsCategorical.push_back(true);
+            categoricalIndex[At(c)] = UBound(f_CategoricalVariable);
         } else {
-            ContinuousVariable.push_back(heading);
-            TreatAsContinuous.push_back(true);
-            numericIndex[At(c)] = UBound(ContinuousVariable);
+            f_ContinuousVariable.push_back(heading);
+            f_TreatAsContinuous.push_back(true);
+            numericIndex[At(c)] = UBound(f_ContinuousVariable);
             if (judged[At(c)] == Judged::NumericGroup) {
-                CategoricalVariable.push_back(heading);
-                PossiblyContinuous.push_back(true);
-                TreatAsCategorical.push_back(false);
-                categoricalIndex[At(c)] = UBound(CategoricalVariable);
+                f_CategoricalVariable.push_back(heading);
+                f_PossiblyContinuous.push_back(true);
+                f_TreatAsCategorical.push_back(false);
+                categoricalIndex[At(c)] = UBound(f_CategoricalVariable);
             }
         }
     }
-    const int categoricals = UBound(CategoricalVariable);
-    const int numerics = UBound(ContinuousVariable);
+    const int categoricals = UBound(f_CategoricalVariable);
+    const int numerics = UBound(f_ContinuousVariable);
     // Each variable's view is made by the column that fills it, so that no two columns
     // running side by side share one array.
-    Categorical.assign(At(categoricals) + 1, CategoricalColumn());
-    Continuous.assign(At(numerics) + 1, NumberColumn());
-    Resize2D(Present, numerics, Observations, false);
-    IntegerValued.assign(At(numerics) + 1, false);
-    ContinuousRange.assign(At(numerics) + 1, 0.0);
-    Values.assign(At(columns) + 1, 0);
-    ColumnID.assign(At(columns) + 1, 0);
+    f_Categorical.assign(At(categoricals) + 1, CategoricalColumn());
+    f_Continuous.assign(At(numerics) + 1, NumberColumn());
+    Resize2D(f_Present, numerics, f_Observations, false);
+    f_IntegerValued.assign(At(numerics) + 1, false);
+    f_ContinuousRange.assign(At(numerics) + 1, 0.0);
+    f_Values.assign(At(columns) + 1, 0);
+    f_ColumnID.assign(At(columns) + 1, 0);
 
     // Observations counts the rows as SetObservations last saw them; a cell beyond the
     // sheet reads as empty. The columns are filled side by side, each writing only its
@@ -509,7 +509,7 @@ bool DataModel::ClassifyColumns(const std::vector<ColumnKind>& kinds, const Para
     Parallel::Steps fillingSteps(columns * columnSteps, Parallel::Part(progress, judging, 1.0));
     Parallel::ForEach(columns, [&](int i) {
         const int c = i + 1;
-        const CellColumn& cells = Sheet->Column(c - 1);
+        const CellColumn& cells = f_Sheet->Column(c - 1);
         Parallel::PieceSteps steps(&fillingSteps, columnSteps);
         // Only a numeric column reads its texts' numbers: a categorical one of many
         // distinct texts (an identifier) is spared a pass over them.
@@ -518,10 +518,10 @@ bool DataModel::ClassifyColumns(const std::vector<ColumnKind>& kinds, const Para
         if (const int a = categoricalIndex[At(c)]; a > 0) {
             if (numericIndex[At(c)] > 0) {
                 GroupView& group = *judgements[At(c)].group;
-                Categorical[At(a)] = std::move(group.texts);
-                Values[At(c)] += group.values;
+                f_Categorical[At(a)] = std::move(group.texts);
+                f_Values[At(c)] += group.values;
             } else {
-                Values[At(c)] += CategoricalTexts(cells, Observations, Categorical[At(a)], steps);
+                f_Values[At(c)] += CategoricalTexts(cells, f_Observations, f_Categorical[At(a)], steps);
             }
         }
         if (const int b = numericIndex[At(c)]; b > 0) {
@@ -532,21 +532,21 @@ bool DataModel::ClassifyColumns(const std::vector<ColumnKind>& kinds, const Para
             // observations (every row's number, 0 where a cell holds none): shared, not
             // copied. Otherwise the values are written into a column of their own.
             std::shared_ptr<std::vector<double>> numbers = cells.Numbers();
-            const bool shared = numbers && numbers->size() == At(Observations) + 1;
-            Continuous[At(b)] = shared ? NumberColumn::Shared(std::move(numbers)) : NumberColumn(At(Observations) + 1, 0.0);
-            if (!FillValues(cells, Observations, judgements[At(c)].rowsRead, textFacts, shared ? nullptr : &Continuous[At(b)],
+            const bool shared = numbers && numbers->size() == At(f_Observations) + 1;
+            f_Continuous[At(b)] = shared ? NumberColumn::Shared(std::move(numbers)) : NumberColumn(At(f_Observations) + 1, 0.0);
+            if (!FillValues(cells, f_Observations, judgements[At(c)].rowsRead, textFacts, shared ? nullptr : &f_Continuous[At(b)],
                             facts, steps))
                 return;
-            Values[At(c)] += facts.count;
+            f_Values[At(c)] += facts.count;
             integerValued[At(b)] = facts.integer ? 1 : 0;
-            ContinuousRange[At(b)] = facts.maximum - facts.minimum;
-            Present[At(b)] = std::move(facts.present);
+            f_ContinuousRange[At(b)] = facts.maximum - facts.minimum;
+            f_Present[At(b)] = std::move(facts.present);
         }
     }, parallel, &fillingSteps);
     if (fillingSteps.Stopped()) return false;
-    for (int b = 1; b <= numerics; ++b) IntegerValued[At(b)] = integerValued[At(b)] != 0;
-    columnOfCategorical_ = ColumnsOfVariables(categoricalIndex, UBound(CategoricalVariable));
-    columnOfNumeric_ = ColumnsOfVariables(numericIndex, UBound(ContinuousVariable));
+    for (int b = 1; b <= numerics; ++b) f_IntegerValued[At(b)] = integerValued[At(b)] != 0;
+    columnOfCategorical_ = ColumnsOfVariables(categoricalIndex, UBound(f_CategoricalVariable));
+    columnOfNumeric_ = ColumnsOfVariables(numericIndex, UBound(f_ContinuousVariable));
     categoricalOfColumn_ = std::move(categoricalIndex);
     numericOfColumn_ = std::move(numericIndex);
     return true;

@@ -61,22 +61,22 @@ void LevelsByText(const CategoricalColumn& texts, const std::vector<std::uint32_
 
 bool DataModel::GetGroups(const Parallel::Report& progress)
 {
-    const int count = UBound(CategoricalVariable);
-    if (UBound(Group) != count || UBound(Code) != count) {
-        Group.assign(At(count) + 1, QStringVector());
-        Groups.assign(At(count) + 1, 0);
+    const int count = UBound(f_CategoricalVariable);
+    if (UBound(f_Group) != count || UBound(f_Code) != count) {
+        f_Group.assign(At(count) + 1, QStringVector());
+        f_Groups.assign(At(count) + 1, 0);
         // Each variable's codes are sized by GetGroup: a row of codes copied into every
         // entry, the unused entry 0 too, cost two arrays of the observations' size more.
-        Code.assign(At(count) + 1, std::vector<int>());
+        f_Code.assign(At(count) + 1, std::vector<int>());
     }
-    NonIndexVariables = 0;
-    BinaryVariables = 0;
+    f_NonIndexVariables = 0;
+    f_BinaryVariables = 0;
     // Each variable's levels are its own, so the variables are done side by side when
     // there are enough observations to be worth it.
-    Parallel::Steps steps(std::int64_t{count} * Observations, progress);
+    Parallel::Steps steps(std::int64_t{count} * f_Observations, progress);
     const int slicedRun = SlicedRun();
     Parallel::ForEach(count, [&](int i) {
-        Parallel::PieceSteps piece(&steps, Observations);
+        Parallel::PieceSteps piece(&steps, f_Observations);
         GetGroup(i + 1, &piece, slicedRun);
     }, WorthThreads(count), &steps);
     if (steps.Stopped()) return false;
@@ -86,25 +86,25 @@ bool DataModel::GetGroups(const Parallel::Report& progress)
 
 int DataModel::SlicedRun() const
 {
-    const auto first = Sliced.size() > 1 ? Sliced.begin() + 1 : Sliced.end();
-    return static_cast<int>(std::find(first, Sliced.end(), false) - first);
+    const auto first = f_Sliced.size() > 1 ? f_Sliced.begin() + 1 : f_Sliced.end();
+    return static_cast<int>(std::find(first, f_Sliced.end(), false) - first);
 }
 
 void DataModel::GetGroup(int k, Parallel::PieceSteps* steps) { GetGroup(k, steps, SlicedRun()); }
 
 void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
 {
-    if (k < 1 || k > UBound(Group) || k > UBound(Categorical) || k > UBound(Code)) return;
-    std::vector<int>& code = Code[At(k)];
-    if (UBound(code) != Observations) {
-        LargePages::Reserve(code, At(Observations) + 1);
-        code.assign(At(Observations) + 1, 0);
+    if (k < 1 || k > UBound(f_Group) || k > UBound(f_Categorical) || k > UBound(f_Code)) return;
+    std::vector<int>& code = f_Code[At(k)];
+    if (UBound(code) != f_Observations) {
+        LargePages::Reserve(code, At(f_Observations) + 1);
+        code.assign(At(f_Observations) + 1, 0);
     }
-    const CategoricalColumn& texts = Categorical[At(k)];
-    const int observations = Observations;
+    const CategoricalColumn& texts = f_Categorical[At(k)];
+    const int observations = f_Observations;
     // Only observations up to here can be included (a text inside the slice).
-    const int last = std::min({observations, UBound(texts), UBound(Sliced)});
-    const std::vector<bool>& sliced = Sliced;
+    const int last = std::min({observations, UBound(texts), UBound(f_Sliced)});
+    const std::vector<bool>& sliced = f_Sliced;
     // The code of observation j when it is included, else 0. With every observation
     // included (nothing sliced out, as after opening) the codes are read as they lie.
     const std::uint32_t* const viewCodes = texts.CodeData();
@@ -161,7 +161,7 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
     const std::vector<std::uint32_t>& levelCode = unequal ? order : firstCode;
     const int n = UBound(levelCode);
     std::vector<int> final = LevelOrder::DescendingLevels(std::move(counts));
-    QStringVector& group = Group[At(k)];
+    QStringVector& group = f_Group[At(k)];
     LargePages::Reserve(group.Name, At(n) + 1);
     Redim(group.Name, n);
     for (int i = 1; i <= n; ++i) group.Name[At(final[At(i)])] = texts.TextOfCode(levelCode[At(i)]);
@@ -174,13 +174,13 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
     for (std::size_t i = 1; i < order.size(); ++i) level[order[i]] = final[At(level[order[i]])];
     int* const codes = code.data();
     if (!pass([&](int j, std::uint32_t t) { codes[j] = level[t]; })) return;
-    Groups[At(k)] = n;
+    f_Groups[At(k)] = n;
 }
 
 int DataModel::GroupID(int k, const QString& label) const
 {
-    if (k < 1 || k > UBound(Group)) return 0;
-    const QStringVector& group = Group[At(k)];
+    if (k < 1 || k > UBound(f_Group)) return 0;
+    const QStringVector& group = f_Group[At(k)];
     for (int i = 1; i <= group.Number(); ++i)
         if (Text::Equals(group.Name[At(i)], label)) return i;
     return 0;
@@ -188,38 +188,38 @@ int DataModel::GroupID(int k, const QString& label) const
 
 void DataModel::Names(int k, std::vector<QString>& labels) const
 {
-    const int n = (k >= 1 && k <= UBound(Groups) && k <= UBound(Group)) ? Groups[At(k)] : 0;
+    const int n = (k >= 1 && k <= UBound(f_Groups) && k <= UBound(f_Group)) ? f_Groups[At(k)] : 0;
     if (labels.empty()) labels.emplace_back();
     Redim(labels, n);
-    for (int i = 1; i <= n; ++i) labels[At(i)] = Group[At(k)].Name[At(i)];
+    for (int i = 1; i <= n; ++i) labels[At(i)] = f_Group[At(k)].Name[At(i)];
 }
 
 bool DataModel::IndexVariable(int k) const
 {
-    if (k < 1 || k > UBound(Groups)) return false;
-    return Groups[At(k)] > 0.9 * static_cast<double>(Observations) && Observations > 10;
+    if (k < 1 || k > UBound(f_Groups)) return false;
+    return f_Groups[At(k)] > 0.9 * static_cast<double>(f_Observations) && f_Observations > 10;
 }
 
 bool DataModel::NamesSlicedObservations(int k) const
 {
     if (IndexVariable(k)) return true;
-    if (k < 1 || k > UBound(Groups) || k > UBound(Code)) return false;
-    const std::vector<int>& code = Code[At(k)];
-    const int last = std::min(Observations, UBound(code));
+    if (k < 1 || k > UBound(f_Groups) || k > UBound(f_Code)) return false;
+    const std::vector<int>& code = f_Code[At(k)];
+    const int last = std::min(f_Observations, UBound(code));
     int holding = 0; // rows in the slice with a value: code 0 is an empty cell or a row sliced out
     for (int j = 1; j <= last; ++j)
         if (code[At(j)] != 0) ++holding;
-    return Groups[At(k)] > 0.9 * static_cast<double>(holding) && holding > 10;
+    return f_Groups[At(k)] > 0.9 * static_cast<double>(holding) && holding > 10;
 }
 
 void DataModel::UpdateVariableTally()
 {
-    NonIndexVariables = 0;
-    BinaryVariables = 0;
-    const int count = std::min(UBound(CategoricalVariable), std::min(UBound(Groups), UBound(TreatAsCategorical)));
+    f_NonIndexVariables = 0;
+    f_BinaryVariables = 0;
+    const int count = std::min(UBound(f_CategoricalVariable), std::min(UBound(f_Groups), UBound(f_TreatAsCategorical)));
     for (int k = 1; k <= count; ++k) {
-        if (!TreatAsCategorical[At(k)]) continue;
-        if (!IndexVariable(k)) ++NonIndexVariables;
-        if (Groups[At(k)] == 2) ++BinaryVariables;
+        if (!f_TreatAsCategorical[At(k)]) continue;
+        if (!IndexVariable(k)) ++f_NonIndexVariables;
+        if (f_Groups[At(k)] == 2) ++f_BinaryVariables;
     }
 }

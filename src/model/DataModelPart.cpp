@@ -17,42 +17,42 @@ std::vector<T> Named(const std::vector<T>& from, const std::vector<int>& wanted)
 DataModel DataModel::Part(const std::vector<int>& numerics, const std::vector<int>& categoricals, bool observations) const
 {
     DataModel part;
-    part.ContinuousVariable = ContinuousVariable;
-    part.CategoricalVariable = CategoricalVariable;
-    part.Variable = Variable;
-    part.Observations = Observations;
-    part.Groups = Groups;
-    part.ColumnID = ColumnID;
-    part.Values = Values;
-    part.OriginalVariables = OriginalVariables;
-    part.NonIndexVariables = NonIndexVariables;
-    part.IntegerValued = IntegerValued;
-    part.ContinuousRange = ContinuousRange;
-    part.BinaryVariables = BinaryVariables;
-    part.PossiblyContinuous = PossiblyContinuous;
-    part.TreatAsCategorical = TreatAsCategorical;
-    part.TreatAsContinuous = TreatAsContinuous;
-    part.Sliced = Sliced;
-    part.ColourVariable = ColourVariable;
-    part.Colour = Colour;
-    part.Shading = Shading;
-    part.Sheet = nullptr;
+    part.f_ContinuousVariable = f_ContinuousVariable;
+    part.f_CategoricalVariable = f_CategoricalVariable;
+    part.f_Variable = f_Variable;
+    part.f_Observations = f_Observations;
+    part.f_Groups = f_Groups;
+    part.f_ColumnID = f_ColumnID;
+    part.f_Values = f_Values;
+    part.f_OriginalVariables = f_OriginalVariables;
+    part.f_NonIndexVariables = f_NonIndexVariables;
+    part.f_IntegerValued = f_IntegerValued;
+    part.f_ContinuousRange = f_ContinuousRange;
+    part.f_BinaryVariables = f_BinaryVariables;
+    part.f_PossiblyContinuous = f_PossiblyContinuous;
+    part.f_TreatAsCategorical = f_TreatAsCategorical;
+    part.f_TreatAsContinuous = f_TreatAsContinuous;
+    part.f_Sliced = f_Sliced;
+    part.f_ColourVariable = f_ColourVariable;
+    part.f_Colour = f_Colour;
+    part.f_Shading = f_Shading;
+    part.f_Sheet = nullptr;
     part.categoricalOfColumn_ = categoricalOfColumn_;
     part.numericOfColumn_ = numericOfColumn_;
     part.columnOfCategorical_ = columnOfCategorical_;
     part.columnOfNumeric_ = columnOfNumeric_;
 
-    part.Continuous = Named(Continuous, numerics);
-    part.Present = Named(Present, numerics);
-    part.Categorical = Named(Categorical, categoricals);
-    part.Group = Named(Group, categoricals);
-    part.Code = Named(Code, categoricals);
+    part.f_Continuous = Named(f_Continuous, numerics);
+    part.f_Present = Named(f_Present, numerics);
+    part.f_Categorical = Named(f_Categorical, categoricals);
+    part.f_Group = Named(f_Group, categoricals);
+    part.f_Code = Named(f_Code, categoricals);
 
     if (observations) {
-        Observation.Make();
-        part.Observation = Observation;
+        f_Observation.Make();
+        part.f_Observation = f_Observation;
     } else {
-        part.Observation.Reset(0);
+        part.f_Observation.Reset(0);
     }
     return part;
 }

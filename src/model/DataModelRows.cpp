@@ -14,15 +14,15 @@ using Arrays::At;
 DataModel::SheetShares DataModel::SharedWithSheet() const
 {
     SheetShares shared;
-    const int columns = Sheet ? std::min(UBound(Variable), Sheet->ColumnCount()) : 0;
+    const int columns = f_Sheet ? std::min(UBound(f_Variable), f_Sheet->ColumnCount()) : 0;
     shared.Numbers.assign(At(columns) + 1, 0);
     shared.Codes.assign(At(columns) + 1, 0);
     for (int c = 1; c <= columns; ++c) {
-        const CellColumn& cells = Sheet->Column(c - 1);
-        if (const int b = NumericOfColumn(c); b >= 1 && b <= UBound(Continuous))
-            shared.Numbers[At(c)] = Continuous[At(b)].Shares(cells.Numbers()) ? 1 : 0;
-        if (const int k = CategoricalOfColumn(c); k >= 1 && k <= UBound(Categorical))
-            shared.Codes[At(c)] = Categorical[At(k)].SharesCodes(cells.Codes()) ? 1 : 0;
+        const CellColumn& cells = f_Sheet->Column(c - 1);
+        if (const int b = NumericOfColumn(c); b >= 1 && b <= UBound(f_Continuous))
+            shared.Numbers[At(c)] = f_Continuous[At(b)].Shares(cells.Numbers()) ? 1 : 0;
+        if (const int k = CategoricalOfColumn(c); k >= 1 && k <= UBound(f_Categorical))
+            shared.Codes[At(c)] = f_Categorical[At(k)].SharesCodes(cells.Codes()) ? 1 : 0;
     }
     return shared;
 }
@@ -30,14 +30,14 @@ DataModel::SheetShares DataModel::SharedWithSheet() const
 void DataModel::ReorderObservations(const std::vector<int>& order, const SheetShares& shared)
 {
     const auto sharedAt = [](const std::vector<char>& flags, int c) { return c >= 1 && c <= UBound(flags) && flags[At(c)] != 0; };
-    for (int c = 1; c <= UBound(Variable); ++c) {
-        const CellColumn* cells = Sheet && c <= Sheet->ColumnCount() ? &Sheet->Column(c - 1) : nullptr;
+    for (int c = 1; c <= UBound(f_Variable); ++c) {
+        const CellColumn* cells = f_Sheet && c <= f_Sheet->ColumnCount() ? &f_Sheet->Column(c - 1) : nullptr;
         const std::shared_ptr<std::vector<double>> numbers = cells ? cells->Numbers() : nullptr;
         const std::shared_ptr<std::vector<std::uint32_t>> codes = cells ? cells->Codes() : nullptr;
         // An array the model came to hold apart from the sheet's (a typed cell writes both)
         // is shared again where the two, moved, agree.
-        if (const int b = NumericOfColumn(c); b >= 1 && b <= UBound(Continuous)) {
-            NumberColumn& values = Continuous[At(b)];
+        if (const int b = NumericOfColumn(c); b >= 1 && b <= UBound(f_Continuous)) {
+            NumberColumn& values = f_Continuous[At(b)];
             if (numbers && sharedAt(shared.Numbers, c)) {
                 values = NumberColumn::Shared(numbers);
             } else {
@@ -45,8 +45,8 @@ void DataModel::ReorderObservations(const std::vector<int>& order, const SheetSh
                 if (numbers && values == *numbers) values = NumberColumn::Shared(numbers);
             }
         }
-        if (const int k = CategoricalOfColumn(c); k >= 1 && k <= UBound(Categorical)) {
-            CategoricalColumn& texts = Categorical[At(k)];
+        if (const int k = CategoricalOfColumn(c); k >= 1 && k <= UBound(f_Categorical)) {
+            CategoricalColumn& texts = f_Categorical[At(k)];
             if (codes && sharedAt(shared.Codes, c)) {
                 texts.TakeCodes(codes);
             } else {
@@ -55,7 +55,7 @@ void DataModel::ReorderObservations(const std::vector<int>& order, const SheetSh
             }
         }
     }
-    for (std::vector<bool>& present : Present) present = Reordering::Gathered(present, order, 1);
-    for (std::vector<int>& codes : Code) codes = Reordering::Gathered(codes, order, 1);
-    Sliced = Reordering::Gathered(Sliced, order, 1);
+    for (std::vector<bool>& present : f_Present) present = Reordering::Gathered(present, order, 1);
+    for (std::vector<int>& codes : f_Code) codes = Reordering::Gathered(codes, order, 1);
+    f_Sliced = Reordering::Gathered(f_Sliced, order, 1);
 }

@@ -18,12 +18,12 @@ void Reset(Doubles& a) { a.assign(1, 0.0); }
 
 bool CategoricalOkay(const DataModel& data, int g)
 {
-    return g >= 1 && g <= UBound(data.Code) && g <= UBound(data.Categorical);
+    return g >= 1 && g <= UBound(data.Code()) && g <= UBound(data.Categorical());
 }
 
-double Value(const DataModel& data, int v, int r) { return data.Continuous[At(v)][At(r)]; }
-int CodeOf(const DataModel& data, int g, int r) { return data.Code[At(g)][At(r)]; }
-bool HasText(const DataModel& data, int g, int r) { return data.Categorical[At(g)].CodeAt(At(r)) != 0; }
+double Value(const DataModel& data, int v, int r) { return data.Continuous()[At(v)][At(r)]; }
+int CodeOf(const DataModel& data, int g, int r) { return data.Code()[At(g)][At(r)]; }
+bool HasText(const DataModel& data, int g, int r) { return data.Categorical()[At(g)].CodeAt(At(r)) != 0; }
 
 } // namespace
 
@@ -41,7 +41,7 @@ void NumericalCutBi(const Doubles& xs, const Doubles& ys, const Ints& codes, int
 
 QString Observation(const DataModel& data, int row, const QString& heading)
 {
-    const SheetModel& sheet = *data.Sheet;
+    const SheetModel& sheet = *data.Sheet();
     for (int c = 0; c < sheet.ColumnCount(); ++c)
         if (Text::Equals(sheet.Heading(c), heading)) return sheet.Cell(row - 1, c);
     return QString();
@@ -50,13 +50,13 @@ QString Observation(const DataModel& data, int row, const QString& heading)
 void GetGroups(const DataModel& data, const QString& heading, std::vector<QString>& labels)
 {
     labels.assign(1, QString());
-    const SheetModel& sheet = *data.Sheet;
+    const SheetModel& sheet = *data.Sheet();
     int column = -1;
     for (int c = 0; c < sheet.ColumnCount() && column < 0; ++c)
         if (Text::Equals(sheet.Heading(c), heading)) column = c;
     if (column < 0) return;
     TextIndex seen;
-    for (int r = 0; r < data.Observations; ++r) {
+    for (int r = 0; r < data.Observations(); ++r) {
         const QString& t = sheet.Cell(r, column);
         if (!t.isEmpty() && seen.Insert(t).second) labels.push_back(t);
     }
@@ -70,7 +70,7 @@ Column Numerical(const DataModel& data, int v, const QString& name)
 {
     const Numerics::Transform t(name);
     Column column;
-    auto value = [&](int r) { return data.Continuous[static_cast<std::size_t>(v)][static_cast<std::size_t>(r)]; };
+    auto value = [&](int r) { return data.Continuous()[static_cast<std::size_t>(v)][static_cast<std::size_t>(r)]; };
     Walk(
         data, {v}, true, [&](int r) { return t.Okay(value(r)); },
         [&](int r) {
@@ -142,8 +142,8 @@ void NumericalGroup(const DataModel& data, int v, int g, const QString& name, Co
 {
     using namespace Numerics;
     const Transform t(name);
-    const bool okay = CategoricalOkay(data, g) && g <= UBound(data.Groups);
-    const int levels = okay ? data.Groups[At(g)] : 0;
+    const bool okay = CategoricalOkay(data, g) && g <= UBound(data.Groups());
+    const int levels = okay ? data.Groups()[At(g)] : 0;
     Restart(into, levels);
     Walk(
         data, {v}, okay,
@@ -160,8 +160,8 @@ void NumericalGroup(const DataModel& data, int v, int g, const QString& name, Co
 void NumericalCutGroup(const DataModel& data, int v, int g, int k, int h, CodedColumn& into)
 {
     using namespace Numerics;
-    const bool okay = CategoricalOkay(data, g) && CategoricalOkay(data, h) && h <= UBound(data.Groups);
-    const int levels = okay ? data.Groups[At(h)] : 0;
+    const bool okay = CategoricalOkay(data, g) && CategoricalOkay(data, h) && h <= UBound(data.Groups());
+    const int levels = okay ? data.Groups()[At(h)] : 0;
     Restart(into, levels);
     Walk(
         data, {v}, okay, [&](int r) { return CodeOf(data, g, r) == k; },

@@ -29,17 +29,17 @@ template <class Accept, class Visit>
 void Walk(const DataModel& data, std::initializer_list<int> numerics, bool variablesOkay, Accept accept, Visit visit)
 {
     auto exists = [&](int v) {
-        return v >= 1 && v < static_cast<int>(data.Present.size()) && v < static_cast<int>(data.Continuous.size());
+        return v >= 1 && v < static_cast<int>(data.Present().size()) && v < static_cast<int>(data.Continuous().size());
     };
     for (int v : numerics)
         if (!exists(v)) return;
     if (!variablesOkay) return;
-    const int rows = std::min(data.Observations, static_cast<int>(data.Sliced.size()) - 1);
+    const int rows = std::min(data.Observations(), static_cast<int>(data.Sliced().size()) - 1);
     WalkedRows.fetch_add(std::max(rows, 0), std::memory_order_relaxed);
     for (int r = 1; r <= rows; ++r) {
-        if (!data.Sliced[static_cast<std::size_t>(r)]) continue;
+        if (!data.Sliced()[static_cast<std::size_t>(r)]) continue;
         bool present = true;
-        for (int v : numerics) present = present && data.Present[static_cast<std::size_t>(v)][static_cast<std::size_t>(r)];
+        for (int v : numerics) present = present && data.Present()[static_cast<std::size_t>(v)][static_cast<std::size_t>(r)];
         if (present && accept(r)) visit(r);
     }
 }

@@ -8,22 +8,22 @@ namespace Numerics {
 
 void GroupCounts(const DataModel& data, int g, int v, std::vector<double>& counts)
 {
-    const bool known = g >= 1 && g <= UBound(data.Groups) && g <= UBound(data.Code);
-    const int levels = known ? data.Groups[static_cast<std::size_t>(g)] : 0;
+    const bool known = g >= 1 && g <= UBound(data.Groups()) && g <= UBound(data.Code());
+    const int levels = known ? data.Groups()[static_cast<std::size_t>(g)] : 0;
     counts.assign(static_cast<std::size_t>(levels) + 1, 0.0);
     if (!known) return;
     const bool summing = v >= 1;
-    if (summing && v > UBound(data.Present)) return;
-    const auto& codes = data.Code[static_cast<std::size_t>(g)];
-    for (int j = 1; j <= data.Observations; ++j) {
+    if (summing && v > UBound(data.Present())) return;
+    const auto& codes = data.Code()[static_cast<std::size_t>(g)];
+    for (int j = 1; j <= data.Observations(); ++j) {
         const std::size_t at = static_cast<std::size_t>(j);
         const int k = codes[at];
         // Code is 0 exactly for an empty cell or an observation outside the slice.
         if (k < 1 || k > levels) continue;
         if (!summing) {
             counts[static_cast<std::size_t>(k)] += 1.0;
-        } else if (data.Present[static_cast<std::size_t>(v)][at]) {
-            counts[static_cast<std::size_t>(k)] += data.Continuous[static_cast<std::size_t>(v)][at];
+        } else if (data.Present()[static_cast<std::size_t>(v)][at]) {
+            counts[static_cast<std::size_t>(k)] += data.Continuous()[static_cast<std::size_t>(v)][at];
         }
     }
 }

@@ -17,7 +17,7 @@ using Arrays::At;
 
 int LevelCount(const DataModel& data, int g)
 {
-    return g >= 1 && g <= UBound(data.Groups) ? data.Groups[At(g)] : 0;
+    return g >= 1 && g <= UBound(data.Groups()) ? data.Groups()[At(g)] : 0;
 }
 
 // Calls visit(level, value) for every present value of numeric variable v on a row inside
@@ -26,16 +26,16 @@ int LevelCount(const DataModel& data, int g)
 template <class Visit>
 void EachLevelValue(const DataModel& data, int v, int g, int levels, Visit visit)
 {
-    const bool okay = levels >= 1 && g >= 1 && g <= UBound(data.Code) && g <= UBound(data.Categorical);
+    const bool okay = levels >= 1 && g >= 1 && g <= UBound(data.Code()) && g <= UBound(data.Categorical());
     if (!okay) return;
-    const auto& codes = data.Code[At(g)];
+    const auto& codes = data.Code()[At(g)];
     Extraction::Walk(
         data, {v}, true,
         [&](int r) {
             const int k = codes[At(r)];
             return k >= 1 && k <= levels;
         },
-        [&](int r) { visit(codes[At(r)], data.Continuous[At(v)][At(r)]); });
+        [&](int r) { visit(codes[At(r)], data.Continuous()[At(v)][At(r)]); });
 }
 
 // The values and sums of v per level of g, from index 1. Each sum starts from 0 and adds
@@ -95,14 +95,14 @@ void GroupStats(const DataModel& data, int v, int g, std::vector<int>& counts, s
 
 double CorrelationJK(const DataModel& data, int a, int b)
 {
-    const int numerics = std::min(UBound(data.Present), UBound(data.Continuous));
+    const int numerics = std::min(UBound(data.Present()), UBound(data.Continuous()));
     if (a < 1 || a > numerics || b < 1 || b > numerics) return NaN;
     double n = 0.0, sx = 0.0, sy = 0.0, sxx = 0.0, syy = 0.0, sxy = 0.0;
-    const auto& presentA = data.Present[static_cast<std::size_t>(a)];
-    const auto& presentB = data.Present[static_cast<std::size_t>(b)];
-    const auto& xa = data.Continuous[static_cast<std::size_t>(a)];
-    const auto& xb = data.Continuous[static_cast<std::size_t>(b)];
-    for (int r = 1; r <= data.Observations; ++r) {
+    const auto& presentA = data.Present()[static_cast<std::size_t>(a)];
+    const auto& presentB = data.Present()[static_cast<std::size_t>(b)];
+    const auto& xa = data.Continuous()[static_cast<std::size_t>(a)];
+    const auto& xb = data.Continuous()[static_cast<std::size_t>(b)];
+    for (int r = 1; r <= data.Observations(); ++r) {
         const std::size_t at = static_cast<std::size_t>(r);
         if (!presentA[at] || !presentB[at]) continue;
         const double x = xa[at];

@@ -15,8 +15,8 @@ namespace {
 
 int LevelsOf(const DataModel& data, int g)
 {
-    const bool okay = g >= 1 && g <= UBound(data.Code) && g <= UBound(data.Categorical) && g <= UBound(data.Groups);
-    return okay ? std::max(data.Groups[At(g)], 0) : -1;
+    const bool okay = g >= 1 && g <= UBound(data.Code()) && g <= UBound(data.Categorical()) && g <= UBound(data.Groups());
+    return okay ? std::max(data.Groups()[At(g)], 0) : -1;
 }
 
 // One walk over the rows that hands each accepted row of levels 1 .. most of g to the element
@@ -29,7 +29,7 @@ std::vector<Result> SplitByLevel(const DataModel& data, std::initializer_list<in
     const int levels = std::min(LevelsOf(data, g), most);
     std::vector<Result> byLevel(At(std::max(levels, 0)) + 1, empty);
     if (levels < 0) return byLevel;
-    auto code = [&](int r) { return data.Code[At(g)][At(r)]; };
+    auto code = [&](int r) { return data.Code()[At(g)][At(r)]; };
     Walk(
         data, numerics, okay,
         [&](int r) {
@@ -47,7 +47,7 @@ std::vector<Pairs> NumericalBiByLevel(const DataModel& data, int a, int b, int g
 {
     const Numerics::Transform ta(nameA);
     const Numerics::Transform tb(nameB);
-    auto value = [&](int v, int r) { return data.Continuous[At(v)][At(r)]; };
+    auto value = [&](int v, int r) { return data.Continuous()[At(v)][At(r)]; };
     return SplitByLevel(
         data, {a, b}, g, true, Pairs{}, [&](int r) { return ta.Okay(value(a, r)) && tb.Okay(value(b, r)); },
         [&](Pairs& level, int r) {
@@ -66,8 +66,8 @@ std::vector<CodedColumn> NumericalCutGroupByLevel(const DataModel& data, int v, 
     return SplitByLevel(
         data, {v}, g, levelsH >= 0, empty, [](int) { return true; },
         [&](CodedColumn& level, int r) {
-            const int code = data.Code[At(h)][At(r)];
-            level.Values.push_back(data.Continuous[At(v)][At(r)]);
+            const int code = data.Code()[At(h)][At(r)];
+            level.Values.push_back(data.Continuous()[At(v)][At(r)]);
             level.Codes.push_back(code);
             level.Rows.push_back(r);
             if (code >= 0 && code <= levelsH) level.Counts[At(code)] += 1.0;

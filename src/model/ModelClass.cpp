@@ -33,9 +33,9 @@ void ModelClass::GetID(const DataModel& data, const QString& name, bool categori
     }
     id = data.CategoricalID(name.left(colon));
     const QString level = name.mid(colon + 1);
-    const int levels = id >= 1 && id <= UBound(data.Groups) ? data.Groups[static_cast<std::size_t>(id)] : 0;
+    const int levels = id >= 1 && id <= UBound(data.Groups()) ? data.Groups()[static_cast<std::size_t>(id)] : 0;
     for (int i = 1; i <= levels; ++i)
-        if (Text::Equals(data.Group[static_cast<std::size_t>(id)].Name[static_cast<std::size_t>(i)], level)) code = i;
+        if (Text::Equals(data.Group()[static_cast<std::size_t>(id)].Name[static_cast<std::size_t>(i)], level)) code = i;
 }
 
 void ModelClass::AddSingle(const DataModel& data, const QString& name, bool categorical)

@@ -8,7 +8,7 @@ namespace ModelTerms {
 std::optional<std::pair<int, int>> Resolve(const DataModel& data, const TermFactor& factor)
 {
     const int c = factor.Column;
-    if (c < 1 || c > UBound(data.Variable) || data.Variable[Arrays::At(c)] != factor.Heading) return std::nullopt;
+    if (c < 1 || c > UBound(data.Variable()) || data.Variable()[Arrays::At(c)] != factor.Heading) return std::nullopt;
     if (!factor.Categorical) {
         const int id = data.NumericOfColumn(c);
         if (id < 1 || data.IsCategoricalColumn(c)) return std::nullopt;

@@ -10,7 +10,7 @@
 // model never reaches the sheet and an edit of the sheet never reaches the model behind its
 // back. Writing goes through the non-const column[j], which makes that copy on its first
 // use: code that only reads should read through a const column (a const DataModel& or
-// `const auto& values = model.Continuous[v]`), which never copies.
+// `const auto& values = model.Continuous()[v]`), which never copies.
 #include "model/CopyOnWrite.h"
 #include "model/Reordering.h"
 

@@ -10,18 +10,18 @@ using Arrays::At;
 namespace Extraction {
 
 PairSource::PairSource(const DataModel& data, const std::vector<int>& variables)
-    : rows_(std::max(std::min(data.Observations, static_cast<int>(data.Sliced.size()) - 1), 0))
+    : rows_(std::max(std::min(data.Observations(), static_cast<int>(data.Sliced().size()) - 1), 0))
 {
     for (int i = 1; i <= UBound(variables); ++i) {
         const int v = variables[At(i)];
         Variable variable;
-        if (v >= 1 && v < static_cast<int>(data.Present.size()) && v < static_cast<int>(data.Continuous.size())) {
-            const std::vector<bool>& present = data.Present[At(v)];
-            const auto& values = data.Continuous[At(v)];
+        if (v >= 1 && v < static_cast<int>(data.Present().size()) && v < static_cast<int>(data.Continuous().size())) {
+            const std::vector<bool>& present = data.Present()[At(v)];
+            const auto& values = data.Continuous()[At(v)];
             variable.Values = values.data();
             variable.Counts.assign(At(rows_) + 1, 0);
             variable.Covered = std::max(std::min({rows_, static_cast<int>(present.size()) - 1, UBound(values)}), 0);
-            for (int r = 1; r <= variable.Covered; ++r) variable.Counts[At(r)] = data.Sliced[At(r)] && present[At(r)] ? 1 : 0;
+            for (int r = 1; r <= variable.Covered; ++r) variable.Counts[At(r)] = data.Sliced()[At(r)] && present[At(r)] ? 1 : 0;
         }
         variables_.push_back(std::move(variable));
     }

@@ -9,10 +9,10 @@ using Arrays::At;
 
 bool CategoricalOkay(const DataModel& data, int g)
 {
-    return g >= 1 && g <= UBound(data.Groups) && g <= UBound(data.Code) && g <= UBound(data.Categorical);
+    return g >= 1 && g <= UBound(data.Groups()) && g <= UBound(data.Code()) && g <= UBound(data.Categorical());
 }
 
-int Levels(const DataModel& data, int g) { return CategoricalOkay(data, g) ? data.Groups[At(g)] : 0; }
+int Levels(const DataModel& data, int g) { return CategoricalOkay(data, g) ? data.Groups()[At(g)] : 0; }
 
 // Resizes to the upper bound, keeping the elements held (new ones are 0).
 template <class T>
@@ -60,14 +60,14 @@ void TwoWayTable::Fill(const DataModel& data, int a, int b, int v, int g, int k,
         TotalSSQ = 0.0;
     }
     const bool counting = !Refused && CategoricalOkay(data, a) && CategoricalOkay(data, b) && g >= 0 &&
-                          (g == 0 || CategoricalOkay(data, g)) && (!valued || v <= UBound(data.Present));
-    for (int i = 1; counting && i <= data.Observations; ++i) {
+                          (g == 0 || CategoricalOkay(data, g)) && (!valued || v <= UBound(data.Present()));
+    for (int i = 1; counting && i <= data.Observations(); ++i) {
         const std::size_t at = At(i);
-        if (data.Categorical[At(a)][at].isEmpty() || data.Categorical[At(b)][at].isEmpty()) continue;
-        if (at >= data.Sliced.size() || !data.Sliced[at]) continue;
-        if (g >= 1 && data.Code[At(g)][at] != k) continue;
-        const int r = data.Code[At(a)][at];
-        const int c = data.Code[At(b)][at];
+        if (data.Categorical()[At(a)][at].isEmpty() || data.Categorical()[At(b)][at].isEmpty()) continue;
+        if (at >= data.Sliced().size() || !data.Sliced()[at]) continue;
+        if (g >= 1 && data.Code()[At(g)][at] != k) continue;
+        const int r = data.Code()[At(a)][at];
+        const int c = data.Code()[At(b)][at];
         if (r < 1 || r > rows || c < 1 || c > columns) continue;
         if (!valued) {
             Counts->Cell(r, c) += 1.0; // also the sums and sums of squares
@@ -76,8 +76,8 @@ void TwoWayTable::Fill(const DataModel& data, int a, int b, int v, int g, int k,
                 TotalSSQ += 1.0;
             }
             ++Total;
-        } else if (data.Present[At(v)][at]) {
-            const double x = data.Continuous[At(v)][at];
+        } else if (data.Present()[At(v)][at]) {
+            const double x = data.Continuous()[At(v)][at];
             Counts->Cell(r, c) += 1.0;
             ++Total;
             Sums->Cell(r, c) += x;

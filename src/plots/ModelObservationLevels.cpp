@@ -22,12 +22,12 @@ int ModelObservationLevels::MappedObservation(int i) const
 
 bool ModelObservationLevels::Present(int variable, int observation) const
 {
-    if (!Within(data_.Present, variable)) return false;
-    const auto& present = data_.Present[At(variable)];
+    if (!Within(data_.Present(), variable)) return false;
+    const auto& present = data_.Present()[At(variable)];
     return Within(present, observation) && present[At(observation)];
 }
 
 double ModelObservationLevels::Level(int observation) const
 {
-    return Within(data_.Observation, observation) ? data_.Observation[At(observation)].Level : missingLevel_;
+    return Within(data_.Observation(), observation) ? data_.Observation()[At(observation)].Level : missingLevel_;
 }

@@ -39,7 +39,7 @@ ChildWindow::~ChildWindow()
     QMetaObject::invokeMethod(qApp, [] { Heap::GiveBack(); }, Qt::QueuedConnection);
 }
 
-double ChildWindow::StepWork() const { return DataSet ? DataSet->Model().Observations : 0; }
+double ChildWindow::StepWork() const { return DataSet ? DataSet->Model().Observations() : 0; }
 
 double ChildWindow::LongStepWork = LongWork::LongStep;
 

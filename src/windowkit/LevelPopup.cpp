@@ -25,12 +25,12 @@ namespace {
 // The labels of levels 1 to count of variable k, no more than it has.
 const std::vector<QString>* Labels(const DataModel& data, int k, int& count)
 {
-    if (k < 1 || k > UBound(data.Group) || k > UBound(data.Groups)) {
+    if (k < 1 || k > UBound(data.Group()) || k > UBound(data.Groups())) {
         count = 0;
         return nullptr;
     }
-    const std::vector<QString>& labels = data.Group[At(k)].Name;
-    count = std::clamp(std::min(count, data.Groups[At(k)]), 0, UBound(labels));
+    const std::vector<QString>& labels = data.Group()[At(k)].Name;
+    count = std::clamp(std::min(count, data.Groups()[At(k)]), 0, UBound(labels));
     return &labels;
 }
 
@@ -120,7 +120,7 @@ void Adopt(QComboBox* menu)
     ItemsOf(menu);
 }
 
-int Levels(const DataModel& data, int k) { return k >= 1 && k <= UBound(data.Groups) ? data.Groups[At(k)] : 0; }
+int Levels(const DataModel& data, int k) { return k >= 1 && k <= UBound(data.Groups()) ? data.Groups()[At(k)] : 0; }
 
 void Fill(QComboBox* menu, const DataModel& data, int k, int count, int selected)
 {

@@ -56,7 +56,7 @@ void Start(BesideWork& work, const DataSource& data, const std::vector<int>& num
            std::function<void()> again, bool knownLong = false)
 {
     const std::uint64_t revision = data.Revision();
-    const bool beside = knownLong || data.Model().Observations >= BesideRows;
+    const bool beside = knownLong || data.Model().Observations() >= BesideRows;
     std::function<Result(BesideWork::Run&)> step;
     if (beside) {
         auto part = std::make_shared<const DataModel>(data.Model().Part(numerics, categoricals, false));

@@ -41,7 +41,7 @@ void TakeVariable(const DataModel& data, QComboBox* popup, const QJsonValue& var
     const QString heading = HeadingOf(variable);
     // The variable may be there still, of another kind, only while the data hold as many
     // columns of its heading as its place among them.
-    if (std::count(data.Variable.begin() + 1, data.Variable.end(), heading) >= AmongOf(variable).value_or(1))
+    if (std::count(data.Variable().begin() + 1, data.Variable().end(), heading) >= AmongOf(variable).value_or(1))
         notTaken << NotTaken(windowTitle,
                              The(role, QStringLiteral("variable %1 cannot be chosen there now").arg(heading)));
     else

@@ -363,7 +363,7 @@ TEST_F(CategoricalChoicesTest, TheLevelAndTheProbabilityTypedFollowTheirLabelsTh
 
     // Edit > Order turns the levels of Diet round.
     const int diet = data->Model().CategoricalID(QStringLiteral("Diet"));
-    const std::vector<QString> labels = data->Model().Group[static_cast<std::size_t>(diet)].Name;
+    const std::vector<QString> labels = data->Model().Group()[static_cast<std::size_t>(diet)].Name;
     data->ReorderLevels(diet, {0, 3, 2, 1}, {QString(), labels[3], labels[2], labels[1]});
 
     auto* second = OpenThrough<CategoricalWindow>("AnalyseCategorical");

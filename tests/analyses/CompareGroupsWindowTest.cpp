@@ -88,7 +88,7 @@ TEST_F(CompareGroupsWindowTest, TwoLevelsFillEveryTab)
     EXPECT_TRUE(TwoSampleOptionsEnabled());
     // Equal counts put b before a. Welch's 17.78 degrees of freedom floored to 17; R:
     // t.test(extra ~ group, sleep) and wilcox.test(exact = FALSE).
-    ASSERT_EQ(data->Model().Group[static_cast<std::size_t>(data->Model().CategoricalID("Drug"))].Name[1], "b");
+    ASSERT_EQ(data->Model().Group()[static_cast<std::size_t>(data->Model().CategoricalID("Drug"))].Name[1], "b");
     EXPECT_EQ(W().ResultsText()->text(),
               "Mean (b - a) = 1.580\nSt Error = 0.8491\ndf = 17\n95% CI  = (-0.2114, 3.371)\n\nT = 1.86\nP = 0.0802\n");
     EXPECT_EQ(W().WilcoxonText()->text(), "b W = 129.5\nE(W) = 105.0\nsd(W) = 13.21\n\nP = 0.0693\n");
@@ -178,7 +178,7 @@ TEST_F(CompareGroupsWindowTest, AfterTheLevelsChangeOrderTheRankSumLabelNamesIts
     ASSERT_EQ(W().WilcoxonText()->text().section('\n', 0, 0), "a W = 80.5");
     // The levels swap places, as the order sheet leaves them, and the change is broadcast.
     const int g = data->Model().CategoricalID("Drug");
-    std::vector<QString> labels = data->Model().Group[static_cast<std::size_t>(g)].Name;
+    std::vector<QString> labels = data->Model().Group()[static_cast<std::size_t>(g)].Name;
     std::swap(labels[1], labels[2]);
     std::vector<int> newLevel(labels.size());
     for (std::size_t k = 1; k < newLevel.size(); ++k) newLevel[k] = static_cast<int>(k);
@@ -304,7 +304,7 @@ TEST_F(CompareGroupsWindowTest, OpeningListsTheRankSumLevelsOnce)
     EXPECT_EQ(insertions.count(), 1);
     ASSERT_EQ(w.GroupMenu()->currentText(), "Drug");
     // In level order: the model's codes, which follow the counts, not the file.
-    const auto& levels = data->Model().Group[1].Name;
+    const auto& levels = data->Model().Group()[1].Name;
     ASSERT_EQ(w.SumMenu()->count(), 2);
     QStringList listed{w.SumMenu()->itemText(0), w.SumMenu()->itemText(1)};
     EXPECT_EQ(listed, QStringList({levels[1], levels[2]}));

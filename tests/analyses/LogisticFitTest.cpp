@@ -73,7 +73,7 @@ struct Fitted {
         const int g = data->Model().CategoricalID(response);
         design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(data->Model(), model), data->Model(), [](int) { return true; });
         ASSERT_TRUE(design);
-        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Model().Code[At(g)][At(design.Cases[At(i)])] == 1 ? 1.0 : 0.0);
+        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Model().Code()[At(g)][At(design.Cases[At(i)])] == 1 ? 1.0 : 0.0);
         report = Logistic::Fit(*design, y, names, true, previous, Key());
     }
 
@@ -334,8 +334,8 @@ TEST(LogisticFit, ARedundantTermIsNamedAndTheRestFitAsWithoutIt)
             // The c4 cars' mpg typed away: their indicator is a column of zeros in the rows used.
             const int cyl = f->data->Model().CategoricalID(QStringLiteral("cyl"));
             const int mpg = f->data->Model().VariableID(QStringLiteral("mpg"));
-            for (int j = 1; c.c4WithoutMpg && j <= f->data->Model().Observations; ++j)
-                if (f->data->Model().Categorical[At(cyl)][At(j)] == u"c4") DataWindow::Access{*f->data}.Edit(j - 1, mpg - 1, QString());
+            for (int j = 1; c.c4WithoutMpg && j <= f->data->Model().Observations(); ++j)
+                if (f->data->Model().Categorical()[At(cyl)][At(j)] == u"c4") DataWindow::Access{*f->data}.Edit(j - 1, mpg - 1, QString());
             std::vector<int> rows;
             for (const char* term : c.kept) rows.push_back(f->Row(term));
             if (withRedundant) rows.push_back(f->Row(c.redundant));

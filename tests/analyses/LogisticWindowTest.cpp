@@ -431,7 +431,7 @@ TEST_F(LogisticWindowTest, AnEditThenActivationRefits)
     const QString before = Report()[0];
     // The first car's weight, 2.62, becomes 5.
     const int column = 5;
-    ASSERT_EQ(data->Model().Sheet->Heading(column), "wt");
+    ASSERT_EQ(data->Model().Sheet()->Heading(column), "wt");
     DataWindow::Access{*data}.Edit(0, column, QStringLiteral("5"));
     EXPECT_EQ(Report()[0], before); // the flag alone changes nothing
     window->Event_Activate();
@@ -687,7 +687,7 @@ TEST_F(LogisticWindowTest, ACellTypedWhileAFitRunsFitsAgainAndTheOldFitNeverShow
     Tick("x");
     Tick("x"); // the same fit, started again
     ASSERT_TRUE(W().Fitting()->Running());
-    ASSERT_EQ(data->Model().Sheet->Heading(1), "x");
+    ASSERT_EQ(data->Model().Sheet()->Heading(1), "x");
     DataWindow::Access{*data}.Edit(19, 1, QStringLiteral("1"));
     window->Event_Activate();
     ASSERT_TRUE(FitEnds(W()));

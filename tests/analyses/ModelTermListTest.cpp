@@ -123,17 +123,17 @@ TEST(ModelTermList, AnIdentifierGivesNoIndicatorsAndIsNamed)
         const char* what = slice ? "sliced to am = 1" : "the whole sheet";
         const auto data = AnalysesTest::DataFromFixture("mtcars-write-csv.csv");
         const DataModel& model = data->Model();
-        ASSERT_EQ(model.Variable[At(1)], "row.names");
+        ASSERT_EQ(model.Variable()[At(1)], "row.names");
         ASSERT_TRUE(model.IsCategoricalColumn(1));
         if (slice) {
             // The manual cars ticked by name.
             const int am = model.ContinuousID(QStringLiteral("am"));
             ASSERT_GT(am, 0);
             std::vector<QString> manual;
-            for (int j = 1; j <= model.Observations; ++j)
-                if (model.Continuous[At(am)][At(j)] == 1) manual.push_back(model.Categorical[At(model.CategoricalOfColumn(1))][At(j)]);
+            for (int j = 1; j <= model.Observations(); ++j)
+                if (model.Continuous()[At(am)][At(j)] == 1) manual.push_back(model.Categorical()[At(model.CategoricalOfColumn(1))][At(j)]);
             DataWindow::Access{*data}.SliceTo(1, manual);
-            ASSERT_EQ(model.Groups[At(model.CategoricalOfColumn(1))], 13);
+            ASSERT_EQ(model.Groups()[At(model.CategoricalOfColumn(1))], 13);
         }
         ModelTermList terms;
         const auto expectTerms = [&](const char* when) {
@@ -147,7 +147,7 @@ TEST(ModelTermList, AnIdentifierGivesNoIndicatorsAndIsNamed)
         expectTerms("");
         // The first car (Mazda RX4, am = 1) loses its name: the rest still name one car each.
         ASSERT_TRUE(DataWindow::Access{*data}.Edit(0, 0, QString()));
-        ASSERT_EQ(model.Groups[At(model.CategoricalOfColumn(1))], slice ? 12 : 31);
+        ASSERT_EQ(model.Groups()[At(model.CategoricalOfColumn(1))], slice ? 12 : 31);
         terms.Follow(model, model.VariableID(QStringLiteral("mpg")));
         expectTerms(", after an edit");
     }
@@ -163,7 +163,7 @@ TEST(ModelTermList, AnIdentifierWithManyEmptyCellsIsNamed)
     const auto data = AnalysesTest::DataFromText(text);
     const DataModel& model = data->Model();
     ASSERT_TRUE(model.IsCategoricalColumn(1));
-    ASSERT_EQ(model.Groups[At(model.CategoricalOfColumn(1))], 17);
+    ASSERT_EQ(model.Groups()[At(model.CategoricalOfColumn(1))], 17);
     ModelTermList terms;
     terms.Build(model, model.VariableID(QStringLiteral("y")));
     QStringList texts;

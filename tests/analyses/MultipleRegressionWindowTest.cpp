@@ -532,10 +532,10 @@ TEST_F(MultipleRegressionWindowTest, EditResidualsOffersStudentizedAndWritesTheC
     ResidualsWindow* early = dialog();
     ASSERT_NE(early, nullptr);
     EXPECT_EQ(ResidualsWindow::Access{*early}.TypeMenu()->itemText(3), "Studentized");
-    const int columns = data->Model().Sheet->ColumnCount();
+    const int columns = data->Model().Sheet()->ColumnCount();
     ResidualsWindow::Access{*early}.CreateButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(data->Model().Sheet->ColumnCount(), columns);
+    EXPECT_EQ(data->Model().Sheet()->ColumnCount(), columns);
 
     for (const char* term : {"Constant", "wt", "hp"}) Tick(term);
     ResidualsWindow* residuals = dialog();
@@ -549,7 +549,7 @@ TEST_F(MultipleRegressionWindowTest, EditResidualsOffersStudentizedAndWritesTheC
     ResidualsWindow::Access{*residuals}.NameField()->setText(QStringLiteral("Studentized"));
     ResidualsWindow::Access{*residuals}.CreateButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const SheetModel& sheet = *data->Model().Sheet;
+    const SheetModel& sheet = *data->Model().Sheet();
     ASSERT_EQ(sheet.ColumnCount(), columns + 1);
     EXPECT_EQ(sheet.Heading(columns), QStringLiteral("Studentized"));
     for (int r = 1; r <= 5; ++r) {

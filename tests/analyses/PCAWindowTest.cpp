@@ -149,15 +149,15 @@ TEST_F(PCAWindowTest, AgreesWithRsPrcompAndStoresItsScores)
     W().PushButton1()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
-    ASSERT_EQ(data->Model().Sheet->ColumnCount(), 9);
+    ASSERT_EQ(data->Model().Sheet()->ColumnCount(), 9);
     // Each score with the digits its double carries, so the stored column's spread is R's.
     for (int a = 1; a <= 4; ++a) {
-        EXPECT_EQ(data->Model().Sheet->Heading(4 + a), QStringLiteral("PC") + QString::number(a));
+        EXPECT_EQ(data->Model().Sheet()->Heading(4 + a), QStringLiteral("PC") + QString::number(a));
         EXPECT_TRUE(data->Model().IsContinuous(QStringLiteral("PC") + QString::number(a)));
         const double sdev = std::sqrt(Frozen("pca-reference.txt", "arrests.percent" + std::to_string(a)) / 25);
         std::vector<double> stored{0};
         for (int i = 1; i <= 50; ++i) {
-            stored.push_back(data->Model().Sheet->Cell(i - 1, 4 + a).toDouble());
+            stored.push_back(data->Model().Sheet()->Cell(i - 1, 4 + a).toDouble());
             const double r = signs[static_cast<std::size_t>(a)] *
                              Frozen("pca-reference.txt", "arrests.score" + std::to_string(a) + "." + std::to_string(i));
             EXPECT_NEAR(stored.back(), r, 1e-12 * sdev) << a << "," << i;
@@ -198,8 +198,8 @@ TEST_F(PCAWindowTest, PairwiseCompleteCorrelationsAgreeWithR)
     }
     // An observation missing Ozone gets no score although its other values are present.
     W().PushButton1()->click();
-    EXPECT_EQ(data->Model().Sheet->Cell(4, 4), QString());
-    EXPECT_NE(data->Model().Sheet->Cell(0, 4), QString());
+    EXPECT_EQ(data->Model().Sheet()->Cell(4, 4), QString());
+    EXPECT_NE(data->Model().Sheet()->Cell(0, 4), QString());
 }
 
 TEST_F(PCAWindowTest, UncorrelatedAndConstantVariablesGiveDistinctFiniteComponents)
@@ -220,8 +220,8 @@ TEST_F(PCAWindowTest, UncorrelatedAndConstantVariablesGiveDistinctFiniteComponen
     }
     // C has no spread: Store writes columns of empty cells, never "NaN".
     W().PushButton1()->click();
-    ASSERT_EQ(data->Model().Sheet->ColumnCount(), 8);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(data->Model().Sheet->Cell(i, 4), QString());
+    ASSERT_EQ(data->Model().Sheet()->ColumnCount(), 8);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(data->Model().Sheet()->Cell(i, 4), QString());
 }
 
 TEST_F(PCAWindowTest, StoreWithoutATableWritesNothingAndStoringAgainReusesTheColumns)
@@ -231,7 +231,7 @@ TEST_F(PCAWindowTest, StoreWithoutATableWritesNothingAndStoringAgainReusesTheCol
     W().PushButton1()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
-    EXPECT_EQ(data->Model().Sheet->ColumnCount(), 3);
+    EXPECT_EQ(data->Model().Sheet()->ColumnCount(), 3);
 
     // Two components, then three: PC1 and PC2 are reused, PC3 appended.
     for (int components : {2, 3}) {
@@ -241,16 +241,16 @@ TEST_F(PCAWindowTest, StoreWithoutATableWritesNothingAndStoringAgainReusesTheCol
         W().PushButton1()->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    ASSERT_EQ(data->Model().Sheet->ColumnCount(), 6);
-    EXPECT_EQ(data->Model().Sheet->Heading(5), QStringLiteral("PC3"));
+    ASSERT_EQ(data->Model().Sheet()->ColumnCount(), 6);
+    EXPECT_EQ(data->Model().Sheet()->Heading(5), QStringLiteral("PC3"));
     // The ticks and the last table disagree after unticking to one: nothing is stored.
     window = OpenThrough<PCAWindow>("SummarisePCA");
     Tick(1);
     Tick(2);
     Tick(2, false);
-    const QString before = data->Model().Sheet->Cell(0, 3);
+    const QString before = data->Model().Sheet()->Cell(0, 3);
     W().PushButton1()->click();
-    EXPECT_EQ(data->Model().Sheet->Cell(0, 3), before);
+    EXPECT_EQ(data->Model().Sheet()->Cell(0, 3), before);
 }
 
 // Two columns headed x: each row reaches its own column. The first x rises with y
@@ -282,7 +282,7 @@ TEST_F(PCAWindowTest, StoreLeavesTheDatasColumnsOfItsHeadings)
         Tick(2);
         W().PushButton1()->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const SheetModel& sheet = *data->Model().Sheet;
+        const SheetModel& sheet = *data->Model().Sheet();
         ASSERT_EQ(sheet.ColumnCount(), 6) << store;
         EXPECT_EQ(sheet.Heading(4), QStringLiteral("PC1"));
         EXPECT_EQ(sheet.Heading(5), QStringLiteral("PC2"));
@@ -322,15 +322,15 @@ TEST_F(PCAWindowTest, AnEditIsFollowedByTheTableAndByStore)
         }
         W().PushButton1()->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_EQ(data->Model().Sheet->ColumnCount(), 9) << front;
+        ASSERT_EQ(data->Model().Sheet()->ColumnCount(), 9) << front;
         for (int a = 1; a <= 3; ++a) {
             // The stored scores' signs are the table's: matched to R's by the first row's.
             const double first = Frozen("after-edit-reference.txt", "pca.score" + std::to_string(a) + ".1");
-            const double sign = data->Model().Sheet->Cell(0, 5 + a).toDouble() * first < 0 ? -1.0 : 1.0;
+            const double sign = data->Model().Sheet()->Cell(0, 5 + a).toDouble() * first < 0 ? -1.0 : 1.0;
             for (int i = 1; i <= 12; ++i) {
                 const double r = Frozen("after-edit-reference.txt", "pca.score" + std::to_string(a) + "." + std::to_string(i));
                 // Written to three decimals.
-                EXPECT_NEAR(sign * data->Model().Sheet->Cell(i - 1, 5 + a).toDouble(), r, 0.0005 + 1e-12)
+                EXPECT_NEAR(sign * data->Model().Sheet()->Cell(i - 1, 5 + a).toDouble(), r, 0.0005 + 1e-12)
                     << front << ": PC" << a << ", row " << i;
             }
         }

@@ -358,7 +358,7 @@ TEST_F(RegressionWindowTest, EditResidualsWritesTheLastFitsColumn)
     EXPECT_EQ(ResidualsWindow::Access{*dialog}.TypeMenu()->currentText(), "Unstandardized");
     ResidualsWindow::Access{*dialog}.CreateButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const SheetModel& sheet = *data->Model().Sheet;
+    const SheetModel& sheet = *data->Model().Sheet();
     ASSERT_EQ(sheet.Heading(2), QStringLiteral("Residuals"));
     const double residuals[] = {-0.3, -0.1, 1.1, -0.7};
     for (int r = 0; r < 4; ++r) EXPECT_NEAR(sheet.Cell(r, 2).toDouble(), residuals[r], 1e-12) << r;

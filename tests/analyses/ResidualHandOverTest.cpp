@@ -86,7 +86,7 @@ TEST_F(ResidualHandOverTest, ContinuousOneMeanForEveryRowAndNothingWithoutValues
     EXPECT_DOUBLE_EQ(ResidualsWindow::Access{*dialog}.ResidualStandardDeviation(), std::sqrt(50.0 / 3));
     ResidualsWindow::Access{*dialog}.CreateButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const SheetModel& sheet = *data->Model().Sheet;
+    const SheetModel& sheet = *data->Model().Sheet();
     ASSERT_EQ(sheet.Heading(2), QStringLiteral("Residuals"));
     EXPECT_EQ(sheet.Cell(0, 2), QStringLiteral("-3"));
     EXPECT_EQ(sheet.Cell(3, 2), QStringLiteral("6"));
@@ -139,8 +139,8 @@ TEST_F(ResidualHandOverTest, TwoWayCellMeansAndTheDeviationOfTheCurrentTableOnly
     EXPECT_DOUBLE_EQ(ResidualsWindow::Access{*dialog}.ResidualStandardDeviation(), std::sqrt(3.5));
     ResidualsWindow::Access{*dialog}.CreateButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(data->Model().Sheet->Heading(4), QStringLiteral("Residuals"));
-    EXPECT_EQ(data->Model().Sheet->Cell(7, 4), QStringLiteral("2"));
+    EXPECT_EQ(data->Model().Sheet()->Heading(4), QStringLiteral("Residuals"));
+    EXPECT_EQ(data->Model().Sheet()->Cell(7, 4), QStringLiteral("2"));
 
     // One observation per cell: residuals 0 and no error term, so no deviation from the
     // table before.

@@ -158,7 +158,7 @@ TEST_F(StatsWindowTest, ColumnsAndRowsComeInTheirOrders)
     // Quartile groups in their own order; three equal counts in the level order.
     Choose(W().GroupMenu(), "Sepal.Length");
     EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"Qtr1", "Qtr2", "Qtr3", "Qtr4"}));
-    const std::vector<QString>& levels = data->Model().Group[static_cast<std::size_t>(data->Model().CategoricalID("Species"))].Name;
+    const std::vector<QString>& levels = data->Model().Group()[static_cast<std::size_t>(data->Model().CategoricalID("Species"))].Name;
     EXPECT_EQ(RowLabels(), (std::vector<std::string>{levels[1].toStdString(), levels[2].toStdString(), levels[3].toStdString()}));
     EXPECT_EQ(W().StatsBox()->ColumnWidths(), "120,80,80,80,80");
 }

@@ -94,7 +94,7 @@ TEST(TwoWayChiSquare, LevelsInDescendingCountTiesInTheModelsOrder)
             for (int i = 0; i < counts[static_cast<std::size_t>(level)]; ++i)
                 pairs += QStringLiteral("%1\t%2\n").arg(QLatin1String(labels[level]), i % 2 ? "u" : "v");
         const auto data = Pairs(pairs);
-        const std::vector<QString>& names = data->Model().Group[1].Name;
+        const std::vector<QString>& names = data->Model().Group()[1].Name;
         const ReportTable table = ChiSquareTable(data->Model(), 1, 2);
         for (int r = 1; r <= 4; ++r) {
             EXPECT_EQ(table.Text(r, 0), names[static_cast<std::size_t>(r)]) << r;
@@ -120,8 +120,8 @@ TEST(TwoWayChiSquare, TiedLevelsStandInTheOrderEveryWindowLists)
     ASSERT_GE(alcohol, 1);
     const std::vector<std::string> modelOrder = {"55-64", "45-54", "65-74", "35-44", "25-34", "75+"};
     std::vector<std::string> labels;
-    for (int k = 1; k <= model.Groups[static_cast<std::size_t>(age)]; ++k)
-        labels.push_back(model.Group[static_cast<std::size_t>(age)].Name[static_cast<std::size_t>(k)].toStdString());
+    for (int k = 1; k <= model.Groups()[static_cast<std::size_t>(age)]; ++k)
+        labels.push_back(model.Group()[static_cast<std::size_t>(age)].Name[static_cast<std::size_t>(k)].toStdString());
     ASSERT_EQ(labels, modelOrder);
     const auto column = [](const ReportTable& table, int first) {
         std::vector<std::string> texts;

@@ -94,8 +94,8 @@ TEST_F(CaseOnlyHeadings, EveryWindowReachesTheVariableItsPopupShows)
     first->ImportData(QString::fromLatin1(kGFirst));
     DataWindow* second = ShowData(std::make_unique<DataWindow>());
     second->ImportData(QString::fromLatin1(kGSecond));
-    ASSERT_EQ(first->Model().Observations, 9);
-    ASSERT_EQ(second->Model().Observations, 9);
+    ASSERT_EQ(first->Model().Observations(), 9);
+    ASSERT_EQ(second->Model().Observations(), 9);
 
     struct Case {
         const char* what;

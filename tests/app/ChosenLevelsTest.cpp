@@ -201,7 +201,7 @@ const Change kChanges[] = {
      [](ChosenLevels&, DataWindow& data) {
          for (const char* name : {"y", "g"}) {
              const int v = data.Model().CategoricalID(QString::fromLatin1(name));
-             const std::vector<QString>& labels = data.Model().Group[static_cast<std::size_t>(v)].Name;
+             const std::vector<QString>& labels = data.Model().Group()[static_cast<std::size_t>(v)].Name;
              data.ReorderLevels(v, {0, 2, 1}, {QString(), labels[2], labels[1]});
          }
          data.UpdateChildren();
@@ -212,9 +212,9 @@ const Change kChanges[] = {
     {"Sort", "a cell a to b, then a sort by x",
      [](ChosenLevels&, DataWindow& data) {
          DataWindow::Access{data}.Edit(0, 0, QStringLiteral("b"));
-         ASSERT_EQ(data.Model().Group[1].Name[1], "a");
+         ASSERT_EQ(data.Model().Group()[1].Name[1], "a");
          data.DataBox_SortColumn(3);
-         ASSERT_EQ(data.Model().Group[1].Name[1], "b");
+         ASSERT_EQ(data.Model().Group()[1].Name[1], "b");
      }},
     {"Slice", "a slice keeping s = u", [](ChosenLevels& test, DataWindow&) { test.Slice("s", "u"); }},
     {"SliceWithoutA", "a slice keeping y = b, so that a is gone",
@@ -246,7 +246,7 @@ const Change kChanges[] = {
     {"Writer", "a column written beside the data, then a cell of x edited",
      [](ChosenLevels&, DataWindow& data) {
          std::vector<QString> cells;
-         for (int r = 0; r < data.Model().Observations; ++r) cells.push_back(QString::number(r % 3));
+         for (int r = 0; r < data.Model().Observations(); ++r) cells.push_back(QString::number(r % 3));
          ColumnWriter::Write(data, QStringLiteral("k"), cells);
          DataWindow::Access{data}.Edit(0, 3, QStringLiteral("13.1"));
      },

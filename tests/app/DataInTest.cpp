@@ -21,14 +21,14 @@ namespace {
 QStringList headings(const DataWindow& w)
 {
     QStringList list;
-    for (int c = 0; c < w.Model().Sheet->ColumnCount(); ++c) list << w.Model().Sheet->Heading(c);
+    for (int c = 0; c < w.Model().Sheet()->ColumnCount(); ++c) list << w.Model().Sheet()->Heading(c);
     return list;
 }
 
 QStringList column(const DataWindow& w, int c)
 {
     QStringList list;
-    for (int r = 0; r < w.Model().Sheet->RowCount(); ++r) list << w.Model().Sheet->Cell(r, c);
+    for (int r = 0; r < w.Model().Sheet()->RowCount(); ++r) list << w.Model().Sheet()->Cell(r, c);
     return list;
 }
 
@@ -46,7 +46,7 @@ TEST_F(DataIn, OpeningAFileGivesANewFrontDataWindowTitledWithItsName)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("people.txt"));
     EXPECT_EQ(w->Document(), QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(headings(*w), (QStringList{"Name", "Height", "Weight", "Sex"}));
-    EXPECT_EQ(w->Model().Observations, 4);
+    EXPECT_EQ(w->Model().Observations(), 4);
     EXPECT_EQ(frame.Area()->currentSubWindow()->widget(), w);
 
     // A file handed over by the desktop gives a second, independent window, now in front.
@@ -82,7 +82,7 @@ TEST_F(DataIn, OpeningAFileThatIsOpenBringsItsWindowToTheFront)
         EXPECT_EQ(Documents(), before);
         EXPECT_EQ(Front(), held.data());
         EXPECT_EQ(frame.Area()->currentSubWindow()->widget(), held.data());
-        EXPECT_EQ(held->Model().Sheet->Cell(0, 0), QStringLiteral("155"));
+        EXPECT_EQ(held->Model().Sheet()->Cell(0, 0), QStringLiteral("155"));
         EXPECT_TRUE(held->HasUnsavedEdits());
     }
     PasteTable(QStringLiteral("Y\n1\n"));
@@ -94,7 +94,7 @@ TEST_F(DataIn, OpeningAFileThatIsOpenBringsItsWindowToTheFront)
     app.ImportFromFolderItem(copy);
     EXPECT_EQ(Documents(), before + 1);
     ASSERT_NE(Front(), held.data());
-    EXPECT_EQ(Front()->Model().Sheet->Cell(0, 0), QStringLiteral("150"));
+    EXPECT_EQ(Front()->Model().Sheet()->Cell(0, 0), QStringLiteral("150"));
     EXPECT_TRUE(messages.Sentences.empty());
 }
 
@@ -157,7 +157,7 @@ TEST_F(DataIn, PastingATableGivesAnUntitledFrontDataWindow)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled"));
     EXPECT_TRUE(w->Document().isEmpty());
     EXPECT_EQ(headings(*w), (QStringList{"Group", "Score"}));
-    EXPECT_EQ(w->Model().Observations, 3);
+    EXPECT_EQ(w->Model().Observations(), 3);
     // Each paste makes a new window.
     EXPECT_NE(PasteTable(QStringLiteral("Group\tScore\nA\t1\n")), w);
     EXPECT_EQ(Documents(), 2);
@@ -181,8 +181,8 @@ TEST_F(DataIn, RowNamesUnderAnEmptyHeadingAreNamedAsRNamesThem)
     DataWindow* w = PasteTable(QStringLiteral("\"\",\"mpg\",\"cyl\"\n\"Mazda RX4\",21,6\n\"Datsun 710\",22.8,4\n"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(headings(*w), (QStringList{"row.names", "mpg", "cyl"}));
-    EXPECT_EQ(w->Model().Variable[1], QStringLiteral("row.names"));
-    for (std::size_t k = 1; k < w->Model().Variable.size(); ++k) EXPECT_FALSE(w->Model().Variable[k].isEmpty()) << k;
+    EXPECT_EQ(w->Model().Variable()[1], QStringLiteral("row.names"));
+    for (std::size_t k = 1; k < w->Model().Variable().size(); ++k) EXPECT_FALSE(w->Model().Variable()[k].isEmpty()) << k;
     EXPECT_EQ(headings(*PasteTable(QStringLiteral("a,,b\n1,2,3\n"))), (QStringList{"a", "", "b"}));
 }
 
@@ -258,7 +258,7 @@ TEST_F(DataIn, PastedTextReadsAsItsFileReads)
         DataWindow* pasted = PasteTable(QString::fromUtf8(bytes));
         ASSERT_NE(pasted, opened);
         EXPECT_EQ(headings(*pasted), headings(*opened));
-        for (int c = 0; c < opened->Model().Sheet->ColumnCount(); ++c) EXPECT_EQ(column(*pasted, c), column(*opened, c)) << c;
+        for (int c = 0; c < opened->Model().Sheet()->ColumnCount(); ++c) EXPECT_EQ(column(*pasted, c), column(*opened, c)) << c;
     }
     EXPECT_EQ(column(*Front(), 2), (QStringList{"1.5", "-2.25", "", "1e-10", "3.14159265358979", "-1234567.125"}));
     EXPECT_TRUE(messages.Sentences.empty());
@@ -301,9 +301,9 @@ TEST_F(DataIn, RingtoneOnTheClipboardGivesASheetOfNotes)
     EXPECT_EQ(column(*w, 0), (QStringList{"1", "2", "3", "4"}));
     EXPECT_EQ(column(*w, 1), (QStringList{"67", "69", "", "72"}));
     EXPECT_EQ(column(*w, 2), (QStringList{"0.06000", "0.06000", "0.1200", "0.2400"}));
-    EXPECT_EQ(w->Model().OriginalVariables, 3);
-    EXPECT_EQ(w->Model().Observations, 4);
-    EXPECT_EQ(UBound(w->Model().ContinuousVariable), 3);
+    EXPECT_EQ(w->Model().OriginalVariables(), 3);
+    EXPECT_EQ(w->Model().Observations(), 4);
+    EXPECT_EQ(UBound(w->Model().ContinuousVariable()), 3);
 }
 
 TEST_F(DataIn, RingtoneWorkedNotesAndTempo)

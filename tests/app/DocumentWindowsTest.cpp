@@ -211,7 +211,7 @@ TEST_F(DocumentWindows, ClosingWithUnsavedEditsAsksFirst)
             // Cancel keeps the window, its document and the edit.
             EXPECT_EQ(Documents(), 1);
             EXPECT_EQ(app.Documents().Documents().size(), 1u);
-            EXPECT_EQ(a->Model().Sheet->Cell(1, 0), QStringLiteral("20"));
+            EXPECT_EQ(a->Model().Sheet()->Cell(1, 0), QStringLiteral("20"));
             EXPECT_TRUE(a->HasUnsavedEdits());
             messages.Answer = Platform::SaveAnswer::DontSave;
             a->CloseWindow();
@@ -335,7 +335,7 @@ TEST_F(DocumentWindows, TheSliceWindowSlicesByTheColumnItsItemKeeps)
     ASSERT_EQ(CutWindow::Access{*slice}.GroupMenu()->currentText(), QStringLiteral("G"));
     EXPECT_EQ(CutWindow::Access{*slice}.Texts(), (QStringList{"p", "q"}));
     CutWindow::Access{*slice}.Tick(1);
-    EXPECT_EQ(std::vector<bool>(a->Model().Sliced.begin() + 1, a->Model().Sliced.end()), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(std::vector<bool>(a->Model().Sliced().begin() + 1, a->Model().Sliced().end()), (std::vector<bool>{false, true, true}));
 }
 
 // The slice window lists a variable's values once each in the order they first occur, a
@@ -352,6 +352,6 @@ TEST_F(DocumentWindows, TheSliceWindowListsEachValueOnceInTheOrderOfFirstOccurre
     DataWindow::Access{*a}.Edit(2, 0, QStringLiteral("d"));
     EXPECT_EQ(slice.Texts(), (QStringList{"b", "a", "d", "c"}));
     ASSERT_TRUE(slice.Tick(QStringLiteral("b")));
-    EXPECT_EQ(std::vector<bool>(a->Model().Sliced.begin() + 1, a->Model().Sliced.end()),
+    EXPECT_EQ(std::vector<bool>(a->Model().Sliced().begin() + 1, a->Model().Sliced().end()),
               (std::vector<bool>{true, false, false, true, false, false}));
 }

@@ -64,7 +64,7 @@ TEST_F(FileRefusal, AFailedSaveSaysWhyOffersSaveAsAndKeepsTheOldFileAndTheEdit)
         EXPECT_EQ(messages.Offers, offered);
         EXPECT_TRUE(messages.Sentences.empty());
         EXPECT_EQ(TestFiles::Bytes(path), old);
-        EXPECT_EQ(data->Model().Sheet->Cell(0, 0), QStringLiteral("155"));
+        EXPECT_EQ(data->Model().Sheet()->Cell(0, 0), QStringLiteral("155"));
         EXPECT_TRUE(data->HasUnsavedEdits());
         EXPECT_TRUE(Enabled("FileSave"));
 
@@ -190,7 +190,7 @@ TEST_F(FileRefusal, AFileHoldingANulByteIsNotATextFile)
     QString failure;
     EXPECT_EQ(ReportsBeforeRefusal(utf16, failure), 1);
     ASSERT_NE(Front(), nullptr);
-    EXPECT_EQ(Front()->Model().Observations, 2);
+    EXPECT_EQ(Front()->Model().Observations(), 2);
 }
 
 // One line that ends in a line break is all heading: wider than any sheet, it is refused
@@ -211,7 +211,7 @@ TEST_F(FileRefusal, ALineWiderThanASheetIsRefused)
     // Without the line break it is one variable of 20000 observations.
     OpenFile(QStringLiteral("long.txt"), line);
     ASSERT_NE(Front(), nullptr);
-    EXPECT_EQ(Front()->Model().Observations, 20000);
+    EXPECT_EQ(Front()->Model().Observations(), 20000);
 }
 
 // More data lines than the row counters hold are refused as a too-wide line is, opened or
@@ -222,7 +222,7 @@ TEST_F(FileRefusal, MoreRowsThanASheetHoldsAreRefused)
     const TextImport::LoweredRowBound bound(3);
     OpenFile(QStringLiteral("three.txt"), "X\n1\n2\n3\n");
     ASSERT_NE(Front(), nullptr);
-    EXPECT_EQ(Front()->Model().Observations, 3);
+    EXPECT_EQ(Front()->Model().Observations(), 3);
     const std::string refusal = "The data run on past 3 rows; a sheet holds at most 3 rows.";
     const std::vector<std::pair<const char*, QByteArray>> texts = {{"four.txt", "X\n1\n2\n3\n4\n"},
                                                                    {"line.txt", "1\t2\t3\t4"}};
@@ -254,7 +254,7 @@ TEST_F(FileRefusal, ANameThatIsNotUtf8Opens)
     DataWindow* data = Front();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->windowTitle(), QStringLiteral(u"\uFFFD\uFFFD-bad-\uFFFD.txt"));
-    EXPECT_EQ(data->Model().Observations, 2);
+    EXPECT_EQ(data->Model().Observations(), 2);
     // Its name cannot be written back from the text shown: Save asks where.
     EXPECT_TRUE(data->Document().isEmpty());
 }
@@ -281,5 +281,5 @@ TEST_F(FileRefusal, EveryArgumentIsADocumentEvenWithALeadingDash)
     ASSERT_NE(Front(), nullptr);
     EXPECT_EQ(Front()->windowTitle(), QStringLiteral("-reverse"));
     EXPECT_EQ(Front()->Document(), folder.filePath(QStringLiteral("-reverse")));
-    EXPECT_EQ(Front()->Model().Observations, 3);
+    EXPECT_EQ(Front()->Model().Observations(), 3);
 }

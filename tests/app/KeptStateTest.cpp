@@ -43,14 +43,14 @@ using namespace EditTest;
 std::string TypesOf(const DataModel& model, int columns)
 {
     std::string types;
-    for (int c = 1; c <= columns && c <= UBound(model.Variable); ++c) {
+    for (int c = 1; c <= columns && c <= UBound(model.Variable()); ++c) {
         const int k = model.CategoricalOfColumn(c);
         const int n = model.NumericOfColumn(c);
-        types += model.Variable[At(c)].toStdString() + ':';
-        if (n > 0) types += model.TreatAsContinuous[At(n)] ? " numeric" : " numeric(off)";
+        types += model.Variable()[At(c)].toStdString() + ':';
+        if (n > 0) types += model.TreatAsContinuous()[At(n)] ? " numeric" : " numeric(off)";
         if (k > 0) {
-            types += model.TreatAsCategorical[At(k)] ? " levels" : " levels(off)";
-            for (int i = 1; i <= model.Groups[At(k)]; ++i) types += ' ' + model.Group[At(k)].Name[At(i)].toStdString();
+            types += model.TreatAsCategorical()[At(k)] ? " levels" : " levels(off)";
+            for (int i = 1; i <= model.Groups()[At(k)]; ++i) types += ' ' + model.Group()[At(k)].Name[At(i)].toStdString();
         }
         types += '\n';
     }
@@ -61,7 +61,7 @@ std::vector<std::string> Levels(const DataModel& model, const QString& name)
 {
     const int k = model.CategoricalID(name);
     std::vector<std::string> levels;
-    for (int i = 1; k > 0 && i <= model.Groups[At(k)]; ++i) levels.push_back(model.Group[At(k)].Name[At(i)].toStdString());
+    for (int i = 1; k > 0 && i <= model.Groups()[At(k)]; ++i) levels.push_back(model.Group()[At(k)].Name[At(i)].toStdString());
     return levels;
 }
 
@@ -103,7 +103,7 @@ protected:
     static std::vector<QString> ColourChoices(const DataWindow& data)
     {
         std::vector<QString> choices{QStringLiteral("None")};
-        for (int c = 1; c <= UBound(data.Model().Variable); ++c) choices.push_back(data.Model().Variable[At(c)]);
+        for (int c = 1; c <= UBound(data.Model().Variable()); ++c) choices.push_back(data.Model().Variable()[At(c)]);
         return choices;
     }
     // Chooses the item of Edit > Colour.
@@ -244,7 +244,7 @@ TEST_F(KeptStateTest, NoLegendOnceTheColouringIsOff)
         ASSERT_TRUE(LegendShown(*warp));
         if (undo) Choose("EditUndo");
         else ColourBy(QStringLiteral("None"));
-        EXPECT_EQ(warp->Model().ColourVariable, 0);
+        EXPECT_EQ(warp->Model().ColourVariable(), 0);
         for (DataWindow* front : {cars, warp}) {
             Click(front);
             EXPECT_FALSE(LegendShown(*warp)) << (undo ? "undone" : "none") << ", " << front->windowTitle().toStdString() << " in front";
@@ -351,8 +351,8 @@ TEST_F(KeptStateTest, ASampleTakesTheColouringAndSliceItSwitchedOff)
         ASSERT_NE(data, nullptr);
         prepare();
         const int steps = data->UndoStack().index();
-        const int colour = data->Model().ColourVariable;
-        const auto inside = data->Model().Sliced;
+        const int colour = data->Model().ColourVariable();
+        const auto inside = data->Model().Sliced();
         const std::size_t windows = AppServices::Current().OpenDataWindows().size();
         DataWindow* sample = DrawSample();
         ASSERT_NE(sample, data) << what;
@@ -362,12 +362,12 @@ TEST_F(KeptStateTest, ASampleTakesTheColouringAndSliceItSwitchedOff)
         Choose("EditUndo");
         EXPECT_EQ(AppServices::Current().OpenDataWindows().size(), windows) << what;
         EXPECT_EQ(data->UndoStack().index(), steps) << what;
-        EXPECT_EQ(data->Model().ColourVariable, colour) << what;
+        EXPECT_EQ(data->Model().ColourVariable(), colour) << what;
         EXPECT_EQ(LegendShown(*data), colour > 0) << what;
-        EXPECT_EQ(data->Model().Sliced, inside) << what;
+        EXPECT_EQ(data->Model().Sliced(), inside) << what;
         Choose("EditRedo");
         EXPECT_EQ(AppServices::Current().OpenDataWindows().size(), windows + 1) << what;
-        EXPECT_EQ(data->Model().ColourVariable, 0) << what;
+        EXPECT_EQ(data->Model().ColourVariable(), 0) << what;
         frame.Area()->closeAllSubWindows();
         Settle();
     }
@@ -392,7 +392,7 @@ TEST_F(KeptStateTest, UndoNamesTheCellBeingTyped)
     type(QStringLiteral("99"));
     EXPECT_EQ(Caption("EditUndo"), QStringLiteral("Undo Typing"));
     Choose("EditUndo");
-    EXPECT_EQ(data->Model().Sheet->Cell(0, 1), QStringLiteral("21"));
+    EXPECT_EQ(data->Model().Sheet()->Cell(0, 1), QStringLiteral("21"));
     EXPECT_EQ(Columns(), 13);
     EXPECT_EQ(Caption("EditRedo"), QStringLiteral("Redo Typing"));
     type(QStringLiteral("98"));

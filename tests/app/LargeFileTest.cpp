@@ -48,7 +48,7 @@ protected:
         EXPECT_EQ(Documents(), 1);
         ASSERT_FALSE(pasted.isNull());
         EXPECT_EQ(Front(), pasted.data());
-        EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
+        EXPECT_EQ(pasted->Model().Sheet()->Cell(1, 0), QStringLiteral("8"));
         EXPECT_TRUE(pasted->HasUnsavedEdits());
     }
 };
@@ -71,7 +71,7 @@ TEST_F(LargeFile, IsRefusedWithTheMemoryItNeedsAndTheMemoryAvailable)
     const double least = (static_cast<double>(bytes.size()) + 18.0 * rows) / (1 << 20);
     EXPECT_GE(match.captured(1).toDouble(), least);
     ASSERT_FALSE(pasted.isNull());
-    EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
+    EXPECT_EQ(pasted->Model().Sheet()->Cell(1, 0), QStringLiteral("8"));
 
     // Given the memory, the same file opens.
     messages.Sentences.clear();
@@ -79,7 +79,7 @@ TEST_F(LargeFile, IsRefusedWithTheMemoryItNeedsAndTheMemoryAvailable)
     app.ImportFromFolderItem(folder.filePath(QStringLiteral("big.txt")));
     EXPECT_TRUE(messages.Sentences.empty());
     ASSERT_NE(Front(), pasted.data());
-    EXPECT_EQ(Front()->Model().Observations, rows);
+    EXPECT_EQ(Front()->Model().Observations(), rows);
 }
 
 TEST_F(LargeFile, AnAllocationFailingWhileReadingLeavesNothingAndTheOtherWindowsStay)
@@ -100,7 +100,7 @@ TEST_F(LargeFile, AnAllocationFailingWhileReadingLeavesNothingAndTheOtherWindows
     messages.Sentences.clear();
     app.ImportFromFolderItem(path);
     EXPECT_TRUE(messages.Sentences.empty());
-    EXPECT_EQ(Front()->Model().Observations, 300000);
+    EXPECT_EQ(Front()->Model().Observations(), 300000);
 }
 
 TEST_F(LargeFile, ALongOpeningShowsItsProgressAndCancelLeavesNothing)
@@ -134,7 +134,7 @@ TEST_F(LargeFile, ALongOpeningShowsItsProgressAndCancelLeavesNothing)
     EXPECT_EQ(presser.Cancelled, 0);
     EXPECT_EQ(Documents(), 2);
     ASSERT_NE(Front(), pasted.data());
-    EXPECT_EQ(Front()->Model().Observations, 300000);
+    EXPECT_EQ(Front()->Model().Observations(), 300000);
 }
 
 // After the rows are read, building the sheet and the model goes on telling its progress
@@ -156,7 +156,7 @@ TEST_F(LargeFile, CancelWhileTheModelIsBuiltLeavesNothing)
     EXPECT_TRUE(messages.Sentences.empty());
     EXPECT_EQ(Documents(), 1);
     EXPECT_EQ(Front(), pasted.data());
-    EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
+    EXPECT_EQ(pasted->Model().Sheet()->Cell(1, 0), QStringLiteral("8"));
     EXPECT_TRUE(frame.findChildren<QProgressDialog*>().isEmpty());
 }
 
@@ -213,7 +213,7 @@ TEST_F(LargeFile, UnderAnAddressSpaceLimitTheFileIsRefusedBeforeItIsRead)
             << messages.Sentences.front();
         EXPECT_EQ(Documents(), 1);
         ASSERT_FALSE(pasted.isNull());
-        EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
+        EXPECT_EQ(pasted->Model().Sheet()->Cell(1, 0), QStringLiteral("8"));
     });
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
 }
@@ -240,7 +240,7 @@ TEST_F(LargeFile, UnderAnAddressSpaceLimitAFailedAllocationIsCaught)
                   std::vector<std::string>{"Could not read the file big.txt. There is not enough memory to open it."});
         EXPECT_EQ(Documents(), 1);
         ASSERT_FALSE(pasted.isNull());
-        EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
+        EXPECT_EQ(pasted->Model().Sheet()->Cell(1, 0), QStringLiteral("8"));
         EXPECT_TRUE(pasted->HasUnsavedEdits());
         // With the limit lifted the same file opens: nothing of the failed opening is left.
         LimitAddressSpace(std::int64_t{4} << 30);

@@ -51,7 +51,7 @@ protected:
     void ExpectThePastedWindowKept(const QPointer<DataWindow>& pasted)
     {
         ASSERT_FALSE(pasted.isNull());
-        EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
+        EXPECT_EQ(pasted->Model().Sheet()->Cell(1, 0), QStringLiteral("8"));
         EXPECT_TRUE(pasted->HasUnsavedEdits());
     }
     // Opens big.txt of that many rows; its bytes.
@@ -59,7 +59,7 @@ protected:
     {
         QByteArray bytes = TwoNumberColumns(rows);
         OpenFile(QStringLiteral("big.txt"), bytes);
-        EXPECT_EQ(Front()->Model().Observations, rows);
+        EXPECT_EQ(Front()->Model().Observations(), rows);
         return bytes;
     }
 };
@@ -107,7 +107,7 @@ TEST_F(LargeTable, UnderAnAddressSpaceLimitCopyAndPasteAreRefusedWithBothSizes)
         ASSERT_EQ(messages.Sentences.size(), 2u);
         EXPECT_TRUE(SaysBothSizes(messages.Sentences.back(), "paste")) << messages.Sentences.back();
         EXPECT_EQ(Documents(), 2);
-        EXPECT_EQ(Front()->Model().Observations, 1500000);
+        EXPECT_EQ(Front()->Model().Observations(), 1500000);
         ExpectThePastedWindowKept(pasted);
     });
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
@@ -170,7 +170,7 @@ TEST_F(LargeTable, ALongPasteShowsItsProgressAndCancelLeavesNothing)
 
     Paste();
     EXPECT_EQ(Documents(), 2);
-    EXPECT_EQ(Front()->Model().Observations, 300000);
+    EXPECT_EQ(Front()->Model().Observations(), 300000);
 }
 
 // The memory a paste and a copy need grows with the UTF-8 bytes of their characters: a table
@@ -197,7 +197,7 @@ TEST_F(LargeTable, PasteAndCopyCountTheBytesOfEachCharacter)
         }
         pastes.push_back(need());
         Paste();
-        ASSERT_EQ(Front()->Model().Observations, 20000);
+        ASSERT_EQ(Front()->Model().Observations(), 20000);
         {
             Platform::FixedMemory little(1 << 20);
             app.Dispatch(QStringLiteral("EditCopy"));

@@ -42,7 +42,7 @@ TEST_P(LongText, AFileOfOneLongCellOpensShowingItsBeginning)
     };
     const std::ptrdiff_t peak = HeapPeak::PeakHeap(open);
     ASSERT_NE(data, nullptr);
-    const SheetModel& sheet = *data->Model().Sheet;
+    const SheetModel& sheet = *data->Model().Sheet();
     // The whole text is kept, in a cell or as the heading.
     qsizetype kept = 0;
     for (int c = 0; c < sheet.ColumnCount(); ++c) {

@@ -180,7 +180,7 @@ TEST_F(OpenRecent, ChoosingAnEntryOpensTheFileAsFileOpenDoes)
     EntryOf(a)->trigger();
     ASSERT_NE(Front(), nullptr);
     EXPECT_EQ(Front()->Document(), a);
-    EXPECT_EQ(Front()->Model().Observations, 2);
+    EXPECT_EQ(Front()->Model().Observations(), 2);
     EXPECT_EQ(Documents(), 2);
     EXPECT_EQ(Listed(), (QStringList{a, b}));
     // Open already: its window comes to the front, and no second one is made.

@@ -50,7 +50,7 @@ inline QSet<QString> Headings(const QWidget& window)
     const auto* child = qobject_cast<const DataChild*>(&window);
     const DataSource* data = child ? child->Data() : nullptr;
     if (!data) return headings;
-    const std::vector<QString>& names = data->Model().Variable;
+    const std::vector<QString>& names = data->Model().Variable();
     for (std::size_t i = 1; i < names.size(); ++i) headings.insert(names[i]);
     return headings;
 }

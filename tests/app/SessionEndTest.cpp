@@ -66,7 +66,7 @@ TEST_F(SessionEnd, AsksAboutUnsavedWindowsAsQuitDoesAndCancelsTheLogoutOnCancel)
         if (c.documentsLeft > 0) {
             // What stays is as it was: the edit, unsaved, and no answer held for a later close.
             ASSERT_FALSE(edited.isNull());
-            EXPECT_EQ(edited->Model().Sheet->Cell(0, 0), QStringLiteral("155"));
+            EXPECT_EQ(edited->Model().Sheet()->Cell(0, 0), QStringLiteral("155"));
             EXPECT_TRUE(edited->HasUnsavedEdits());
             messages.Questions.clear();
             messages.Answer = Platform::SaveAnswer::Cancel;

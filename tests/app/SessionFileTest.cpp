@@ -63,7 +63,7 @@ public:
 protected:
     void FillPopups() override
     {
-        for (int c = 1; c <= UBound(DataSet->Model().Variable); ++c) popup_->addItem(DataSet->Model().Variable[At(c)]);
+        for (int c = 1; c <= UBound(DataSet->Model().Variable()); ++c) popup_->addItem(DataSet->Model().Variable()[At(c)]);
     }
     void Refresh() override
     {
@@ -175,7 +175,7 @@ TEST_F(SessionFileTest, EveryWindowAndTheDataComeBackAsTheyWere)
     const std::vector<QString> chosen{QString(), QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")};
     std::vector<int> newLevel(4, 0);
     for (int k = 1; k <= 3; ++k)
-        newLevel[At(k)] = static_cast<int>(std::find(chosen.begin(), chosen.end(), model.Group[At(group)].Name[At(k)]) - chosen.begin());
+        newLevel[At(k)] = static_cast<int>(std::find(chosen.begin(), chosen.end(), model.Group()[At(group)].Name[At(k)]) - chosen.begin());
     data->ReorderLevels(group, newLevel, chosen);
     app.RefreshMenus();
     app.Dispatch(QStringLiteral("EditSlice"));
@@ -240,9 +240,9 @@ TEST_F(SessionFileTest, EveryWindowAndTheDataComeBackAsTheyWere)
     EXPECT_EQ(UBound(reopened->Slices()), 1);
     const DataModel& levels = reopened->Model();
     // The levels inside the slice, in the order chosen.
-    ASSERT_EQ(levels.Groups[At(group)], 2);
-    EXPECT_EQ(levels.Group[At(group)].Name[At(1)], QStringLiteral("c"));
-    EXPECT_EQ(levels.Group[At(group)].Name[At(2)], QStringLiteral("a"));
+    ASSERT_EQ(levels.Groups()[At(group)], 2);
+    EXPECT_EQ(levels.Group()[At(group)].Name[At(1)], QStringLiteral("c"));
+    EXPECT_EQ(levels.Group()[At(group)].Name[At(2)], QStringLiteral("a"));
     EXPECT_TRUE(reopened->ColourLabels());
 
     std::vector<QString> reopenedOrder;
@@ -288,7 +288,7 @@ TEST_F(SessionFileTest, ASavedSessionReadsBackItsOwnManifest)
     WriteFile(QStringLiteral("lesson.csv"), "other\n1\n");
     app.ImportFromFolderItem(session);
     ASSERT_NE(Front(), nullptr);
-    EXPECT_EQ(Front()->Model().Observations, 10);
+    EXPECT_EQ(Front()->Model().Observations(), 10);
     EXPECT_TRUE(Front()->HasUnsavedEdits());
 }
 
@@ -404,7 +404,7 @@ TEST(SessionArchive, ALargeTableReadsBackAsItsDataFileDoes)
                 return;
             }
     }
-    EXPECT_EQ(reading.Tables[0].Model.Observations, opened->Model.Observations);
+    EXPECT_EQ(reading.Tables[0].Model.Observations(), opened->Model.Observations());
 }
 
 } // namespace

@@ -18,7 +18,7 @@ TEST_F(SliceLongValue, AMegabyteValueIsShownShortenedInsideTheFrame)
     OpenFile(QStringLiteral("long.txt"), "name\tx\n" + value.toUtf8() + "\t1\nshort\t2\n");
     DataWindow* data = Front();
     ASSERT_NE(data, nullptr);
-    ASSERT_EQ(data->Model().Observations, 2);
+    ASSERT_EQ(data->Model().Observations(), 2);
     app.Dispatch(QStringLiteral("EditSlice"));
     ASSERT_EQ(UBound(data->Slices()), 1);
     CutWindow* slice = data->Slices().back();
@@ -51,7 +51,7 @@ TEST_F(SliceLongValue, AMegabyteValueIsShownShortenedInsideTheFrame)
     EXPECT_TRUE(slice->IncludeCase(value));
     EXPECT_FALSE(slice->IncludeCase(shown));
     EXPECT_FALSE(slice->IncludeCase(QStringLiteral("short")));
-    ASSERT_EQ(UBound(data->Model().Sliced), 2);
-    EXPECT_TRUE(data->Model().Sliced[1]);
-    EXPECT_FALSE(data->Model().Sliced[2]);
+    ASSERT_EQ(UBound(data->Model().Sliced()), 2);
+    EXPECT_TRUE(data->Model().Sliced()[1]);
+    EXPECT_FALSE(data->Model().Sliced()[2]);
 }

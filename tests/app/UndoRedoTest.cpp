@@ -47,7 +47,7 @@ std::vector<QString> Ticked(CutWindow& window)
 std::string StateOf(const DataWindow& data)
 {
     const DataModel& model = data.Model();
-    const SheetModel& sheet = *model.Sheet;
+    const SheetModel& sheet = *model.Sheet();
     std::string state;
     for (int c = 0; c < sheet.ColumnCount(); ++c) state += sheet.Heading(c).toStdString() + (sheet.LeftOutOfFile(c) ? "(out) " : " ");
     state += '\n';
@@ -55,20 +55,20 @@ std::string StateOf(const DataWindow& data)
         for (int c = 0; c < sheet.ColumnCount(); ++c) state += sheet.Cell(r, c).toStdString() + ' ';
         state += '\n';
     }
-    for (int c = 1; c <= UBound(model.Variable); ++c) {
+    for (int c = 1; c <= UBound(model.Variable()); ++c) {
         const int k = model.CategoricalOfColumn(c);
         const int n = model.NumericOfColumn(c);
-        state += model.Variable[At(c)].toStdString() + ':';
-        if (n > 0) state += model.TreatAsContinuous[At(n)] ? " numeric" : " numeric(off)";
+        state += model.Variable()[At(c)].toStdString() + ':';
+        if (n > 0) state += model.TreatAsContinuous()[At(n)] ? " numeric" : " numeric(off)";
         if (k > 0) {
-            state += model.TreatAsCategorical[At(k)] ? " levels" : " levels(off)";
-            for (int i = 1; i <= model.Groups[At(k)]; ++i) state += ' ' + model.Group[At(k)].Name[At(i)].toStdString();
+            state += model.TreatAsCategorical()[At(k)] ? " levels" : " levels(off)";
+            for (int i = 1; i <= model.Groups()[At(k)]; ++i) state += ' ' + model.Group()[At(k)].Name[At(i)].toStdString();
         }
         state += '\n';
     }
-    state += "colour " + std::to_string(model.ColourVariable) + (data.HasUnsavedEdits() ? " modified" : " saved");
+    state += "colour " + std::to_string(model.ColourVariable()) + (data.HasUnsavedEdits() ? " modified" : " saved");
     state += "\ninside:";
-    for (int j = 1; j <= model.Observations; ++j) state += model.Sliced[At(j)] ? " 1" : " 0";
+    for (int j = 1; j <= model.Observations(); ++j) state += model.Sliced()[At(j)] ? " 1" : " 0";
     // The document's conditions, each with what its window shows.
     const std::vector<SliceCondition>& slice = data.Doc().SliceConditions();
     for (int i = 1; i <= static_cast<int>(slice.size()); ++i) {
@@ -115,12 +115,12 @@ void SliceOnN(DataWindow& data)
 // Each level of categorical variable k moved to the opposite end, as Edit > Order does.
 void ReverseLevels(DataWindow& data, int k)
 {
-    const int levels = data.Model().Groups[At(k)];
+    const int levels = data.Model().Groups()[At(k)];
     std::vector<int> newLevel(At(levels) + 1, 0);
     std::vector<QString> labels(At(levels) + 1);
     for (int i = 1; i <= levels; ++i) {
         newLevel[At(i)] = levels + 1 - i;
-        labels[At(levels + 1 - i)] = data.Model().Group[At(k)].Name[At(i)];
+        labels[At(levels + 1 - i)] = data.Model().Group()[At(k)].Name[At(i)];
     }
     data.ReorderLevels(k, newLevel, labels);
 }
@@ -293,16 +293,16 @@ TEST_F(UndoRedoTest, ASortKeepsTheTypesAndTheSlice)
     SliceOnN(*data);
     const DataModel& model = data->Model();
     data->DataBox_SortColumn(3);
-    EXPECT_TRUE(model.TreatAsCategorical[At(model.CategoricalOfColumn(6))]);
-    EXPECT_FALSE(model.TreatAsContinuous[At(model.NumericOfColumn(6))]);
+    EXPECT_TRUE(model.TreatAsCategorical()[At(model.CategoricalOfColumn(6))]);
+    EXPECT_FALSE(model.TreatAsContinuous()[At(model.NumericOfColumn(6))]);
     ASSERT_EQ(data->Doc().SliceConditions().size(), 1u);
     const SliceCondition& kept = data->Doc().SliceConditions().front();
     EXPECT_EQ(kept.Column, 6);
     EXPECT_FALSE(kept.Every);
     EXPECT_EQ(kept.Inside, std::vector<QString>{QStringLiteral("1")});
     EXPECT_EQ(Ticked(FirstSlice(*data)), std::vector<QString>{QStringLiteral("1")});
-    for (int j = 1; j <= model.Observations; ++j)
-        EXPECT_EQ(model.Sliced[At(j)], model.Sheet->Cell(j - 1, 5) == QStringLiteral("1")) << j;
+    for (int j = 1; j <= model.Observations(); ++j)
+        EXPECT_EQ(model.Sliced()[At(j)], model.Sheet()->Cell(j - 1, 5) == QStringLiteral("1")) << j;
 }
 
 // The levels in the order the user chose (Edit > Order) stay so through a sort and through
@@ -336,15 +336,15 @@ TEST_F(UndoRedoTest, ASortOrASliceKeepsTheLevelOrderChosen)
         ReverseLevels(*data, 1);
         data->TreatColumnAs(6, true);
         data->TypesChanged();
-        ASSERT_EQ(data->Model().Group[1].Name, chosen);
+        ASSERT_EQ(data->Model().Group()[1].Name, chosen);
         auto* categorical = OpenThrough<CategoricalWindow>("AnalyseCategorical");
         if (change.prepare) change.prepare(*data);
         const std::string before = StateOf(*data);
         change.make(*data);
         const std::string after = StateOf(*data);
-        EXPECT_EQ(data->Model().Group[1].Name, chosen) << change.what;
+        EXPECT_EQ(data->Model().Group()[1].Name, chosen) << change.what;
         const DataModel& model = data->Model();
-        EXPECT_TRUE(model.TreatAsCategorical[At(model.CategoricalOfColumn(6))]) << change.what;
+        EXPECT_TRUE(model.TreatAsCategorical()[At(model.CategoricalOfColumn(6))]) << change.what;
         ExpectAsFresh(categorical, "AnalyseCategorical", change.what);
         for (int i = 0; i < 2; ++i) {
             Choose("EditUndo");
@@ -370,18 +370,18 @@ TEST_F(UndoRedoTest, ASliceWindowClosedComesBackWithItsConditionOnUndo)
     SliceOnN(*data);
     ASSERT_EQ(data->Doc().SliceConditions().size(), 1u);
     const SliceCondition condition = data->Doc().SliceConditions().front();
-    const std::vector<bool> inside = data->Model().Sliced;
+    const std::vector<bool> inside = data->Model().Sliced();
     QPointer<CutWindow> closed = &FirstSlice(*data);
     closed->close();
     Sweep::Settle();
     EXPECT_TRUE(data->Doc().SliceConditions().empty());
     EXPECT_TRUE(closed.isNull() || !closed->isVisible());
-    for (int j = 1; j <= data->Model().Observations; ++j) EXPECT_TRUE(data->Model().Sliced[At(j)]) << j;
+    for (int j = 1; j <= data->Model().Observations(); ++j) EXPECT_TRUE(data->Model().Sliced()[At(j)]) << j;
 
     Choose("EditUndo");
     ASSERT_EQ(data->Doc().SliceConditions().size(), 1u);
     EXPECT_EQ(data->Doc().SliceConditions().front(), condition);
-    EXPECT_EQ(data->Model().Sliced, inside);
+    EXPECT_EQ(data->Model().Sliced(), inside);
     ASSERT_EQ(UBound(data->Slices()), 1);
     QPointer<CutWindow> back = data->Slices()[1];
     ASSERT_FALSE(back.isNull());
@@ -416,15 +416,15 @@ TEST_F(UndoRedoTest, UndoAndRedoLeaveTheColumnWidthsAsTheWindowHasThem)
 {
     Show();
     ColumnWriter::Write(*data, QStringLiteral("w"), Numbers(12, 1));
-    ASSERT_EQ(data->Model().Sheet->ColumnCount(), 7);
+    ASSERT_EQ(data->Model().Sheet()->ColumnCount(), 7);
     const QString widths = QStringLiteral("90,91,92,93,94,95,196");
     data->DataBox()->SetColumnWidths(widths);
     Choose("EditUndo");
-    ASSERT_EQ(data->Model().Sheet->ColumnCount(), 6);
+    ASSERT_EQ(data->Model().Sheet()->ColumnCount(), 6);
     EXPECT_EQ(data->DataBox()->ColumnWidths(), widths);
     EXPECT_GE(data->DataBox()->columnWidth(5), 95);
     Choose("EditRedo");
-    ASSERT_EQ(data->Model().Sheet->ColumnCount(), 7);
+    ASSERT_EQ(data->Model().Sheet()->ColumnCount(), 7);
     EXPECT_EQ(data->DataBox()->ColumnWidths(), widths);
     EXPECT_GE(data->DataBox()->columnWidth(6), 196);
 }
@@ -451,7 +451,7 @@ TEST_F(UndoRedoTest, TheSampleIsUndoneInItsOwnWindow)
     home = nullptr;
     sample = Front();
     ASSERT_NE(sample, data);
-    EXPECT_EQ(sample->Model().Observations, 4);
+    EXPECT_EQ(sample->Model().Observations(), 4);
     DataWindow::Access{*data}.Edit(0, 3, QStringLiteral("13.1"));
     app.ChangeFrontDataWindow(sample);
     EXPECT_EQ(Caption("EditUndo"), QString());
@@ -490,7 +490,7 @@ TEST_F(UndoRedoTest, TheModifiedMarkFollowsTheSavedState)
     ASSERT_NE(pasted, data);
     DataWindow::Access{*pasted}.Edit(0, 0, QStringLiteral("5"));
     Choose("EditUndo");
-    EXPECT_EQ(pasted->Model().Sheet->Cell(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(pasted->Model().Sheet()->Cell(0, 0), QStringLiteral("1"));
     EXPECT_TRUE(pasted->HasUnsavedEdits());
 }
 

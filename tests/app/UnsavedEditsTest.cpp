@@ -142,7 +142,7 @@ TEST_F(UnsavedEdits, TheValueBeingTypedIsTakenByEveryCommand)
         EXPECT_EQ(messages.Questions, c.question ? std::vector<std::string>{c.question} : std::vector<std::string>{});
         if (data) {
             EXPECT_FALSE(Editing(*data));
-            EXPECT_EQ(data->Model().Sheet->Cell(0, 0), QStringLiteral("999"));
+            EXPECT_EQ(data->Model().Sheet()->Cell(0, 0), QStringLiteral("999"));
             EXPECT_EQ(data->HasUnsavedEdits(), !c.saved);
         }
         messages.Answer = Platform::SaveAnswer::DontSave;
@@ -385,7 +385,7 @@ TEST_F(UnsavedEdits, AFileChangedWhileItIsOpenedIsNotOverwrittenUnasked)
             data = OpenHeights();
         }
         ASSERT_NE(data, nullptr);
-        EXPECT_EQ(data->Model().Sheet->Cell(0, 0), c.shown);
+        EXPECT_EQ(data->Model().Sheet()->Cell(0, 0), c.shown);
         const QByteArray onDisk = TestFiles::Bytes(path);
         DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("157"));
         EXPECT_EQ(Answering(false, "FileSave"), c.asks ? std::vector<std::string>{question} : std::vector<std::string>());

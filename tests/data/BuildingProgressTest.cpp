@@ -54,10 +54,10 @@ TEST(BuildingProgress, IsHeardAtEveryBlockOfRowsOfEachPass)
     Reports reports(0);
     const std::optional<BuiltTable> built = BuiltTable::Build(OneColumn(rows), reports.Hear());
     ASSERT_TRUE(built.has_value());
-    EXPECT_EQ(built->Model.Observations, rows);
-    ASSERT_EQ(built->Model.Groups.size(), 2u);
-    EXPECT_EQ(built->Model.Groups[1], 3);
-    EXPECT_EQ(built->Model.Continuous[1][rows], (rows - 1) % 3);
+    EXPECT_EQ(built->Model.Observations(), rows);
+    ASSERT_EQ(built->Model.Groups().size(), 2u);
+    EXPECT_EQ(built->Model.Groups()[1], 3);
+    EXPECT_EQ(built->Model.Continuous()[1][rows], (rows - 1) % 3);
 
     EXPECT_FALSE(reports.Elsewhere);
     EXPECT_GE(reports.Heard.size(), 3u * (rows / Parallel::PieceSteps::Block));
@@ -81,7 +81,7 @@ TEST(BuildingProgress, AFalseAnswerAtAnyReportGivesNothing)
         EXPECT_FALSE(BuiltTable::Build(OneColumn(rows), reports.Hear()).has_value());
         EXPECT_EQ(static_cast<int>(reports.Heard.size()), stopAt);
     }
-    EXPECT_EQ(BuiltTable::Build(OneColumn(rows)).value().Model.Observations, rows);
+    EXPECT_EQ(BuiltTable::Build(OneColumn(rows)).value().Model.Observations(), rows);
 }
 
 // Columns built side by side on several threads: still only the calling thread hears the
@@ -107,7 +107,7 @@ TEST(BuildingProgress, ColumnsBuiltSideBySideAreHeardOnTheCallingThreadAlone)
             EXPECT_EQ(static_cast<int>(reports.Heard.size()), stopAt);
         }
         if (built) {
-            EXPECT_EQ(built->Model.Groups[1], 7);
+            EXPECT_EQ(built->Model.Groups()[1], 7);
         }
     }
 }

@@ -85,21 +85,21 @@ TEST(CellNumbers, MissingMarkers)
 TEST(Classify, NumericValuesShareTheSheetsNumbers)
 {
     auto data = Load("N\tM\tW\n1.5\tNA\t1.50\n2\t3.50\t2.50\n\t4\t");
-    ASSERT_EQ(UBound(data->Model().ContinuousVariable), 3);
+    ASSERT_EQ(UBound(data->Model().ContinuousVariable()), 3);
     const DataModel& model = data->Model();
     for (int v = 1; v <= 2; ++v)
-        EXPECT_EQ(model.Continuous[static_cast<std::size_t>(v)].data(), data->Model().Sheet->Column(v - 1).Numbers()->data()) << v;
-    EXPECT_EQ(Items(model.Continuous[2]), std::vector<double>({0, 3.5, 4}));
-    EXPECT_EQ(Items(model.Present[2]), std::vector<bool>({false, true, true}));
+        EXPECT_EQ(model.Continuous()[static_cast<std::size_t>(v)].data(), data->Model().Sheet()->Column(v - 1).Numbers()->data()) << v;
+    EXPECT_EQ(Items(model.Continuous()[2]), std::vector<double>({0, 3.5, 4}));
+    EXPECT_EQ(Items(model.Present()[2]), std::vector<bool>({false, true, true}));
     // A column of texts alone ("1.50") has no numbers of its own to share.
-    EXPECT_EQ(Items(model.Continuous[3]), std::vector<double>({1.5, 2.5, 0}));
-    EXPECT_EQ(Items(model.Present[3]), std::vector<bool>({true, true, false}));
+    EXPECT_EQ(Items(model.Continuous()[3]), std::vector<double>({1.5, 2.5, 0}));
+    EXPECT_EQ(Items(model.Present()[3]), std::vector<bool>({true, true, false}));
     // A typed number reaches both sides; the columns not typed in still share.
     DataWindow::Access{*data}.Edit(0, 0, "100");
-    EXPECT_EQ(data->Model().Sheet->Cell(0, 0), "100");
-    EXPECT_EQ(data->Model().Sheet->Column(0).Value(0), 100);
-    EXPECT_EQ(model.Continuous[1][1], 100);
-    EXPECT_EQ(model.Continuous[2].data(), data->Model().Sheet->Column(1).Numbers()->data());
+    EXPECT_EQ(data->Model().Sheet()->Cell(0, 0), "100");
+    EXPECT_EQ(data->Model().Sheet()->Column(0).Value(0), 100);
+    EXPECT_EQ(model.Continuous()[1][1], 100);
+    EXPECT_EQ(model.Continuous()[2].data(), data->Model().Sheet()->Column(1).Numbers()->data());
 }
 
 TEST(Classify, KindsOfVariable)
@@ -107,15 +107,15 @@ TEST(Classify, KindsOfVariable)
     // N numeric with a marker later (missing), T text first, E empty first then a number,
     // S exponent first (numeric), B no values at all.
     auto data = Load("N\tT\tE\tS\tB\n12\tword\t*\t1e5\t*\nNA\t3\t7\t2\t*\n4.5\t4\t8\t3\t*");
-    EXPECT_EQ(Items(data->Model().ContinuousVariable), std::vector<QString>({"N", "E", "S"}));
-    EXPECT_EQ(Items(data->Model().CategoricalVariable), std::vector<QString>({"T", "B"}));
-    EXPECT_EQ(Items(data->Model().Continuous[3]), std::vector<double>({1e5, 2, 3}));
-    EXPECT_EQ(Items(data->Model().Present[1]), std::vector<bool>({true, false, true}));
-    EXPECT_EQ(data->Model().Continuous[1][3], 4.5);
-    EXPECT_FALSE(data->Model().IntegerValued[1]);
-    EXPECT_TRUE(data->Model().IntegerValued[2]);
-    EXPECT_EQ(data->Model().ContinuousRange[1], 12 - 4.5);
-    EXPECT_EQ(Items(data->Model().Values), std::vector<int>({2, 3, 2, 3, 0}));
+    EXPECT_EQ(Items(data->Model().ContinuousVariable()), std::vector<QString>({"N", "E", "S"}));
+    EXPECT_EQ(Items(data->Model().CategoricalVariable()), std::vector<QString>({"T", "B"}));
+    EXPECT_EQ(Items(data->Model().Continuous()[3]), std::vector<double>({1e5, 2, 3}));
+    EXPECT_EQ(Items(data->Model().Present()[1]), std::vector<bool>({true, false, true}));
+    EXPECT_EQ(data->Model().Continuous()[1][3], 4.5);
+    EXPECT_FALSE(data->Model().IntegerValued()[1]);
+    EXPECT_TRUE(data->Model().IntegerValued()[2]);
+    EXPECT_EQ(data->Model().ContinuousRange()[1], 12 - 4.5);
+    EXPECT_EQ(Items(data->Model().Values()), std::vector<int>({2, 3, 2, 3, 0}));
     EXPECT_FALSE(data->Model().IsCategorical("S"));
     EXPECT_TRUE(data->Model().IsContinuous("n"));
     EXPECT_TRUE(data->Model().IsCategorical("T:word"));
@@ -146,7 +146,7 @@ TEST(Classify, AnInfinityLeavesTheKindToTheOtherCells)
         const DataModel& model = data->Model();
         const bool numeric = model.IsContinuous("x");
         EXPECT_EQ(numeric, c.numeric);
-        if (numeric && c.numeric) EXPECT_EQ(Items(model.Present[1]), c.present);
+        if (numeric && c.numeric) EXPECT_EQ(Items(model.Present()[1]), c.present);
     }
 }
 
@@ -158,8 +158,8 @@ TEST(Classify, FewDistinctNumbersAlsoServeAsCategories)
         auto data = Load(text);
         EXPECT_EQ(data->Model().CategoricalID("V") > 0, also) << distinct;
         if (also) {
-            EXPECT_TRUE(data->Model().PossiblyContinuous[1]);
-            EXPECT_FALSE(data->Model().TreatAsCategorical[1]);
+            EXPECT_TRUE(data->Model().PossiblyContinuous()[1]);
+            EXPECT_FALSE(data->Model().TreatAsCategorical()[1]);
         }
     }
     auto small = Load("V\n1\n1\n1\n1");
@@ -184,13 +184,13 @@ TEST(Classify, SameHeadingsAreClassifiedByPosition)
 {
     // Two columns headed "" (ragged rows) and two headed "A" of different kinds.
     auto data = Load("A,A\nx,1\ny,2,3,p\nz,4");
-    ASSERT_EQ(UBound(data->Model().Variable), 4);
+    ASSERT_EQ(UBound(data->Model().Variable()), 4);
     EXPECT_EQ(data->Model().NumericOfColumn(2), 1);
     EXPECT_EQ(data->Model().CategoricalOfColumn(1), 1);
     EXPECT_EQ(data->Model().NumericOfColumn(3), 2);
     EXPECT_EQ(data->Model().CategoricalOfColumn(4), 2);
-    EXPECT_EQ(data->Model().Continuous[1][3], 4);
-    EXPECT_EQ(data->Model().Categorical[2][2], "p");
+    EXPECT_EQ(data->Model().Continuous()[1][3], 4);
+    EXPECT_EQ(data->Model().Categorical()[2][2], "p");
     // The lookups find the first of equal headings.
     EXPECT_EQ(data->Model().VariableID("a"), 1);
 }
@@ -222,29 +222,29 @@ TEST(Classify, LargeTableClassifiesEachColumnAsAlone)
         for (qsizetype k = 0; k < headings.size(); ++k) text += (k > 0 ? u"\t"_s : QString()) + columns[static_cast<std::size_t>(k)][r];
     }
     auto all = Load(text);
-    ASSERT_EQ(all->Model().Observations, rows);
+    ASSERT_EQ(all->Model().Observations(), rows);
     for (qsizetype k = 0; k < headings.size(); ++k) {
         const int c = static_cast<int>(k) + 1;
         auto alone = Load(DataTest::Column(columns[static_cast<std::size_t>(k)], headings[k]));
         const std::string what = headings[k].toStdString();
         EXPECT_EQ(DataTest::Kinds(all->Model())[k], DataTest::Kinds(alone->Model())[0]) << what;
-        EXPECT_EQ(all->Model().Values[static_cast<std::size_t>(c)], alone->Model().Values[1]) << what;
+        EXPECT_EQ(all->Model().Values()[static_cast<std::size_t>(c)], alone->Model().Values()[1]) << what;
         EXPECT_EQ(DataTest::Numbers(all->Model(), c), DataTest::Numbers(alone->Model(), 1)) << what;
         if (const int b = all->Model().NumericOfColumn(c); b > 0) {
-            EXPECT_EQ(all->Model().IntegerValued[static_cast<std::size_t>(b)], alone->Model().IntegerValued[1]) << what;
-            EXPECT_EQ(all->Model().ContinuousRange[static_cast<std::size_t>(b)], alone->Model().ContinuousRange[1]) << what;
+            EXPECT_EQ(all->Model().IntegerValued()[static_cast<std::size_t>(b)], alone->Model().IntegerValued()[1]) << what;
+            EXPECT_EQ(all->Model().ContinuousRange()[static_cast<std::size_t>(b)], alone->Model().ContinuousRange()[1]) << what;
         }
         const int a = all->Model().CategoricalOfColumn(c);
         ASSERT_EQ(a > 0, alone->Model().CategoricalOfColumn(1) > 0) << what;
         if (a == 0) continue;
         const auto at = static_cast<std::size_t>(a);
-        EXPECT_EQ(all->Model().Categorical[at], alone->Model().Categorical[1]) << what;
+        EXPECT_EQ(all->Model().Categorical()[at], alone->Model().Categorical()[1]) << what;
         EXPECT_EQ(DataTest::Labels(all->Model(), a), DataTest::Labels(alone->Model(), 1)) << what;
-        EXPECT_EQ(all->Model().Code[at], alone->Model().Code[1]) << what;
+        EXPECT_EQ(all->Model().Code()[at], alone->Model().Code()[1]) << what;
     }
     // The levels themselves, for the columns whose levels are easy to tell.
     EXPECT_EQ(DataTest::Labels(all->Model(), all->Model().CategoricalOfColumn(6)), QStringList({"No", "Yes"}));
-    EXPECT_EQ(all->Model().Groups[static_cast<std::size_t>(all->Model().CategoricalOfColumn(1))], rows);
+    EXPECT_EQ(all->Model().Groups()[static_cast<std::size_t>(all->Model().CategoricalOfColumn(1))], rows);
 }
 
 } // namespace

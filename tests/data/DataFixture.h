@@ -34,7 +34,7 @@ using ModelTest::Items;
 inline QStringList Labels(const DataModel& data, int k)
 {
     QStringList labels;
-    for (int i = 1; i <= data.Groups[static_cast<std::size_t>(k)]; ++i) labels << data.Group[static_cast<std::size_t>(k)].Name[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= data.Groups()[static_cast<std::size_t>(k)]; ++i) labels << data.Group()[static_cast<std::size_t>(k)].Name[static_cast<std::size_t>(i)];
     return labels;
 }
 
@@ -51,7 +51,7 @@ inline QString Column(const QStringList& cells, const QString& heading = QString
 inline QStringList Kinds(const DataModel& data)
 {
     QStringList kinds;
-    for (int c = 1; c < static_cast<int>(data.Variable.size()); ++c)
+    for (int c = 1; c < static_cast<int>(data.Variable().size()); ++c)
         kinds << QString(data.NumericOfColumn(c) > 0 ? "N" : "") + (data.CategoricalOfColumn(c) > 0 ? "C" : "");
     return kinds;
 }
@@ -62,10 +62,10 @@ inline std::vector<std::optional<double>> Numbers(const DataModel& data, int c)
     std::vector<std::optional<double>> values;
     const int b = data.NumericOfColumn(c);
     if (b == 0) return values;
-    for (int j = 1; j <= data.Observations; ++j) {
+    for (int j = 1; j <= data.Observations(); ++j) {
         const std::size_t bj = static_cast<std::size_t>(j);
-        values.push_back(data.Present[static_cast<std::size_t>(b)][bj]
-                             ? std::optional<double>(data.Continuous[static_cast<std::size_t>(b)][bj])
+        values.push_back(data.Present()[static_cast<std::size_t>(b)][bj]
+                             ? std::optional<double>(data.Continuous()[static_cast<std::size_t>(b)][bj])
                              : std::nullopt);
     }
     return values;

@@ -39,10 +39,10 @@ TEST(Naming, CreateWritesTheNameColumnOnceByName)
         NamingWindow::Access{*naming}.PrefixField()->setText(run == 0 ? "Obs" : "P");
         naming->CreateButton_Action();
     }
-    EXPECT_EQ(data->Model().Sheet->ColumnCount(), 2);
-    EXPECT_EQ(data->Model().Sheet->Cell(2, 1), "P3");
+    EXPECT_EQ(data->Model().Sheet()->ColumnCount(), 2);
+    EXPECT_EQ(data->Model().Sheet()->Cell(2, 1), "P3");
     EXPECT_EQ(data->Model().CategoricalID("Name"), 1);
-    EXPECT_FALSE(data->Model().Sheet->Editable(1));
+    EXPECT_FALSE(data->Model().Sheet()->Editable(1));
 }
 
 TEST(Naming, AClosedDataWindowIsNotWrittenTo)
@@ -59,20 +59,20 @@ TEST(Derived, ObservationColumnAndDifferences)
     auto data = Load("X\tT\tY\n1\ta\t2\n4\tb\t*\n9\tc\t5");
     data->_EditObservation_Action();
     data->_EditObservation_Action();
-    EXPECT_EQ(data->Model().Sheet->Heading(3), "Observation");
-    EXPECT_EQ(data->Model().Sheet->Heading(4), "Observation");
-    EXPECT_EQ(data->Model().Sheet->Cell(2, 3), "3");
+    EXPECT_EQ(data->Model().Sheet()->Heading(3), "Observation");
+    EXPECT_EQ(data->Model().Sheet()->Heading(4), "Observation");
+    EXPECT_EQ(data->Model().Sheet()->Cell(2, 3), "3");
     data->setWindowTitle("d.txt");
     data->_EditDifferences_Action();
     DataWindow* differences = AppServices::Current().FrontDataWindow();
     ASSERT_NE(differences, data.get());
     EXPECT_EQ(differences->windowTitle(), "Differences d.txt");
-    EXPECT_EQ(differences->Model().Sheet->Heading(0), "X");
-    EXPECT_EQ(differences->Model().Sheet->Cell(0, 0), "3");
-    EXPECT_EQ(differences->Model().Sheet->Cell(1, 0), "5");
-    EXPECT_EQ(differences->Model().Sheet->Cell(0, 1), "-2");
-    EXPECT_EQ(differences->Model().Observations, 2);
-    EXPECT_EQ(differences->Model().OriginalVariables, 0);
+    EXPECT_EQ(differences->Model().Sheet()->Heading(0), "X");
+    EXPECT_EQ(differences->Model().Sheet()->Cell(0, 0), "3");
+    EXPECT_EQ(differences->Model().Sheet()->Cell(1, 0), "5");
+    EXPECT_EQ(differences->Model().Sheet()->Cell(0, 1), "-2");
+    EXPECT_EQ(differences->Model().Observations(), 2);
+    EXPECT_EQ(differences->Model().OriginalVariables(), 0);
     delete differences;
 }
 
@@ -96,11 +96,11 @@ TEST(Derived, DifferencesFollowTheirOperandsDecimalsAsRPrintsThem)
     data->_EditDifferences_Action();
     DataWindow* differences = AppServices::Current().FrontDataWindow();
     ASSERT_NE(differences, data.get());
-    ASSERT_EQ(differences->Model().Observations, expected.size());
-    for (int k = 1; k <= differences->Model().Observations; ++k) {
-        const QString cell = differences->Model().Sheet->Cell(k - 1, 0);
+    ASSERT_EQ(differences->Model().Observations(), expected.size());
+    for (int k = 1; k <= differences->Model().Observations(); ++k) {
+        const QString cell = differences->Model().Sheet()->Cell(k - 1, 0);
         EXPECT_EQ(cell.toStdString(), expected[k - 1].toStdString()) << k;
-        EXPECT_EQ(differences->Model().Continuous[1][static_cast<std::size_t>(k)], CellNumbers::LeadingNumber(cell)) << k;
+        EXPECT_EQ(differences->Model().Continuous()[1][static_cast<std::size_t>(k)], CellNumbers::LeadingNumber(cell)) << k;
     }
     delete differences;
 }
@@ -116,9 +116,9 @@ TEST(Derived, SliceCopyHoldsTheTickedRows)
     DataWindow* copy = AppServices::Current().FrontDataWindow();
     ASSERT_NE(copy, data.get());
     EXPECT_EQ(copy->windowTitle(), "Slice from src");
-    EXPECT_EQ(copy->Model().Observations, 2);
-    EXPECT_EQ(copy->Model().Sheet->Cell(1, 1), "3");
-    EXPECT_EQ(UBound(copy->Model().Observation), 2);
+    EXPECT_EQ(copy->Model().Observations(), 2);
+    EXPECT_EQ(copy->Model().Sheet()->Cell(1, 1), "3");
+    EXPECT_EQ(UBound(copy->Model().Observation()), 2);
     delete copy;
     slice->close();
 }
@@ -146,8 +146,8 @@ TEST(Derived, SliceCopyTakesTheVariableChosenNotItsNamesake)
         slice->PushButton1_Action();
         DataWindow* copy = AppServices::Current().FrontDataWindow();
         ASSERT_NE(copy, data.get()) << c.heading << " " << c.level;
-        EXPECT_EQ(copy->Model().Observations, c.rows) << c.heading << " " << c.level;
-        if (copy->Model().Observations > 0) EXPECT_EQ(copy->Model().Sheet->Cell(0, 2), c.first) << c.heading << " " << c.level;
+        EXPECT_EQ(copy->Model().Observations(), c.rows) << c.heading << " " << c.level;
+        if (copy->Model().Observations() > 0) EXPECT_EQ(copy->Model().Sheet()->Cell(0, 2), c.first) << c.heading << " " << c.level;
         delete copy;
         slice->close();
     }

@@ -52,7 +52,7 @@ TEST(DocumentSlice, ConditionsGiveTheFlags)
         auto document = Open();
         document->SetSliceConditions(c.slice);
         document->Slice();
-        EXPECT_EQ(Items(document->Model().Sliced), c.inside) << c.what;
+        EXPECT_EQ(Items(document->Model().Sliced()), c.inside) << c.what;
     }
     // The levels are counted inside the slice: g keeping a and c has those two.
     auto document = Open();
@@ -60,7 +60,7 @@ TEST(DocumentSlice, ConditionsGiveTheFlags)
     document->Slice();
     const DataModel& model = document->Model();
     const int g = model.CategoricalOfColumn(1);
-    EXPECT_EQ(model.Groups[static_cast<std::size_t>(g)], 2);
+    EXPECT_EQ(model.Groups()[static_cast<std::size_t>(g)], 2);
 }
 
 // A variable that is no longer categorical gives way to the first that is, keeping nothing.
@@ -71,7 +71,7 @@ TEST(DocumentSlice, AConditionOnANumericVariableGivesWay)
     document->Slice();
     ASSERT_EQ(document->SliceConditions().size(), 1u);
     EXPECT_EQ(document->SliceConditions().front(), (SliceCondition{7, 1, false, {}}));
-    EXPECT_EQ(Items(document->Model().Sliced), std::vector<bool>(6, false));
+    EXPECT_EQ(Items(document->Model().Sliced()), std::vector<bool>(6, false));
     // A new condition takes a name of its own.
     EXPECT_GT(document->NewSliceCondition().Id, 7);
 }
@@ -102,7 +102,7 @@ TEST(DocumentSlice, ConditionsFollowTheLabelsTyped)
         document->Slice();
         ASSERT_EQ(document->SliceConditions().size(), 1u) << c.what;
         EXPECT_EQ(document->SliceConditions().front(), c.after) << c.what;
-        EXPECT_EQ(Items(document->Model().Sliced), c.inside) << c.what;
+        EXPECT_EQ(Items(document->Model().Sliced()), c.inside) << c.what;
     }
 }
 
@@ -111,18 +111,18 @@ TEST(DocumentSlice, ConditionsFollowTheLabelsTyped)
 TEST(DocumentSlice, UndoAndRedoPutTheSliceAndColouringBack)
 {
     auto document = Open();
-    const std::vector<bool> every = Items(document->Model().Sliced);
+    const std::vector<bool> every = Items(document->Model().Sliced());
     SliceCondition first = document->NewSliceCondition();
     first.Inside = {QStringLiteral("b")};
     document->ChangeSlice({first});
-    const std::vector<bool> keptB = Items(document->Model().Sliced);
+    const std::vector<bool> keptB = Items(document->Model().Sliced());
     EXPECT_EQ(keptB, (std::vector<bool>{false, true, false, false, false, true}));
     document->ChangeColour(2);
     SliceCondition second = document->NewSliceCondition();
     second.Column = 2;
     second.Inside = {QStringLiteral("p")};
     document->ChangeSlice({first, second});
-    EXPECT_EQ(Items(document->Model().Sliced), (std::vector<bool>{false, true, false, false, false, false}));
+    EXPECT_EQ(Items(document->Model().Sliced()), (std::vector<bool>{false, true, false, false, false, false}));
     // A change to what is there already is no step.
     document->ChangeColour(2);
     const QUndoStack& history = document->History();
@@ -133,21 +133,21 @@ TEST(DocumentSlice, UndoAndRedoPutTheSliceAndColouringBack)
 
     ASSERT_TRUE(document->Undo());
     EXPECT_EQ(document->SliceConditions(), std::vector<SliceCondition>{first});
-    EXPECT_EQ(Items(document->Model().Sliced), keptB);
+    EXPECT_EQ(Items(document->Model().Sliced()), keptB);
     EXPECT_EQ(document->ColourVariable(), 2);
     ASSERT_TRUE(document->Undo());
     EXPECT_EQ(document->ColourVariable(), 0);
-    EXPECT_FALSE(document->Model().Colour);
+    EXPECT_FALSE(document->Model().Colour());
     ASSERT_TRUE(document->Undo());
     EXPECT_TRUE(document->SliceConditions().empty());
-    EXPECT_EQ(Items(document->Model().Sliced), every);
+    EXPECT_EQ(Items(document->Model().Sliced()), every);
     EXPECT_FALSE(document->Unsaved());
 
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(document->Redo());
     EXPECT_EQ(document->SliceConditions(), (std::vector<SliceCondition>{first, second}));
     EXPECT_EQ(document->ColourVariable(), 2);
-    EXPECT_TRUE(document->Model().Colour);
-    EXPECT_EQ(Items(document->Model().Sliced), (std::vector<bool>{false, true, false, false, false, false}));
+    EXPECT_TRUE(document->Model().Colour());
+    EXPECT_EQ(Items(document->Model().Sliced()), (std::vector<bool>{false, true, false, false, false, false}));
     // A condition brought back keeps its name; a new one takes another.
     EXPECT_GT(document->NewSliceCondition().Id, second.Id);
 }

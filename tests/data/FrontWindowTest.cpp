@@ -67,8 +67,8 @@ TEST(FrontRole, ColourSubmenuFollowsTheFrontDataWindow)
     EXPECT_EQ(MenuTexts(app.colour), QStringList({"None*", "A", "B"}));
     // Choosing an item colours the front data window.
     app.colour.actions().at(2)->trigger();
-    EXPECT_EQ(first->Model().ColourVariable, 2);
-    EXPECT_TRUE(first->Model().Colour);
+    EXPECT_EQ(first->Model().ColourVariable(), 2);
+    EXPECT_TRUE(first->Model().Colour());
     EXPECT_EQ(MenuTexts(app.colour), QStringList({"None", "A", "B*"}));
     ASSERT_TRUE(first->ColourLabels());
     EXPECT_TRUE(first->ColourLabels()->isVisible());
@@ -80,15 +80,15 @@ TEST(FrontRole, ColourSubmenuFollowsTheFrontDataWindow)
     // A tag beyond the front window's variables colours nothing.
     EditColourMenuItem stale("Old", 3, nullptr);
     stale.Event_Action();
-    EXPECT_EQ(second->Model().ColourVariable, 0);
-    EXPECT_FALSE(second->Model().Colour);
+    EXPECT_EQ(second->Model().ColourVariable(), 0);
+    EXPECT_FALSE(second->Model().Colour());
 
     first->Event_Activate();
     EXPECT_TRUE(first->ColourLabels()->isVisible());
     EXPECT_EQ(MenuTexts(app.colour), QStringList({"None", "A", "B*"}));
     // Closing the legend switches the colouring off and checks "None".
     first->ColourLabels()->close();
-    EXPECT_EQ(first->Model().ColourVariable, 0);
+    EXPECT_EQ(first->Model().ColourVariable(), 0);
     EXPECT_EQ(MenuTexts(app.colour), QStringList({"None*", "A", "B"}));
 }
 
@@ -136,7 +136,7 @@ TEST(FrontRole, AColumnOfLongTextsOpensAtTheCapAndItsCellsTellTheirWholeText)
     EXPECT_EQ(sheet.CutText(sheet.model()->index(0, 0)), sentence);
     EXPECT_EQ(sheet.CutText(sheet.model()->index(1, 0)), QString());
     EXPECT_EQ(sheet.CutText(sheet.model()->index(0, 1)), QString());
-    EXPECT_EQ(data->Model().Sheet->Cell(0, 0), sentence);
+    EXPECT_EQ(data->Model().Sheet()->Cell(0, 0), sentence);
     // A heading longer than the cap keeps its width.
     auto headed = Load(QStringLiteral("H").repeated(60) + "\tA\n" + sentence + "\t1");
     EXPECT_EQ(headed->DataBox()->columnWidth(0), headed->DataBox()->horizontalHeader()->sectionSizeHint(0));

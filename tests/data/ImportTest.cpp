@@ -60,10 +60,10 @@ QStringList Headings(const SheetModel& sheet)
 
 void Check(const ImportCase& c, DataWindow& data)
 {
-    EXPECT_EQ(Headings(*data.Model().Sheet), c.headings) << c.what;
-    EXPECT_EQ(SheetRows(*data.Model().Sheet), c.rows) << c.what;
-    EXPECT_EQ(data.Model().OriginalVariables, c.originalVariables) << c.what;
-    EXPECT_EQ(data.Model().Observations, static_cast<int>(c.rows.size())) << c.what;
+    EXPECT_EQ(Headings(*data.Model().Sheet()), c.headings) << c.what;
+    EXPECT_EQ(SheetRows(*data.Model().Sheet()), c.rows) << c.what;
+    EXPECT_EQ(data.Model().OriginalVariables(), c.originalVariables) << c.what;
+    EXPECT_EQ(data.Model().Observations(), static_cast<int>(c.rows.size())) << c.what;
     EXPECT_TRUE(DataWindow::Access{data}.DataHasChanged()) << c.what;
 }
 
@@ -273,7 +273,7 @@ TEST(Import, SemicolonFilesWrittenByRReadAsRReadsThem)
         const QStringList& kinds = lines.front();
         auto data = Load(Fixture(("r-csv2/" + std::string(name) + ".csv").c_str()));
         const DataModel& model = data->Model();
-        const SheetModel& sheet = *model.Sheet;
+        const SheetModel& sheet = *model.Sheet();
         const bool labelled = kinds.size() > columns.size();
         EXPECT_EQ(Headings(sheet), labelled ? QStringList{"row.names"} + columns : columns);
         ASSERT_EQ(sheet.ColumnCount(), kinds.size());
@@ -310,17 +310,17 @@ TEST(Import, EmptyTextsGiveAnEmptyWindow)
 {
     for (const char* name : {"empty.txt", "only_breaks.txt"}) {
         auto data = Load(Fixture(name));
-        EXPECT_EQ(data->Model().Observations, 0) << name;
-        EXPECT_EQ(data->Model().OriginalVariables, 0) << name;
-        EXPECT_EQ(UBound(data->Model().Variable), 0) << name;
+        EXPECT_EQ(data->Model().Observations(), 0) << name;
+        EXPECT_EQ(data->Model().OriginalVariables(), 0) << name;
+        EXPECT_EQ(UBound(data->Model().Variable()), 0) << name;
     }
 }
 
 TEST(Import, BinaryFileGivesSomeSheetWithoutFault)
 {
     auto data = Load(Fixture("binary.bin"));
-    EXPECT_EQ(data->Model().Observations, data->Model().Sheet->RowCount());
-    EXPECT_EQ(UBound(data->Model().Variable), data->Model().Sheet->ColumnCount());
+    EXPECT_EQ(data->Model().Observations(), data->Model().Sheet()->RowCount());
+    EXPECT_EQ(UBound(data->Model().Variable()), data->Model().Sheet()->ColumnCount());
 }
 
 // The table read from the text, failing when the reading searches more than three times
@@ -366,13 +366,13 @@ void CheckTyped(const TypedCase& c)
     auto data = std::make_unique<DataWindow>();
     data->ImportBytes(c.bytes);
     auto pasted = Load(TextDecoding::Decode(c.bytes));
-    EXPECT_EQ(SheetRows(*pasted->Model().Sheet), SheetRows(*data->Model().Sheet)) << c.what;
-    EXPECT_EQ(Headings(*pasted->Model().Sheet), Headings(*data->Model().Sheet)) << c.what;
-    EXPECT_EQ(Headings(*data->Model().Sheet), c.headings) << c.what;
-    EXPECT_EQ(SheetRows(*data->Model().Sheet), c.rows) << c.what;
+    EXPECT_EQ(SheetRows(*pasted->Model().Sheet()), SheetRows(*data->Model().Sheet())) << c.what;
+    EXPECT_EQ(Headings(*pasted->Model().Sheet()), Headings(*data->Model().Sheet())) << c.what;
+    EXPECT_EQ(Headings(*data->Model().Sheet()), c.headings) << c.what;
+    EXPECT_EQ(SheetRows(*data->Model().Sheet()), c.rows) << c.what;
     EXPECT_EQ(Kinds(data->Model()), c.kinds) << c.what;
     std::size_t k = 0;
-    for (int col = 1; col <= UBound(data->Model().Variable); ++col) {
+    for (int col = 1; col <= UBound(data->Model().Variable()); ++col) {
         if (data->Model().NumericOfColumn(col) == 0) continue;
         ASSERT_LT(k, c.numbers.size()) << c.what;
         EXPECT_EQ(Numbers(data->Model(), col), c.numbers[k]) << c.what << " column " << col;
@@ -438,7 +438,7 @@ TEST(Import, ExponentCellsSortByValue)
     auto data = Load("v\n1e-05\n-8e-04\n3E+10\n\"NA\"\n2");
     data->DataBox_SortColumn(0);
     QStringList sorted;
-    for (int r = 0; r < data->Model().Sheet->RowCount(); ++r) sorted << data->Model().Sheet->Cell(r, 0);
+    for (int r = 0; r < data->Model().Sheet()->RowCount(); ++r) sorted << data->Model().Sheet()->Cell(r, 0);
     EXPECT_EQ(sorted, QStringList({"-8e-04", "1e-05", "2", "3E+10", "NA"}));
 }
 

@@ -45,9 +45,9 @@ TEST(Levels, OrderAndCodesFollowCountsWithTheSortsTieOrder)
     };
     for (const LevelCase& c : cases) {
         auto data = Load(Column(c.cells));
-        ASSERT_EQ(UBound(data->Model().CategoricalVariable), 1) << c.cells.join(u',').toStdString();
+        ASSERT_EQ(UBound(data->Model().CategoricalVariable()), 1) << c.cells.join(u',').toStdString();
         EXPECT_EQ(Labels(data->Model(), 1), c.labels) << c.cells.join(u',').toStdString();
-        EXPECT_EQ(Items(data->Model().Code[1]), c.codes) << c.cells.join(u',').toStdString();
+        EXPECT_EQ(Items(data->Model().Code()[1]), c.codes) << c.cells.join(u',').toStdString();
     }
 }
 
@@ -56,7 +56,7 @@ TEST(Levels, BlanksAreTextNothingIsTrimmed)
     auto data = Load(Column({"x", "y", "x"}));
     DataWindow::Access{*data}.Edit(1, 0, "x ");
     EXPECT_EQ(Labels(data->Model(), 1), QStringList({"x", "x "}));
-    EXPECT_EQ(Items(data->Model().Code[1]), std::vector<int>({1, 2, 1}));
+    EXPECT_EQ(Items(data->Model().Code()[1]), std::vector<int>({1, 2, 1}));
 }
 
 TEST(Levels, NumericColumnUsedAsCategoryOrdersByCountNotValue)
@@ -66,7 +66,7 @@ TEST(Levels, NumericColumnUsedAsCategoryOrdersByCountNotValue)
     for (int i = 0; i < 15; ++i) cells << "3";
     auto data = Load(Column(cells, "N"));
     ASSERT_EQ(data->Model().CategoricalID("N"), 1);
-    EXPECT_TRUE(data->Model().PossiblyContinuous[1]);
+    EXPECT_TRUE(data->Model().PossiblyContinuous()[1]);
     EXPECT_EQ(Labels(data->Model(), 1), QStringList({"3", "1", "2"}));
 }
 
@@ -74,10 +74,10 @@ TEST(Levels, EmptyCellsAndSlicedOutRowsHaveNoLevel)
 {
     // R names each row, so that a slice may leave out any of them.
     auto data = Load("G\tR\nA\tr1\n\tr2\nB\tr3\nA\tr4");
-    EXPECT_EQ(Items(data->Model().Code[1]), std::vector<int>({1, 0, 2, 1}));
+    EXPECT_EQ(Items(data->Model().Code()[1]), std::vector<int>({1, 0, 2, 1}));
     DataWindow::Access{*data}.SliceTo(2, {"r2", "r3", "r4"});
     EXPECT_EQ(Labels(data->Model(), 1), QStringList({"A", "B"}));
-    EXPECT_EQ(Items(data->Model().Code[1]), std::vector<int>({0, 0, 2, 1}));
+    EXPECT_EQ(Items(data->Model().Code()[1]), std::vector<int>({0, 0, 2, 1}));
     DataWindow::Access{*data}.SliceTo(2, {"r2", "r3"});
     // The only remaining A and the B tie: reverse order of first appearance.
     EXPECT_EQ(Labels(data->Model(), 1), QStringList({"B"}));
@@ -87,8 +87,8 @@ TEST(Levels, ColumnWithoutValuesHasNoLevels)
 {
     auto data = Load("G,H\n,1\n,2");
     ASSERT_EQ(data->Model().CategoricalID("G"), 1);
-    EXPECT_EQ(data->Model().Groups[1], 0);
-    EXPECT_EQ(data->Model().Values[1], 0);
+    EXPECT_EQ(data->Model().Groups()[1], 0);
+    EXPECT_EQ(data->Model().Values()[1], 0);
     std::vector<QString> names{"kept"};
     data->Model().Names(1, names);
     EXPECT_EQ(UBound(names), 0);
@@ -107,18 +107,18 @@ TEST(Levels, IdentifierLikeAndTallies)
         for (int i = 0; i < c.observations; ++i) cells << QStringLiteral("L%1").arg(i < c.levels ? i : 0);
         auto data = Load(Column(cells));
         EXPECT_EQ(data->Model().IndexVariable(1), c.identifier) << c.observations << " " << c.levels;
-        EXPECT_EQ(data->Model().NonIndexVariables, c.identifier ? 0 : 1);
+        EXPECT_EQ(data->Model().NonIndexVariables(), c.identifier ? 0 : 1);
     }
     // A two-level text column counts as binary; a numeric column also serving as a
     // category is counted only once it is treated as one.
     auto data = Load("S,N\na,1\nb,1\na,2\nb,1\na,1\nb,1\na,2\nb,1\na,1\nb,1");
-    EXPECT_EQ(data->Model().BinaryVariables, 1);
-    EXPECT_EQ(data->Model().NonIndexVariables, 1);
+    EXPECT_EQ(data->Model().BinaryVariables(), 1);
+    EXPECT_EQ(data->Model().NonIndexVariables(), 1);
     const int n = data->Model().CategoricalID("N");
     ASSERT_GT(n, 0);
     DataWindow::Access{*data}.TreatColumnAs(data->Model().ColumnOfCategorical(n), true);
-    EXPECT_EQ(data->Model().BinaryVariables, 2);
-    EXPECT_EQ(data->Model().NonIndexVariables, 2);
+    EXPECT_EQ(data->Model().BinaryVariables(), 2);
+    EXPECT_EQ(data->Model().NonIndexVariables(), 2);
 }
 
 TEST(Levels, OutOfRangeIndicesAreVariablesWithoutLevels)

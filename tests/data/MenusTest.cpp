@@ -72,9 +72,9 @@ TEST(Observations, TrajectoryReflectsOncePerAxis)
     EXPECT_EQ(o.PositionY, -1);
     EXPECT_EQ(o.VelocityY, -1);
     auto data = Load("V\n1\n2");
-    EXPECT_EQ(data->Model().Observation.size(), 3u);
-    EXPECT_EQ(data->Model().Observation[2].Level, 0);
-    EXPECT_EQ(data->Model().Observation[1].PositionX, 0); // 2 * 0.5 - 1
+    EXPECT_EQ(data->Model().Observation().size(), 3u);
+    EXPECT_EQ(data->Model().Observation()[2].Level, 0);
+    EXPECT_EQ(data->Model().Observation()[1].PositionX, 0); // 2 * 0.5 - 1
 }
 
 } // namespace
@@ -84,16 +84,16 @@ namespace {
 TEST(NewDataWindow, EveryArrayEmpty)
 {
     DataWindow data;
-    EXPECT_EQ(data.Model().Observations, 0);
-    EXPECT_EQ(UBound(data.Model().Categorical), 0);
-    EXPECT_EQ(UBound(data.Model().Continuous), 0);
-    EXPECT_EQ(UBound(data.Model().Present), 0);
-    EXPECT_EQ(UBound(data.Model().Code), 0);
-    EXPECT_EQ(UBound(data.Model().Group), 0);
+    EXPECT_EQ(data.Model().Observations(), 0);
+    EXPECT_EQ(UBound(data.Model().Categorical()), 0);
+    EXPECT_EQ(UBound(data.Model().Continuous()), 0);
+    EXPECT_EQ(UBound(data.Model().Present()), 0);
+    EXPECT_EQ(UBound(data.Model().Code()), 0);
+    EXPECT_EQ(UBound(data.Model().Group()), 0);
     EXPECT_EQ(UBound(data.Children()), 0);
     EXPECT_EQ(UBound(data.Slices()), 0);
     EXPECT_EQ(data.ConfidencePercentage(), "95%");
-    EXPECT_FALSE(data.Model().Colour);
+    EXPECT_FALSE(data.Model().Colour());
     EXPECT_EQ(data.windowTitle(), "Untitled");
 }
 

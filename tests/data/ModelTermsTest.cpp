@@ -48,7 +48,7 @@ TEST(ModelTerms, DesignData)
     const int y = data->Model().ContinuousID("Y");
     const ModelClass model = ModelTerms::FromTerms(data->Model(), {"Constant", "X", "G:b * X", "X^2", "G:a * H:d", "Q"},
                                                    {true, true, true, true, true, false});
-    auto design = ModelTerms::DesignMatrix(model, data->Model(), [&](int j) { return bool(data->Model().Present[static_cast<std::size_t>(y)][static_cast<std::size_t>(j)]); });
+    auto design = ModelTerms::DesignMatrix(model, data->Model(), [&](int j) { return bool(data->Model().Present()[static_cast<std::size_t>(y)][static_cast<std::size_t>(j)]); });
     ASSERT_TRUE(design);
     // Row 5 lacks X and row 6 lacks G: rows 1 to 4 are used.
     EXPECT_EQ(Items(design.Cases), std::vector<int>({1, 2, 3, 4}));

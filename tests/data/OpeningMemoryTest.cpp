@@ -48,7 +48,7 @@ TEST(OpeningMemory, OneLineOfFiveMillionCells)
         window->ImportBytes(std::move(text));
     });
     ASSERT_GE(bytes, 0) << "no hooks";
-    ASSERT_EQ(window->Model().Observations, cells);
+    ASSERT_EQ(window->Model().Observations(), cells);
     const double ratio = static_cast<double>(bytes) / size;
     RecordProperty("PeakTimesFileSize", std::to_string(ratio));
     std::printf("peak heap %.1f MB for a %.1f MB file: %.2f times its size\n", bytes / 1048576.0, size / 1048576.0, ratio);
@@ -72,9 +72,9 @@ TEST(OpeningMemory, TheViewsAreGivenRowsAMillionAtATime)
     for (int i = 1; i < rows; ++i) line += "\t7";
     DataWindow window;
     window.ImportBytes(line);
-    const SheetModel& sheet = *window.Model().Sheet;
+    const SheetModel& sheet = *window.Model().Sheet();
     ASSERT_EQ(sheet.RowCount(), rows);
-    EXPECT_EQ(window.Model().Observations, rows);
+    EXPECT_EQ(window.Model().Observations(), rows);
     EXPECT_EQ(sheet.rowCount(), SheetModel::FetchRows);
     EXPECT_TRUE(sheet.canFetchMore(QModelIndex()));
     EXPECT_EQ(sheet.Cell(rows - 1, 0), QStringLiteral("7"));

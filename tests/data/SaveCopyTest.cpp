@@ -57,12 +57,12 @@ std::unique_ptr<DataWindow> Sheet(std::vector<QString> headings, const std::vect
 TEST(Save, CommaSeparatedWithoutTheProgramsResiduals)
 {
     auto data = Load("A\tResiduals\tB\n1\t0.5\tx\n2\t*\t*");
-    EXPECT_EQ(SavedText(*data->Model().Sheet), "A,Residuals,B\n1,0.5,x\n2,,\n");
+    EXPECT_EQ(SavedText(*data->Model().Sheet()), "A,Residuals,B\n1,0.5,x\n2,,\n");
     data->SetColumnCells(1, {"0.5", ""}, true);
-    EXPECT_EQ(SavedText(*data->Model().Sheet), "A,B\n1,x\n2,\n");
+    EXPECT_EQ(SavedText(*data->Model().Sheet()), "A,B\n1,x\n2,\n");
     // Written again as any derived column, it is saved.
     data->SetColumnCells(1, {"0.5", ""});
-    EXPECT_EQ(SavedText(*data->Model().Sheet), "A,Residuals,B\n1,0.5,x\n2,,\n");
+    EXPECT_EQ(SavedText(*data->Model().Sheet()), "A,Residuals,B\n1,0.5,x\n2,,\n");
 }
 
 TEST(Save, SavedFileOpensAsTheSameSheet)
@@ -78,7 +78,7 @@ TEST(Save, SavedFileOpensAsTheSameSheet)
     EXPECT_EQ(data->Document(), dialogs.Answer);
     EXPECT_FALSE(DataWindow::Access{*data}.DataHasChanged());
     auto again = Load(Read(dialogs.Answer));
-    EXPECT_EQ(Cells(*again->Model().Sheet), Cells(*data->Model().Sheet));
+    EXPECT_EQ(Cells(*again->Model().Sheet()), Cells(*data->Model().Sheet()));
 }
 
 // A file of one column holds no comma, so the reader would take single spaces in its first
@@ -93,9 +93,9 @@ TEST(Save, OneColumnOfTextsWithSpacesOpensAsOneColumn)
     for (const QStringList& cells : cases) {
         const QStringList rows = cells.mid(1);
         auto data = Sheet({cells.first()}, {{rows.begin(), rows.end()}}, static_cast<int>(rows.size()));
-        ASSERT_EQ(Cells(*data->Model().Sheet), cells);
-        auto again = Load(SavedText(*data->Model().Sheet));
-        EXPECT_EQ(Cells(*again->Model().Sheet), cells) << cells.join(u'|').toStdString();
+        ASSERT_EQ(Cells(*data->Model().Sheet()), cells);
+        auto again = Load(SavedText(*data->Model().Sheet()));
+        EXPECT_EQ(Cells(*again->Model().Sheet()), cells) << cells.join(u'|').toStdString();
     }
 }
 
@@ -150,7 +150,7 @@ TEST(Save, WritesTheFileABlockAtATime)
     }
     EXPECT_TRUE(whole == text.toUtf8());
     // The whole text, from the same lines, comes to the same file however many blocks it takes.
-    EXPECT_TRUE(SavedText(*data->Model().Sheet) == text);
+    EXPECT_TRUE(SavedText(*data->Model().Sheet()) == text);
 }
 
 TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)
@@ -187,17 +187,17 @@ TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)
 // The saved file's bytes, decoded and read as a file is opened.
 std::unique_ptr<DataWindow> Reopened(const DataWindow& data)
 {
-    return Load(TextDecoding::Decode(SavedText(*data.Model().Sheet).toUtf8()));
+    return Load(TextDecoding::Decode(SavedText(*data.Model().Sheet()).toUtf8()));
 }
 
 void ExpectSameModel(const DataWindow& a, const DataWindow& b, const std::string& what)
 {
-    EXPECT_EQ(Cells(*b.Model().Sheet), Cells(*a.Model().Sheet)) << what;
-    EXPECT_EQ(b.Model().Sheet->RowCount(), a.Model().Sheet->RowCount()) << what;
-    EXPECT_EQ(b.Model().Sheet->ColumnCount(), a.Model().Sheet->ColumnCount()) << what;
+    EXPECT_EQ(Cells(*b.Model().Sheet()), Cells(*a.Model().Sheet())) << what;
+    EXPECT_EQ(b.Model().Sheet()->RowCount(), a.Model().Sheet()->RowCount()) << what;
+    EXPECT_EQ(b.Model().Sheet()->ColumnCount(), a.Model().Sheet()->ColumnCount()) << what;
     EXPECT_EQ(DataTest::Kinds(b.Model()), DataTest::Kinds(a.Model())) << what;
-    for (int c = 1; c <= UBound(a.Model().Variable); ++c) EXPECT_EQ(DataTest::Numbers(b.Model(), c), DataTest::Numbers(a.Model(), c)) << what << " column " << c;
-    EXPECT_EQ(b.Model().Categorical, a.Model().Categorical) << what;
+    for (int c = 1; c <= UBound(a.Model().Variable()); ++c) EXPECT_EQ(DataTest::Numbers(b.Model(), c), DataTest::Numbers(a.Model(), c)) << what << " column " << c;
+    EXPECT_EQ(b.Model().Categorical(), a.Model().Categorical()) << what;
 }
 
 std::string Describe(const SheetModel& sheet)
@@ -244,7 +244,7 @@ TEST(Save, RoundTripOfRandomSheets)
             headings.front() = QStringLiteral("row.names");
         auto data = Sheet(headings, cells, rows);
         auto again = Reopened(*data);
-        ExpectSameModel(*data, *again, Describe(*data->Model().Sheet));
+        ExpectSameModel(*data, *again, Describe(*data->Model().Sheet()));
         if (testing::Test::HasFailure()) break;
     }
 }
@@ -278,35 +278,35 @@ TEST(Copy, LatexFormsEscapeAsReportTables)
     const QString special = "a&b%c$d#e_f{g}h~i^j\\k";
     const QString escaped = "a\\&b\\%c\\$d\\#e\\_f\\{g\\}h\\textasciitilde{}i\\textasciicircum{}j\\textbackslash{}k";
     auto three = Sheet({"x_1", "y", "z"}, {{special}, {"1"}, {"2"}}, 1);
-    EXPECT_EQ(DataText::CopyText(*three->Model().Sheet, three->Model().Sliced, false, true),
+    EXPECT_EQ(DataText::CopyText(*three->Model().Sheet(), three->Model().Sliced(), false, true),
               "x\\_1 & y & z \\\\\n" + escaped + " & 1 & 2 \\\\\n");
     auto two = Sheet({"G", "V"}, {{special}, {"1"}}, 1);
-    EXPECT_EQ(DataText::CopyText(*two->Model().Sheet, two->Model().Sliced, false, true), "\\\\ \\hline\n" + escaped + " & 1.00\\\\ \\hline\n");
+    EXPECT_EQ(DataText::CopyText(*two->Model().Sheet(), two->Model().Sliced(), false, true), "\\\\ \\hline\n" + escaped + " & 1.00\\\\ \\hline\n");
     auto one = Sheet({"V"}, {{special}}, 1);
-    EXPECT_EQ(DataText::CopyText(*one->Model().Sheet, one->Model().Sliced, false, true), " & " + escaped + "\\\\ \\hline\n");
+    EXPECT_EQ(DataText::CopyText(*one->Model().Sheet(), one->Model().Sliced(), false, true), " & " + escaped + "\\\\ \\hline\n");
     // The plain table and the nested list stay as the cells are.
-    EXPECT_EQ(DataText::CopyText(*one->Model().Sheet, one->Model().Sliced, false, false), "V\n" + special + "\n");
+    EXPECT_EQ(DataText::CopyText(*one->Model().Sheet(), one->Model().Sliced(), false, false), "V\n" + special + "\n");
 }
 
 TEST(Copy, TheFourForms)
 {
     auto three = Load("A\tB\tResiduals\n1\ta\t0.5\n2\t*\t1");
     DataWindow::Access{*three}.SliceTo(2, {"a"}); // the second row's B is missing
-    EXPECT_EQ(DataText::CopyText(*three->Model().Sheet, three->Model().Sliced, false, false), "A\tB\tResiduals\n1\ta\t0.5\n");
-    EXPECT_EQ(DataText::CopyText(*three->Model().Sheet, three->Model().Sliced, false, true), "A & B & Residuals \\\\\n1 & a & 0.5 \\\\\n");
-    EXPECT_EQ(DataText::CopyText(*three->Model().Sheet, three->Model().Sliced, true, true), "{{1, a, 0.5}, \n{2, , 1}}");
+    EXPECT_EQ(DataText::CopyText(*three->Model().Sheet(), three->Model().Sliced(), false, false), "A\tB\tResiduals\n1\ta\t0.5\n");
+    EXPECT_EQ(DataText::CopyText(*three->Model().Sheet(), three->Model().Sliced(), false, true), "A & B & Residuals \\\\\n1 & a & 0.5 \\\\\n");
+    EXPECT_EQ(DataText::CopyText(*three->Model().Sheet(), three->Model().Sliced(), true, true), "{{1, a, 0.5}, \n{2, , 1}}");
 
     auto groups = Load("G\tV\nA\t1\nA\t2\nB\t3");
-    EXPECT_EQ(DataText::CopyText(*groups->Model().Sheet, groups->Model().Sliced, false, true),
+    EXPECT_EQ(DataText::CopyText(*groups->Model().Sheet(), groups->Model().Sliced(), false, true),
               "\\\\ \\hline\nA & 1.00 & 2.00\\\\ \\hline\nB & 3.00\\\\ \\hline\n");
     auto six = Load("G\tV\nA\t1\nA\t2\nA\t3\nA\t4\nA\t5\nA\tx");
-    EXPECT_EQ(DataText::CopyText(*six->Model().Sheet, six->Model().Sliced, false, true),
+    EXPECT_EQ(DataText::CopyText(*six->Model().Sheet(), six->Model().Sliced(), false, true),
               "\\\\ \\hline\nA & 1.00 & 2.00 & 3.00 & 4.00 & 5.00 \\\\\n & 0.00\\\\ \\hline\n");
 
     QString twelve = "V";
     for (int i = 1; i <= 12; ++i) twelve += QStringLiteral("\n%1").arg(i);
     auto one = Load(twelve);
-    EXPECT_EQ(DataText::CopyText(*one->Model().Sheet, one->Model().Sliced, false, true),
+    EXPECT_EQ(DataText::CopyText(*one->Model().Sheet(), one->Model().Sliced(), false, true),
               " & 1 & 2 & 3 & 4 & 5 & 6 & 7 & 8 & 9 & 10 \\\\\n & 11 & 12\\\\ \\hline\n");
 }
 

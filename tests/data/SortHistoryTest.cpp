@@ -51,32 +51,32 @@ std::vector<QStringList> Cells(const SheetModel& sheet)
 // apart).
 void ExpectModelFollowsSheet(const DataModel& model, const char* when, bool shared = true)
 {
-    const SheetModel& sheet = *model.Sheet;
-    for (int c = 1; c <= UBound(model.Variable); ++c) {
+    const SheetModel& sheet = *model.Sheet();
+    for (int c = 1; c <= UBound(model.Variable()); ++c) {
         const CellColumn& cells = sheet.Column(c - 1);
         if (const int b = model.NumericOfColumn(c); b > 0) {
             if (shared) {
-                EXPECT_TRUE(model.Continuous[At(b)].Shares(cells.Numbers())) << when << ": numbers of column " << c;
+                EXPECT_TRUE(model.Continuous()[At(b)].Shares(cells.Numbers())) << when << ": numbers of column " << c;
             }
-            for (int j = 1; j <= model.Observations; ++j) {
+            for (int j = 1; j <= model.Observations(); ++j) {
                 const CellColumn::Kind kind = cells.KindAt(j - 1);
                 const bool present = kind == CellColumn::Kind::Fixed || kind == CellColumn::Kind::Scientific;
-                ASSERT_EQ(model.Present[At(b)][At(j)], present) << when << ": column " << c << ", observation " << j;
+                ASSERT_EQ(model.Present()[At(b)][At(j)], present) << when << ": column " << c << ", observation " << j;
                 if (present) {
-                    ASSERT_EQ(model.Continuous[At(b)][At(j)], cells.Value(j - 1)) << when << ": observation " << j;
+                    ASSERT_EQ(model.Continuous()[At(b)][At(j)], cells.Value(j - 1)) << when << ": observation " << j;
                 }
             }
         }
         if (const int k = model.CategoricalOfColumn(c); k > 0) {
             if (shared && model.NumericOfColumn(c) == 0) {
-                EXPECT_TRUE(model.Categorical[At(k)].SharesCodes(cells.Codes())) << when << ": codes of column " << c;
+                EXPECT_TRUE(model.Categorical()[At(k)].SharesCodes(cells.Codes())) << when << ": codes of column " << c;
             }
-            for (int j = 1; j <= model.Observations; ++j) {
+            for (int j = 1; j <= model.Observations(); ++j) {
                 const QString text = sheet.Cell(j - 1, c - 1);
                 const bool missing = text.isEmpty() || text == QStringLiteral("NA");
-                ASSERT_EQ(model.Categorical[At(k)][At(j)], missing ? QString() : text) << when << ": observation " << j;
-                const int level = model.Code[At(k)][At(j)];
-                ASSERT_EQ(level == 0 ? QString() : model.Group[At(k)].Name[At(level)], missing ? QString() : text)
+                ASSERT_EQ(model.Categorical()[At(k)][At(j)], missing ? QString() : text) << when << ": observation " << j;
+                const int level = model.Code()[At(k)][At(j)];
+                ASSERT_EQ(level == 0 ? QString() : model.Group()[At(k)].Name[At(level)], missing ? QString() : text)
                     << when << ": level of observation " << j;
             }
         }
@@ -88,10 +88,10 @@ void ExpectModelFollowsSheet(const DataModel& model, const char* when, bool shar
 void ExpectLevelsCountedAfresh(const DataModel& model, const char* when)
 {
     DataModel fresh;
-    fresh.Sheet = model.Sheet;
+    fresh.SetSheet(model.Sheet());
     fresh.SetObservations();
     ASSERT_TRUE(fresh.Build());
-    for (int c = 1; c <= UBound(model.Variable); ++c) {
+    for (int c = 1; c <= UBound(model.Variable()); ++c) {
         const int k = model.CategoricalOfColumn(c);
         if (k < 1) continue;
         std::vector<QString> labels, afresh;
@@ -113,7 +113,7 @@ TEST(SortHistory, ATypedCellAndAHundredSortsUndoneToTheFileAndDoneAgain)
     const DataDocument& doc = window.Doc();
     ASSERT_FALSE(doc.Unsaved());
     const std::vector<QStringList> opened = Cells(doc.Sheet());
-    const std::vector<std::vector<QString>> levels = {doc.Model().Group[1].Name, doc.Model().Group[2].Name};
+    const std::vector<std::vector<QString>> levels = {doc.Model().Group()[1].Name, doc.Model().Group()[2].Name};
 
     DataWindow::Access{window}.Edit(0, 2, QStringLiteral("99"));
     const int columns[] = {2, 1, 0, 3};
@@ -137,7 +137,7 @@ TEST(SortHistory, ATypedCellAndAHundredSortsUndoneToTheFileAndDoneAgain)
     EXPECT_TRUE(Cells(doc.Sheet()) == opened);
     EXPECT_FALSE(doc.Unsaved());
     EXPECT_FALSE(window.isWindowModified());
-    EXPECT_EQ(doc.Model().Group[1].Name, levels[0]);
+    EXPECT_EQ(doc.Model().Group()[1].Name, levels[0]);
     ExpectModelFollowsSheet(doc.Model(), "undone", false);
 
     while (window.UndoStack().canRedo()) window.Redo();
@@ -160,19 +160,19 @@ TEST(SortHistory, TheRowOrderIsTheSelectionSortsOverTextsAndNumbers)
                                        "c\t1\t3", "b\t0\t2"}));
     const DataDocument& doc = window.Doc();
     const DataModel& model = doc.Model();
-    const int n = model.Observations;
+    const int n = model.Observations();
     for (int column = 0; column < 3; ++column) {
         const int c = column + 1;
         std::function<bool(int, int)> less;
         if (model.IsCategoricalVariable(column)) {
-            const CategoricalColumn& texts = model.Categorical[At(model.CategoricalOfColumn(c))];
+            const CategoricalColumn& texts = model.Categorical()[At(model.CategoricalOfColumn(c))];
             less = [&texts](int a, int b) { return Text::Compare(texts[At(a)], texts[At(b)]) < 0; };
         } else {
             const int v = model.NumericOfColumn(c);
             less = [&model, v](int a, int b) {
-                const std::vector<bool>& present = model.Present[At(v)];
+                const std::vector<bool>& present = model.Present()[At(v)];
                 if (!present[At(a)] || !present[At(b)]) return present[At(a)] && !present[At(b)];
-                return model.Continuous[At(v)][At(a)] < model.Continuous[At(v)][At(b)];
+                return model.Continuous()[At(v)][At(a)] < model.Continuous()[At(v)][At(b)];
             };
         }
         const std::vector<int> order = SelectionOrder::Order(n, less);

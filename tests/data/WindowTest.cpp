@@ -56,15 +56,15 @@ TEST(DataWindowEdits, EditsUpdateTheModelAndRaiseTheRevision)
     const std::uint64_t revision = data->Revision();
     Edit(*data, 1, 0, "word");
     EXPECT_GT(data->Revision(), revision);
-    EXPECT_FALSE(data->Model().Present[1][2]); // a word is missing, not 0
+    EXPECT_FALSE(data->Model().Present()[1][2]); // a word is missing, not 0
     Edit(*data, 0, 0, "");
-    EXPECT_FALSE(data->Model().Present[1][1]);
-    EXPECT_EQ(data->Model().Continuous[1][1], 1); // the old value stays behind the flag
+    EXPECT_FALSE(data->Model().Present()[1][1]);
+    EXPECT_EQ(data->Model().Continuous()[1][1], 1); // the old value stays behind the flag
     Edit(*data, 2, 0, "7.5");
-    EXPECT_EQ(data->Model().Continuous[1][3], 7.5);
+    EXPECT_EQ(data->Model().Continuous()[1][3], 7.5);
     Edit(*data, 1, 1, "a");
-    EXPECT_EQ(data->Model().Groups[1], 1);
-    EXPECT_EQ(Items(data->Model().Code[1]), std::vector<int>({1, 1, 1}));
+    EXPECT_EQ(data->Model().Groups()[1], 1);
+    EXPECT_EQ(Items(data->Model().Code()[1]), std::vector<int>({1, 1, 1}));
     delete child;
 }
 
@@ -115,7 +115,7 @@ TEST(Colouring, ShadesOverTheRangeAndLightOutsideTheSlice)
     auto data = Load("V\tG\n2\ta\n4\ta\n6\tb\n*\ta");
     CountingChild* child = AddChild(*data);
     data->ColourBy(1);
-    EXPECT_TRUE(data->Model().Colour && data->Model().Shading);
+    EXPECT_TRUE(data->Model().Colour() && data->Model().Shading());
     EXPECT_TRUE(SameColour(data->ObservationColour(1), Colour{0, 255, 0}));
     EXPECT_TRUE(SameColour(data->ObservationColour(2), Colour{0, 0, 0}));
     EXPECT_TRUE(SameColour(data->ObservationColour(3), Colour{255, 0, 0}));
@@ -132,8 +132,8 @@ TEST(Colouring, EqualValuesTakeTheMiddleShade)
 {
     auto data = Load("V\n5\n5\n*");
     data->ColourBy(1);
-    EXPECT_EQ(data->Model().Observation[1].Level, 0.5);
-    EXPECT_EQ(data->Model().Observation[3].Level, -1);
+    EXPECT_EQ(data->Model().Observation()[1].Level, 0.5);
+    EXPECT_EQ(data->Model().Observation()[3].Level, -1);
     EXPECT_EQ(data->ColourLabels()->RowTexts().size(), 1u);
 }
 
@@ -141,20 +141,20 @@ TEST(Colouring, ByLevelWithLegendAndClosingTheLegend)
 {
     auto data = Load("G\nA\nB\nA\nA\n*");
     data->ColourBy(1);
-    EXPECT_FALSE(data->Model().Shading);
+    EXPECT_FALSE(data->Model().Shading());
     EXPECT_TRUE(SameColour(data->ObservationColour(1), Numerics::GroupColour(1)));
     EXPECT_TRUE(SameColour(data->ObservationColour(2), Numerics::GroupColour(2)));
     EXPECT_TRUE(SameColour(data->ObservationColour(5), Colours::Black));
     ASSERT_TRUE(data->ColourLabels());
     EXPECT_EQ(data->ColourLabels()->RowTexts(), std::vector<QString>({"A (3)", "B (1)"}));
     data->ColoursOff();
-    EXPECT_EQ(data->Model().ColourVariable, 0);
-    EXPECT_FALSE(data->Model().Colour);
+    EXPECT_EQ(data->Model().ColourVariable(), 0);
+    EXPECT_FALSE(data->Model().Colour());
     EXPECT_FALSE(data->ColourLabels());
     // A tag naming no variable of this window colours nothing.
     data->ColourBy(9);
-    EXPECT_EQ(data->Model().ColourVariable, 0);
-    EXPECT_FALSE(data->Model().Colour);
+    EXPECT_EQ(data->Model().ColourVariable(), 0);
+    EXPECT_FALSE(data->Model().Colour());
 }
 
 // A legend of many levels lists the most frequent and says how many more there are, so
@@ -198,21 +198,21 @@ TEST(Slices, TicksRestrictTheObservationsAndUpdateChildrenAtOnce)
     auto data = Load("Sex\tGroup\nM\ta\nF\ta\nM\tb\n*\tb");
     CountingChild* child = AddChild(*data);
     auto* sex = new CutWindow(*data);
-    EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({false, false, false, false}));
+    EXPECT_EQ(Items(data->Model().Sliced()), std::vector<bool>({false, false, false, false}));
     const int before = child->Updates;
     CutWindow::Access{*sex}.Tick(0); // "M"
     EXPECT_GT(child->Updates, before);
-    EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({true, false, true, false}));
+    EXPECT_EQ(Items(data->Model().Sliced()), std::vector<bool>({true, false, true, false}));
     auto* group = new CutWindow(*data);
     CutWindow::Access{*group}.GroupMenu()->setCurrentIndex(1);
     CutWindow::Access{*group}.Tick(0); // "a"
-    EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({true, false, false, false}));
+    EXPECT_EQ(Items(data->Model().Sliced()), std::vector<bool>({true, false, false, false}));
     // Levels are coded inside the slice only.
-    EXPECT_EQ(data->Model().Groups[2], 1);
+    EXPECT_EQ(data->Model().Groups()[2], 1);
     group->close();
-    EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({true, false, true, false}));
+    EXPECT_EQ(Items(data->Model().Sliced()), std::vector<bool>({true, false, true, false}));
     data->SlicesOff();
-    EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({true, true, true, true}));
+    EXPECT_EQ(Items(data->Model().Sliced()), std::vector<bool>({true, true, true, true}));
     delete child;
 }
 
@@ -234,7 +234,7 @@ TEST(Slices, ManyValuesListAtOnceAndATickKeepsTheirRows)
     access.Tick(123);
     std::vector<bool> expected(2 * kValues, false);
     expected[123] = expected[kValues + 123] = true;
-    EXPECT_EQ(Items(data->Model().Sliced), expected);
+    EXPECT_EQ(Items(data->Model().Sliced()), expected);
     slice->close();
 }
 
@@ -274,10 +274,10 @@ TEST(Slices, AnEditedValueIsListedAndSlicedAtOnce)
         for (int row = 0; row < access.Values().Count(); ++row)
             if (access.Values().Ticked(access.Values().Number(row))) ticked << access.Values().Text(row);
         EXPECT_EQ(ticked, c.tickedAfter) << c.what;
-        EXPECT_EQ(Items(data->Model().Sliced), c.sliced) << c.what;
+        EXPECT_EQ(Items(data->Model().Sliced()), c.sliced) << c.what;
         // A tick after the edit slices by the values listed: the rows of every value ticked.
         access.Tick(0, access.Values().Ticked(access.Values().Number(0)));
-        EXPECT_EQ(Items(data->Model().Sliced), c.sliced) << c.what << ", a tick set again";
+        EXPECT_EQ(Items(data->Model().Sliced()), c.sliced) << c.what << ", a tick set again";
         slice->close();
     }
 }
@@ -285,7 +285,7 @@ TEST(Slices, AnEditedValueIsListedAndSlicedAtOnce)
 QStringList ColumnTexts(const DataWindow& data, int column)
 {
     QStringList texts;
-    for (int r = 0; r < data.Model().Sheet->RowCount(); ++r) texts << data.Model().Sheet->Cell(r, column);
+    for (int r = 0; r < data.Model().Sheet()->RowCount(); ++r) texts << data.Model().Sheet()->Cell(r, column);
     return texts;
 }
 
@@ -323,7 +323,7 @@ TEST(Sorting, ACellBeingEditedKeepsItsObservation)
 {
     auto data = Load("N\tRow\n3\t1\n1\t2\n2\t3");
     data->show();
-    const QModelIndex first = data->Model().Sheet->index(0, 1);
+    const QModelIndex first = data->Model().Sheet()->index(0, 1);
     data->DataBox()->setCurrentIndex(first);
     data->DataBox()->edit(first);
     auto* editor = qobject_cast<QLineEdit*>(data->DataBox()->indexWidget(first));

@@ -417,7 +417,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const DataWindow* generated = Front();
         if (!generated || generated == source) return {};
-        const SheetModel& cells = *generated->Model().Sheet;
+        const SheetModel& cells = *generated->Model().Sheet();
         QStringList lines;
         for (int row = -1; row < cells.RowCount(); ++row) {
             QStringList line;

@@ -37,14 +37,14 @@ protected:
     static std::vector<std::string> Headings(const DataWindow& data)
     {
         std::vector<std::string> headings;
-        for (int c = 0; c < data.Model().Sheet->ColumnCount(); ++c) headings.push_back(data.Model().Sheet->Heading(c).toStdString());
+        for (int c = 0; c < data.Model().Sheet()->ColumnCount(); ++c) headings.push_back(data.Model().Sheet()->Heading(c).toStdString());
         return headings;
     }
     static std::string Row(const DataWindow& data, int row)
     {
         std::string cells;
-        for (int c = 0; c < data.Model().Sheet->ColumnCount(); ++c)
-            cells += (c ? "|" : "") + data.Model().Sheet->Cell(row, c).toStdString();
+        for (int c = 0; c < data.Model().Sheet()->ColumnCount(); ++c)
+            cells += (c ? "|" : "") + data.Model().Sheet()->Cell(row, c).toStdString();
         return cells;
     }
 
@@ -66,8 +66,8 @@ TEST_F(SamplingVariabilityTest, MeansEqualAHandComputation)
     ASSERT_NE(means, nullptr);
     EXPECT_EQ(means->windowTitle(), QStringLiteral("Sample Means from X"));
     EXPECT_EQ(Headings(*means), (std::vector<std::string>{"Mean X", "sd X", "z", "t"}));
-    EXPECT_EQ(means->Model().Sheet->RowCount(), 1000);
-    EXPECT_EQ(means->Model().OriginalVariables, 4);
+    EXPECT_EQ(means->Model().Sheet()->RowCount(), 1000);
+    EXPECT_EQ(means->Model().OriginalVariables(), 4);
     // The sample 1, 1, 3, 10: mean 3.75, sd sqrt(18.25); the values' mean 4 and sd
     // sqrt(12.5) (divisor M - 1), so z = -0.25 / (sqrt(12.5) / 2) and t = -0.25 / (sqrt(18.25) / 2).
     EXPECT_EQ(Row(*means, 0), "3.750|4.272|-0.14|-0.12");
@@ -83,8 +83,8 @@ TEST_F(SamplingVariabilityTest, LinesAndProportions)
     ASSERT_NE(lines, nullptr);
     EXPECT_EQ(lines->windowTitle(), QStringLiteral("Least-Squares Estimates"));
     EXPECT_EQ(Headings(*lines), (std::vector<std::string>{"b0", "b1"}));
-    EXPECT_EQ(lines->Model().Sheet->RowCount(), 100);
-    EXPECT_EQ(lines->Model().OriginalVariables, 2);
+    EXPECT_EQ(lines->Model().Sheet()->RowCount(), 100);
+    EXPECT_EQ(lines->Model().OriginalVariables(), 2);
     EXPECT_EQ(Row(*lines, 0), "1.50|0.80"); // lm(c(2, 3, 5, 4) ~ c(1, 2, 3, 4))
 
     app.ChangeFrontDataWindow(source);
@@ -95,7 +95,7 @@ TEST_F(SamplingVariabilityTest, LinesAndProportions)
     ASSERT_NE(proportions, nullptr);
     EXPECT_EQ(proportions->windowTitle(), QStringLiteral("Sample Proportions of a"));
     EXPECT_EQ(Headings(*proportions), (std::vector<std::string>{"a"}));
-    EXPECT_EQ(proportions->Model().Sheet->RowCount(), 1000);
+    EXPECT_EQ(proportions->Model().Sheet()->RowCount(), 1000);
     EXPECT_EQ(Row(*proportions, 0), "0.5000");
 }
 
@@ -118,7 +118,7 @@ TEST_F(SamplingVariabilityTest, ItemsOfASharedHeadingReachTheirOwnColumns)
     Platform::SequenceRandom uniform({0.0, 0.0, 0.5, 0.9999999999999999});
     DataWindow* means = Generate(1, 0, "4"); // the second X: observations 1, 1, 3, 5
     ASSERT_NE(means, nullptr);
-    EXPECT_EQ(means->Model().Sheet->Cell(0, 0), QStringLiteral("2.500")); // (1 + 1 + 3 + 5) / 4
+    EXPECT_EQ(means->Model().Sheet()->Cell(0, 0), QStringLiteral("2.500")); // (1 + 1 + 3 + 5) / 4
 
     OpenOn(twoX);
     Platform::SequenceRandom pairs({0.0, 0.2, 0.4, 0.6});

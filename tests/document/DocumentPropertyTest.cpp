@@ -133,9 +133,9 @@ Snapshot Take(const DataDocument& doc)
         s.Types.emplace_back(model.IsCategoricalColumn(c), model.IsContinuousColumn(c));
         s.Chosen.push_back(doc.ChosenOrder(c));
     }
-    for (std::size_t k = 1; k < model.Group.size() && k < model.Groups.size(); ++k) {
-        const std::vector<QString>& names = model.Group[k].Name;
-        const auto levels = std::min<std::size_t>(static_cast<std::size_t>(std::max(model.Groups[k], 0)), names.size() - 1);
+    for (std::size_t k = 1; k < model.Group().size() && k < model.Groups().size(); ++k) {
+        const std::vector<QString>& names = model.Group()[k].Name;
+        const auto levels = std::min<std::size_t>(static_cast<std::size_t>(std::max(model.Groups()[k], 0)), names.size() - 1);
         s.Levels.emplace_back(names.begin() + 1, names.begin() + 1 + static_cast<std::ptrdiff_t>(levels));
     }
     s.Slice = doc.SliceConditions();
@@ -168,7 +168,7 @@ struct Edit {
 int FindColumn(const DataDocument& doc, const QString& heading)
 {
     const SheetModel& sheet = doc.Sheet();
-    for (int c = std::max(doc.Model().OriginalVariables, 0); c < sheet.ColumnCount(); ++c)
+    for (int c = std::max(doc.Model().OriginalVariables(), 0); c < sheet.ColumnCount(); ++c)
         if (sheet.Heading(c) == heading) return c;
     return -1;
 }
@@ -203,7 +203,7 @@ void Carry(DataDocument& doc, DocumentView& view, const Edit& e)
         break;
     }
     case Kind::Residuals: {
-        const bool programs = e.Column < 0 || e.Column >= doc.Model().OriginalVariables;
+        const bool programs = e.Column < 0 || e.Column >= doc.Model().OriginalVariables();
         ColumnWriteEdit::Write(doc, view, QStringLiteral("Residuals"),
                                {Written(doc, e.Column, QStringLiteral("Residuals"), e.Columns.front(), programs)});
         break;
@@ -342,12 +342,12 @@ std::optional<Edit> Make(Draw& draw, Kind kind, const DataDocument& doc)
     }
     case Kind::Order: {
         std::vector<int> variables;
-        for (int v = 1; v < static_cast<int>(model.Group.size()) && v < static_cast<int>(model.Groups.size()); ++v)
-            if (model.Groups[static_cast<std::size_t>(v)] >= 2) variables.push_back(v);
+        for (int v = 1; v < static_cast<int>(model.Group().size()) && v < static_cast<int>(model.Groups().size()); ++v)
+            if (model.Groups()[static_cast<std::size_t>(v)] >= 2) variables.push_back(v);
         if (variables.empty()) return std::nullopt;
         e.Column = variables[static_cast<std::size_t>(draw.Below(static_cast<int>(variables.size())))];
-        const int levels = model.Groups[static_cast<std::size_t>(e.Column)];
-        const std::vector<QString>& names = model.Group[static_cast<std::size_t>(e.Column)].Name;
+        const int levels = model.Groups()[static_cast<std::size_t>(e.Column)];
+        const std::vector<QString>& names = model.Group()[static_cast<std::size_t>(e.Column)].Name;
         // Level old goes to place newLevel[old]: a random permutation, or one level moved.
         std::vector<int> order(static_cast<std::size_t>(levels));
         std::iota(order.begin(), order.end(), 1);
@@ -396,7 +396,7 @@ std::optional<Edit> Make(Draw& draw, Kind kind, const DataDocument& doc)
                 if (draw.Below(3) != 0) condition.Inside.push_back(labels.Texts()[static_cast<std::size_t>(i)]);
         return e;
     }
-    case Kind::Colour: e.Column = draw.Below(static_cast<int>(model.Variable.size())); return e;
+    case Kind::Colour: e.Column = draw.Below(static_cast<int>(model.Variable().size())); return e;
     case Kind::Write:
         e.Text = QStringLiteral("W%1").arg(draw.Below(3));
         e.Columns.push_back(draw.Column(rows));
@@ -407,7 +407,7 @@ std::optional<Edit> Make(Draw& draw, Kind kind, const DataDocument& doc)
         return e;
     case Kind::Residuals: {
         e.Column = -1;
-        for (int c = std::max(model.OriginalVariables, 0); c < columns; ++c)
+        for (int c = std::max(model.OriginalVariables(), 0); c < columns; ++c)
             if (sheet.Heading(c) == QStringLiteral("Residuals")) e.Column = c;
         std::vector<QString> cells(static_cast<std::size_t>(rows));
         for (QString& cell : cells) cell = QString::number((draw.Below(20001) - 10000) / 1000.0);

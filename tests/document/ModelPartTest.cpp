@@ -43,13 +43,13 @@ struct Seen {
     int ColourVariable = 0;
 
     Seen(const DataModel& m, int x, int g)
-        : Values(m.Continuous[x].begin(), m.Continuous[x].end()), Present(m.Present[x]),
-          Texts(m.Categorical[g]), Labels(m.Group[g].Name), Codes(m.Code[g]), Sliced(m.Sliced), Names(m.Variable),
-          ColourVariable(m.ColourVariable)
+        : Values(m.Continuous()[x].begin(), m.Continuous()[x].end()), Present(m.Present()[x]),
+          Texts(m.Categorical()[g]), Labels(m.Group()[g].Name), Codes(m.Code()[g]), Sliced(m.Sliced()), Names(m.Variable()),
+          ColourVariable(m.ColourVariable())
     {
-        for (int j = 1; j <= UBound(m.Observation); ++j) {
-            Levels.push_back(m.Observation[j].Level);
-            PositionsY.push_back(m.Observation[j].PositionY);
+        for (int j = 1; j <= UBound(m.Observation()); ++j) {
+            Levels.push_back(m.Observation()[j].Level);
+            PositionsY.push_back(m.Observation()[j].PositionY);
         }
     }
     friend bool operator==(const Seen& a, const Seen& b)
@@ -69,23 +69,23 @@ TEST(ModelPart, EqualsTheModelOnTheNamedVariablesAndIsEmptyElsewhere)
     const DataModel part = m.Part({x}, {g}, true);
 
     EXPECT_TRUE(Seen(part, x, g) == Seen(m, x, g));
-    EXPECT_TRUE(part.Observation.SharesWith(m.Observation)) << "the observations are shared, not copied";
-    EXPECT_EQ(part.Observations, m.Observations);
-    EXPECT_EQ(part.ContinuousVariable, m.ContinuousVariable);
-    EXPECT_EQ(part.CategoricalVariable, m.CategoricalVariable);
-    EXPECT_EQ(part.Groups, m.Groups);
+    EXPECT_TRUE(part.Observation().SharesWith(m.Observation())) << "the observations are shared, not copied";
+    EXPECT_EQ(part.Observations(), m.Observations());
+    EXPECT_EQ(part.ContinuousVariable(), m.ContinuousVariable());
+    EXPECT_EQ(part.CategoricalVariable(), m.CategoricalVariable());
+    EXPECT_EQ(part.Groups(), m.Groups());
     EXPECT_EQ(part.NumericOfColumn(4), y);
     EXPECT_EQ(part.ColumnOfCategorical(h), 3);
-    EXPECT_EQ(part.Sheet, nullptr);
+    EXPECT_EQ(part.Sheet(), nullptr);
 
-    EXPECT_TRUE(part.Continuous[y].empty());
-    EXPECT_TRUE(part.Present[y].empty());
-    EXPECT_TRUE(part.Categorical[h].empty());
-    EXPECT_TRUE(part.Code[h].empty());
+    EXPECT_TRUE(part.Continuous()[y].empty());
+    EXPECT_TRUE(part.Present()[y].empty());
+    EXPECT_TRUE(part.Categorical()[h].empty());
+    EXPECT_TRUE(part.Code()[h].empty());
 
     const DataModel bare = m.Part({}, {}, false);
-    EXPECT_EQ(UBound(bare.Observation), 0);
-    EXPECT_TRUE(bare.Continuous[x].empty());
+    EXPECT_EQ(UBound(bare.Observation()), 0);
+    EXPECT_TRUE(bare.Continuous()[x].empty());
 }
 
 TEST(ModelPart, KeepsItsContentThroughTheDocumentsEdits)
@@ -102,8 +102,8 @@ TEST(ModelPart, KeepsItsContentThroughTheDocumentsEdits)
     data.Doc.ChangeSlice({{1, 1, false, {QStringLiteral("p")}}});
     data.Doc.ApplySort(data.Doc.SortedRows(1, true));
     std::mt19937_64 random(7);
-    for (int j = 1; j <= m.Observations; ++j) m.Observation.Step(j, 0.5, random);
-    ASSERT_NE(m.Continuous[x][1], taken.Values[1]) << "the edits reached the document";
+    for (int j = 1; j <= m.Observations(); ++j) m.Observation().Step(j, 0.5, random);
+    ASSERT_NE(m.Continuous()[x][1], taken.Values[1]) << "the edits reached the document";
 
     EXPECT_TRUE(Seen(part, x, g) == taken);
 }
@@ -116,16 +116,16 @@ TEST(ModelPart, StepsItsObservationsApart)
     const DataModel& m = data.Model();
     const DataModel part = m.Part({}, {}, true);
     const DataModel twin = m.Part({}, {}, true);
-    const double before = m.Observation[2].PositionY;
+    const double before = m.Observation()[2].PositionY;
     std::mt19937_64 first(11), second(11);
     for (int step = 0; step < 3; ++step) {
-        part.Observation.Step(2, 0.3, first);
-        twin.Observation.Step(2, 0.3, second);
+        part.Observation().Step(2, 0.3, first);
+        twin.Observation().Step(2, 0.3, second);
     }
-    EXPECT_EQ(part.Observation[2].PositionY, twin.Observation[2].PositionY);
-    EXPECT_EQ(part.Observation[2].VelocityX, twin.Observation[2].VelocityX);
-    EXPECT_NE(part.Observation[2].PositionY, before);
-    EXPECT_EQ(m.Observation[2].PositionY, before);
+    EXPECT_EQ(part.Observation()[2].PositionY, twin.Observation()[2].PositionY);
+    EXPECT_EQ(part.Observation()[2].VelocityX, twin.Observation()[2].VelocityX);
+    EXPECT_NE(part.Observation()[2].PositionY, before);
+    EXPECT_EQ(m.Observation()[2].PositionY, before);
 }
 
 } // namespace

@@ -50,12 +50,12 @@ TEST(VariableLists, OfferEachKindWithItsPositionAndColumn)
     EXPECT_EQ(Names(VariableLists::All(model, 4)), (QStringList{"x", "y"}));
 
     for (const ListedVariable& v : VariableLists::Continuous(model)) {
-        EXPECT_EQ(model.ContinuousVariable[At(v.Position)], v.Name);
-        EXPECT_EQ(model.Variable[At(v.Column)], v.Name);
+        EXPECT_EQ(model.ContinuousVariable()[At(v.Position)], v.Name);
+        EXPECT_EQ(model.Variable()[At(v.Column)], v.Name);
     }
     for (const ListedVariable& v : VariableLists::NonIndex(model)) {
-        EXPECT_EQ(model.CategoricalVariable[At(v.Position)], v.Name);
-        EXPECT_EQ(model.Variable[At(v.Column)], v.Name);
+        EXPECT_EQ(model.CategoricalVariable()[At(v.Position)], v.Name);
+        EXPECT_EQ(model.Variable()[At(v.Column)], v.Name);
     }
-    for (const ListedVariable& v : VariableLists::All(model)) EXPECT_EQ(model.Variable[At(v.Column)], v.Name);
+    for (const ListedVariable& v : VariableLists::All(model)) EXPECT_EQ(model.Variable()[At(v.Column)], v.Name);
 }

@@ -54,7 +54,7 @@ TEST_F(CalculateWindowTest, WritesEachOperationIntoOneColumnOfItsHeading)
     ASSERT_EQ(Columns(), 3);
     EXPECT_EQ(Heading(2), QStringLiteral("Height/Weight"));
     EXPECT_EQ(Last(), (std::vector<std::string>{"2.5", "", "", ""}));
-    EXPECT_FALSE(data->Model().Sheet->Editable(2));
+    EXPECT_FALSE(data->Model().Sheet()->Editable(2));
     EXPECT_EQ(data->DataBox()->ColumnWidths().split(u',').last(), QStringLiteral("80"));
 
     // Again: the same column, every row rewritten.

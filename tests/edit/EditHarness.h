@@ -45,13 +45,13 @@ protected:
     // Lets closed sheets go.
     static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    int Columns() const { return data->Model().Sheet->ColumnCount(); }
-    QString Heading(int c) const { return data->Model().Sheet->Heading(c); }
+    int Columns() const { return data->Model().Sheet()->ColumnCount(); }
+    QString Heading(int c) const { return data->Model().Sheet()->Heading(c); }
     // The cells of sheet column c (from 0), row by row.
     std::vector<std::string> Column(int c) const
     {
         std::vector<std::string> cells;
-        for (int r = 0; r < data->Model().Sheet->RowCount(); ++r) cells.push_back(data->Model().Sheet->Cell(r, c).toStdString());
+        for (int r = 0; r < data->Model().Sheet()->RowCount(); ++r) cells.push_back(data->Model().Sheet()->Cell(r, c).toStdString());
         return cells;
     }
     std::vector<std::string> Last() const { return Column(Columns() - 1); }

@@ -51,14 +51,14 @@ TEST(GermanLocale, NumbersAreReadAndWrittenWithAPoint)
 
     // The reading: points are decimal points, commas delimiters.
     const auto data = AnalysesTest::DataFromText(QStringLiteral("X,Y,D\n80.7,71.4,2020-01-01T06:00\n3.5,0.25,2020-01-03\n"));
-    const SheetModel& sheet = *data->Model().Sheet;
+    const SheetModel& sheet = *data->Model().Sheet();
     EXPECT_EQ(sheet.Cell(0, 0), QStringLiteral("80.7"));
     EXPECT_EQ(sheet.Cell(1, 1), QStringLiteral("0.25"));
     const DataModel& model = data->Model();
     const int x = model.NumericOfColumn(1), y = model.NumericOfColumn(2);
     ASSERT_GT(x, 0);
     ASSERT_GT(y, 0);
-    EXPECT_EQ(model.Continuous[static_cast<std::size_t>(x)][2], 3.5);
+    EXPECT_EQ(model.Continuous()[static_cast<std::size_t>(x)][2], 3.5);
 
     // The split grid: equal values split at their own value, shown as written.
     const auto single = SplitGrid::Points({0, 3.5, 3.5});

@@ -28,7 +28,7 @@ protected:
         return rows;
     }
     void LastToTop() const { ASSERT_TRUE(Reach().LastToTop()); }
-    std::vector<int> Codes(int v) const { return {data->Model().Code[At(v)].begin() + 1, data->Model().Code[At(v)].end()}; }
+    std::vector<int> Codes(int v) const { return {data->Model().Code()[At(v)].begin() + 1, data->Model().Code()[At(v)].end()}; }
 };
 
 TEST_F(OrderWindowTest, OffersTheCategoriesAndRecodesToTheDraggedOrder)
@@ -67,7 +67,7 @@ TEST_F(OrderWindowTest, OffersTheCategoriesAndRecodesToTheDraggedOrder)
     Buttons().ActionButton()->click();
     Settle();
     std::vector<std::string> labels;
-    for (int k = 1; k <= 3; ++k) labels.push_back(data->Model().Group[At(v)].Name[At(k)].toStdString());
+    for (int k = 1; k <= 3; ++k) labels.push_back(data->Model().Group()[At(v)].Name[At(k)].toStdString());
     EXPECT_EQ(labels, after);
     EXPECT_EQ(Codes(v), codesOf(after));
     EXPECT_EQ(data->Children()[At(stats->ChildID())].data(), stats);
@@ -97,7 +97,7 @@ TEST_F(OrderWindowTest, ManyLevelsListAtOnceAndStillReorder)
         const int old = static_cast<int>(std::find(before.begin(), before.end(), label) - before.begin()) + 1;
         ASSERT_EQ(codes[static_cast<std::size_t>(r)], old == kLevels ? 1 : old + 1) << r;
     }
-    EXPECT_EQ(data->Model().Group[At(v)].Name[1].toStdString(), before.back());
+    EXPECT_EQ(data->Model().Group()[At(v)].Name[1].toStdString(), before.back());
 }
 
 // Levels too long for the designed list: the list widens to show the longest whole, as
@@ -201,10 +201,10 @@ TEST_F(TypeWindowTest, TwoColumnsOfOneHeadingChangeApart)
     Reach().VariablesBox()->item(1)->setCheckState(Qt::Checked);
     Buttons().ActionButton()->click();
     Settle();
-    EXPECT_FALSE(data->Model().TreatAsCategorical[At(data->Model().CategoricalOfColumn(2))]);
-    EXPECT_TRUE(data->Model().TreatAsContinuous[At(data->Model().NumericOfColumn(2))]);
-    EXPECT_TRUE(data->Model().TreatAsCategorical[At(data->Model().CategoricalOfColumn(3))]);
-    EXPECT_FALSE(data->Model().TreatAsContinuous[At(data->Model().NumericOfColumn(3))]);
+    EXPECT_FALSE(data->Model().TreatAsCategorical()[At(data->Model().CategoricalOfColumn(2))]);
+    EXPECT_TRUE(data->Model().TreatAsContinuous()[At(data->Model().NumericOfColumn(2))]);
+    EXPECT_TRUE(data->Model().TreatAsCategorical()[At(data->Model().CategoricalOfColumn(3))]);
+    EXPECT_FALSE(data->Model().TreatAsContinuous()[At(data->Model().NumericOfColumn(3))]);
 }
 
 // npk's block has six codes in 24 rows, more than one per five rows: the sheet lists the

@@ -122,7 +122,7 @@ TEST_F(ResidualsWindowTest, TheDatasOwnResidualsColumnStaysInTheFile)
     ASSERT_EQ(messages.Questions.size(), 1u);
     EXPECT_EQ(Columns(), 2);
     EXPECT_EQ(Column(1), (std::vector<std::string>{"3", "0", "-1.5", ""}));
-    EXPECT_FALSE(data->Model().Sheet->LeftOutOfFile(1));
+    EXPECT_FALSE(data->Model().Sheet()->LeftOutOfFile(1));
 }
 
 TEST_F(ResidualsWindowTest, WritesNothingForAGoneDataWindowOrOtherRows)

@@ -77,15 +77,15 @@ TEST_F(SampleWindowTest, WithoutReplacementAllRowsArePermuted)
     DataWindow* sample = Front();
     ASSERT_NE(sample, source);
     EXPECT_EQ(sample->windowTitle(), QStringLiteral("Sample from people.txt"));
-    ASSERT_EQ(sample->Model().Sheet->ColumnCount(), 4);
-    EXPECT_EQ(sample->Model().Sheet->Heading(3), QStringLiteral("Observation"));
+    ASSERT_EQ(sample->Model().Sheet()->ColumnCount(), 4);
+    EXPECT_EQ(sample->Model().Sheet()->Heading(3), QStringLiteral("Observation"));
     EXPECT_EQ(sample->DataBox()->ColumnWidths(), source->DataBox()->ColumnWidths());
-    for (int c = 0; c < 4; ++c) EXPECT_TRUE(sample->Model().Sheet->Editable(c)) << c;
+    for (int c = 0; c < 4; ++c) EXPECT_TRUE(sample->Model().Sheet()->Editable(c)) << c;
     // Draws 0.7, 0.2, 0.9 over 3, then 2, then 1 rows: rows c, b, a.
     data = sample;
     EXPECT_EQ(Column(0), (std::vector<std::string>{"c", "b", "a"}));
     EXPECT_EQ(Column(2), (std::vector<std::string>{"6", "5", ""}));
-    EXPECT_EQ(sample->Model().OriginalVariables, 4);
+    EXPECT_EQ(sample->Model().OriginalVariables(), 4);
 
     // Sampling from a sample.
     ASSERT_NE(Open(), nullptr);
@@ -112,7 +112,7 @@ TEST_F(SampleWindowTest, ALargerSizeNeedsReplacement)
     Buttons().ActionButton()->click();
     Settle();
     ASSERT_NE(Front(), data);
-    EXPECT_EQ(Front()->Model().Observations, 10);
+    EXPECT_EQ(Front()->Model().Observations(), 10);
     EXPECT_EQ(Documents(), 2);
 }
 

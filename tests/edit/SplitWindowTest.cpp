@@ -170,8 +170,8 @@ TEST_F(SplitWindowTest, CreateWithNoValueInTheSliceWritesNothing)
     CutWindow* slice = data->Slices()[1];
     ASSERT_NE(slice, nullptr);
     ASSERT_TRUE(CutWindow::Access{*slice}.Tick(QStringLiteral("a")));
-    ASSERT_TRUE(data->Model().Sliced[1]);
-    ASSERT_FALSE(data->Model().Sliced[2]);
+    ASSERT_TRUE(data->Model().Sliced()[1]);
+    ASSERT_FALSE(data->Model().Sliced()[2]);
     ASSERT_NE(Open(), nullptr);
     // Split leaves the slices as they are: its counts follow them.
     EXPECT_FALSE(data->Slices()[1].isNull());

@@ -90,9 +90,9 @@ TEST_F(TransformWindowTest, WritesOneReadOnlyRightAlignedColumnOfEightyPixels)
     EXPECT_EQ(Heading(before), QStringLiteral("Log10(Height)"));
     EXPECT_EQ(Last(), (std::vector<std::string>{"2", "", "", ""}));
     EXPECT_EQ(data->DataBox()->ColumnWidths(), widths + QStringLiteral(",80"));
-    EXPECT_FALSE(data->Model().Sheet->Editable(before));
-    EXPECT_TRUE(data->Model().Sheet->Editable(0));
-    const QVariant alignment = data->Model().Sheet->data(data->Model().Sheet->index(0, before), Qt::TextAlignmentRole);
+    EXPECT_FALSE(data->Model().Sheet()->Editable(before));
+    EXPECT_TRUE(data->Model().Sheet()->Editable(0));
+    const QVariant alignment = data->Model().Sheet()->data(data->Model().Sheet()->index(0, before), Qt::TextAlignmentRole);
     EXPECT_TRUE(Qt::Alignment(alignment.toInt()).testFlag(Qt::AlignRight));
     EXPECT_EQ(data->Model().VariableID(QStringLiteral("Log10(Height)")), before + 1);
 
@@ -142,7 +142,7 @@ TEST_F(TransformWindowTest, TheLegendAndSlicesCloseFirstAndAnalysisWindowsStayRe
     EXPECT_TRUE(data->ColourLabels().isNull());
     EXPECT_TRUE(data->Doc().SliceConditions().empty());
     for (int k = 1; k <= UBound(data->Slices()); ++k) EXPECT_TRUE(data->Slices()[At(k)].isNull());
-    for (int j = 1; j <= data->Model().Observations; ++j) EXPECT_TRUE(data->Model().Sliced[At(j)]);
+    for (int j = 1; j <= data->Model().Observations(); ++j) EXPECT_TRUE(data->Model().Sliced()[At(j)]);
     ASSERT_LE(statsID, UBound(data->Children()));
     EXPECT_EQ(data->Children()[At(statsID)].data(), stats);
     EXPECT_EQ(Last(), (std::vector<std::string>{"10000", "0", "1", ""}));
@@ -191,9 +191,9 @@ TEST_F(TransformWindowTest, RanksShowAndSaveAsTheirTextsWould)
 
     DataWindow* asTexts = ShowData(DataFromText(text));
     ColumnWriter::Write(*asTexts, QStringLiteral("Rank(X)"), ranks);
-    EXPECT_EQ(SavedText(*data->Model().Sheet), SavedText(*asTexts->Model().Sheet));
-    const CellColumn& typed = data->Model().Sheet->Column(2);
-    const CellColumn& written = asTexts->Model().Sheet->Column(2);
+    EXPECT_EQ(SavedText(*data->Model().Sheet()), SavedText(*asTexts->Model().Sheet()));
+    const CellColumn& typed = data->Model().Sheet()->Column(2);
+    const CellColumn& written = asTexts->Model().Sheet()->Column(2);
     for (int r = 0; r < written.Size(); ++r) {
         EXPECT_EQ(typed.KindAt(r), written.KindAt(r)) << r;
         EXPECT_EQ(typed.Text(r), written.Text(r)) << r;
@@ -203,8 +203,8 @@ TEST_F(TransformWindowTest, RanksShowAndSaveAsTheirTextsWould)
     const int w = asTexts->Model().NumericOfColumn(3);
     ASSERT_GE(v, 1);
     ASSERT_GE(w, 1);
-    EXPECT_EQ(Items(data->Model().Continuous[At(v)]), Items(asTexts->Model().Continuous[At(w)]));
-    EXPECT_EQ(data->Model().Present[At(v)], asTexts->Model().Present[At(w)]);
+    EXPECT_EQ(Items(data->Model().Continuous()[At(v)]), Items(asTexts->Model().Continuous()[At(w)]));
+    EXPECT_EQ(data->Model().Present()[At(v)], asTexts->Model().Present()[At(w)]);
 }
 
 TEST_F(TransformWindowTest, ReliabilityAddsAnEmptyColumn)

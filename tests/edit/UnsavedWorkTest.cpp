@@ -146,7 +146,7 @@ TEST_F(UnsavedWork, EveryDerivedDataCommandMarksTheWindowAndClosingAsks)
         Close(window, Platform::SaveAnswer::Cancel);
         EXPECT_EQ(messages.Questions, std::vector<std::string>{"Save changes to data.txt?"});
         ASSERT_FALSE(window.isNull());
-        EXPECT_GE(window->Model().Sheet->ColumnCount(), columns);
+        EXPECT_GE(window->Model().Sheet()->ColumnCount(), columns);
         EXPECT_TRUE(window->HasUnsavedEdits());
         Close(window, Platform::SaveAnswer::DontSave);
         EXPECT_TRUE(window.isNull());

@@ -15,7 +15,7 @@ void Check(const std::uint8_t* data, std::size_t size)
     const Fuzz::SheetImage kept = Fuzz::Image(opened, true);
     if (kept.Headings.empty()) return; // only the program's own residuals columns, which a save leaves out
     // The file is written as UTF-8 and read back the way a file is opened.
-    const QByteArray saved = SavedText(*opened.Model().Sheet).toUtf8();
+    const QByteArray saved = SavedText(*opened.Model().Sheet()).toUtf8();
     DataWindow reopened;
     reopened.ImportData(Fuzz::Text(reinterpret_cast<const std::uint8_t*>(saved.constData()),
                                    static_cast<std::size_t>(saved.size())));

@@ -20,27 +20,27 @@ std::string Place(int row, int column) { return "row " + std::to_string(row) + "
 
 void CheckClassification(const DataWindow& window)
 {
-    const SheetModel& sheet = *window.Model().Sheet;
-    if (window.Model().Observations != sheet.RowCount())
+    const SheetModel& sheet = *window.Model().Sheet();
+    if (window.Model().Observations() != sheet.RowCount())
         Finding("observations", "",
-                std::to_string(window.Model().Observations) + " observations for " + std::to_string(sheet.RowCount()) + " rows");
+                std::to_string(window.Model().Observations()) + " observations for " + std::to_string(sheet.RowCount()) + " rows");
     // A text without a single kept line leaves the sheet unclassified.
-    if (UBound(window.Model().Variable) != sheet.ColumnCount()) return;
+    if (UBound(window.Model().Variable()) != sheet.ColumnCount()) return;
     for (int c = 1; c <= sheet.ColumnCount(); ++c) {
         const int a = window.Model().CategoricalOfColumn(c);
         const int b = window.Model().NumericOfColumn(c);
         if (a == 0 && b == 0) Finding("kindless", "", "column " + std::to_string(c) + " has no kind");
-        for (int j = 1; j <= window.Model().Observations; ++j) {
+        for (int j = 1; j <= window.Model().Observations(); ++j) {
             const QString& cell = sheet.Cell(j - 1, c - 1);
             // A numeric column holds a missing-value marker as missing in both its views.
             const bool marker = b > 0 && CellNumbers::IsMissingMarker(cell);
-            if (a > 0 && window.Model().Categorical[At(a)][At(j)] != (marker ? QString() : cell))
+            if (a > 0 && window.Model().Categorical()[At(a)][At(j)] != (marker ? QString() : cell))
                 Finding("categorical", Shape(cell), "categorical text differs from the cell at " + Place(j, c) + ": " +
                                                         Shown(cell));
             if (b == 0) continue;
             const std::optional<double> value = CellNumbers::LeadingNumber(cell);
-            const bool present = window.Model().Present[At(b)][At(j)];
-            if (present != value.has_value() || (present && window.Model().Continuous[At(b)][At(j)] != *value))
+            const bool present = window.Model().Present()[At(b)][At(j)];
+            if (present != value.has_value() || (present && window.Model().Continuous()[At(b)][At(j)] != *value))
                 Finding("numeric", Shape(cell), "numeric value differs from the cell at " + Place(j, c) + ": " + Shown(cell));
         }
     }
@@ -48,7 +48,7 @@ void CheckClassification(const DataWindow& window)
 
 SheetImage Image(const DataWindow& window, bool savedOnly)
 {
-    const SheetModel& sheet = *window.Model().Sheet;
+    const SheetModel& sheet = *window.Model().Sheet();
     SheetImage image;
     for (int c = 0; c < sheet.ColumnCount(); ++c) {
         if (savedOnly && sheet.LeftOutOfFile(c)) continue;

@@ -61,7 +61,7 @@ TEST(CategoricalColumn, ANumericColumnAsCategoryKeepsEachCellsText)
                                       "1.5\n1.5\n1.5\n1.5\n1.5\n1.5\n1.5\n1.5\n1.5\n1.5\n1.5\n1.5\n1.5\n1.5\n1.5\n1.5\n");
     ASSERT_EQ(data->CategoricalOfColumn(1), 1);
     ASSERT_EQ(data->NumericOfColumn(1), 1);
-    const CategoricalColumn& texts = data->Categorical[1];
+    const CategoricalColumn& texts = data->Categorical()[1];
     const std::vector<QString> expected = {"1.50", "1.5", "-0", "0", "1e-05", "1E-05", "007", "7", ""};
     for (int j = 1; j <= 9; ++j) EXPECT_EQ(texts[static_cast<std::size_t>(j)], expected[static_cast<std::size_t>(j - 1)]) << j;
     EXPECT_EQ(texts.CodeAt(2), texts.CodeAt(46));

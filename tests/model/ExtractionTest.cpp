@@ -71,7 +71,7 @@ TEST_F(Extraction, SliceAndLevelRestrictions)
 {
     ::Extraction::Column cut = ::Extraction::NumericalCut(*data, x, g, data->GroupID(g, "A"), "");
     EXPECT_EQ(Items(cut.Values), Doubles({1, 4, 6}));
-    data->Sliced[4] = false;
+    data->SetSliced(4, false);
     cut = ::Extraction::NumericalCut(*data, x, g, data->GroupID(g, "A"), "");
     EXPECT_EQ(Items(cut.Values), Doubles({1, 6}));
     EXPECT_EQ(Items(cut.Rows), Ints({1, 6}));
@@ -106,12 +106,12 @@ TEST_F(Extraction, GroupsWithCounts)
 // exist.
 TEST_F(Extraction, PairsByLevelEqualPairsOfEachLevel)
 {
-    data->Sliced[6] = false;
+    data->SetSliced(6, false);
     for (const int group : {g, h})
         for (const char* transform : {"", "Log10", "Sqrt"})
             for (const int most : {std::numeric_limits<int>::max(), 1}) {
                 const std::vector<::Extraction::Pairs> byLevel = ::Extraction::NumericalBiByLevel(*data, x, y, group, transform, "", most);
-                const int levels = std::min(data->Groups[static_cast<std::size_t>(group)], most);
+                const int levels = std::min(data->Groups()[static_cast<std::size_t>(group)], most);
                 ASSERT_EQ(static_cast<int>(byLevel.size()), levels + 1);
                 for (int k = 1; k <= levels; ++k) {
                     const ::Extraction::Pairs one = ::Extraction::NumericalBi(*data, x, y, group, k, transform, "");
@@ -129,10 +129,10 @@ TEST_F(Extraction, PairsByLevelEqualPairsOfEachLevel)
 // of a colour level with their response, the empty response cell kept as code 0.
 TEST_F(Extraction, CodedValuesByLevelEqualThoseOfEachLevel)
 {
-    data->Sliced[6] = false;
+    data->SetSliced(6, false);
     for (const auto& [group, coded] : {std::pair{g, h}, std::pair{h, g}, std::pair{g, g}}) {
         const std::vector<::Extraction::CodedColumn> byLevel = ::Extraction::NumericalCutGroupByLevel(*data, x, group, coded);
-        const int levels = data->Groups[static_cast<std::size_t>(group)];
+        const int levels = data->Groups()[static_cast<std::size_t>(group)];
         ASSERT_EQ(static_cast<int>(byLevel.size()), levels + 1);
         for (int k = 1; k <= levels; ++k) {
             const ::Extraction::CodedColumn one = ::Extraction::NumericalCutGroup(*data, x, group, k, coded);
@@ -166,7 +166,7 @@ TEST_F(Extraction, IndicesOutOfRangeExtractNothing)
 // through the model.
 TEST_F(Extraction, TypedFormsReturnTheRows)
 {
-    data->Sliced[4] = false;
+    data->SetSliced(4, false);
     const ::Extraction::Column cut = ::Extraction::NumericalCut(*data, x, g, data->GroupID(g, "A"), "Sqrt");
     EXPECT_EQ(Items(cut.Values), Doubles({1, std::sqrt(6.0)}));
     EXPECT_EQ(Items(cut.Rows), Ints({1, 6}));
@@ -236,7 +236,7 @@ TEST_F(Extraction, CellTextsByHeading)
 // storage is reused, so a short pair after a long one keeps nothing of it.
 TEST_F(Extraction, PairSourceGivesEachPairsCompleteCases)
 {
-    data->Sliced[5] = false;
+    data->SetSliced(5, false);
     const ::Extraction::PairSource source(*data, std::vector<int>{0, x, y, 100, x});
     struct Case {
         int i, j;

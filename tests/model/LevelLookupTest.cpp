@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 using Arrays::At;
 using ModelTest::Items;
@@ -34,7 +35,7 @@ QString Cycled(const QStringList& cycle, int rows)
 QStringList Labels(const DataModel& data, int k)
 {
     QStringList labels;
-    for (int i = 1; i <= data.Groups[At(k)]; ++i) labels << data.Group[At(k)].Name[At(i)];
+    for (int i = 1; i <= data.Groups()[At(k)]; ++i) labels << data.Group()[At(k)].Name[At(i)];
     return labels;
 }
 
@@ -46,16 +47,16 @@ struct Levels {
     friend bool operator==(const Levels&, const Levels&) = default;
 };
 
-Levels LevelsOf(const DataModel& data, int k) { return {Labels(data, k), Items(data.Code[At(k)])}; }
+Levels LevelsOf(const DataModel& data, int k) { return {Labels(data, k), Items(data.Code()[At(k)])}; }
 
 Levels LookedUp(DataModel& data, int k)
 {
-    const CategoricalColumn kept = data.Categorical[At(k)];
-    data.Categorical[At(k)] = CategoricalColumn(std::vector<QString>(kept));
-    EXPECT_FALSE(data.Categorical[At(k)].TextsUnequal());
+    const CategoricalColumn kept = data.Categorical()[At(k)];
+    data.SetCategorical(k, CategoricalColumn(std::vector<QString>(kept)));
+    EXPECT_FALSE(data.Categorical()[At(k)].TextsUnequal());
     data.GetGroup(k);
     Levels levels = LevelsOf(data, k);
-    data.Categorical[At(k)] = kept;
+    data.SetCategorical(k, kept);
     data.GetGroup(k);
     return levels;
 }
@@ -64,8 +65,8 @@ Levels LookedUp(DataModel& data, int k)
 // holds the first observation of some texts) and without every third.
 void Slice(DataModel& data, int kind)
 {
-    for (int j = 1; j <= data.Observations; ++j)
-        data.Sliced[At(j)] = kind == 0 || (kind == 1 && j > 3) || (kind == 2 && j % 3 != 0);
+    for (int j = 1; j <= data.Observations(); ++j)
+        data.SetSliced(j, kind == 0 || (kind == 1 && j > 3) || (kind == 2 && j % 3 != 0));
 }
 
 TEST(LevelLookup, NumericColumnsViewIsItsCellsAndItsLevelsAgreeWithTheLookup)
@@ -91,18 +92,18 @@ TEST(LevelLookup, NumericColumnsViewIsItsCellsAndItsLevelsAgreeWithTheLookup)
         auto data = Load(Cycled(c.cycle, rows));
         ASSERT_EQ(data->CategoricalID("V"), 1) << Shown(c.cycle);
         ASSERT_EQ(data->ContinuousID("V"), 1) << Shown(c.cycle);
-        EXPECT_TRUE(data->PossiblyContinuous[1]);
-        EXPECT_EQ(data->Categorical[1].TextsUnequal(), c.numbersOnly) << Shown(c.cycle);
+        EXPECT_TRUE(data->PossiblyContinuous()[1]);
+        EXPECT_EQ(data->Categorical()[1].TextsUnequal(), c.numbersOnly) << Shown(c.cycle);
         // Each observation's text is its cell's, a missing-value marker missing; the
         // values count the texts and the numbers.
         int values = 0;
         for (int j = 1; j <= rows; ++j) {
-            const QString cell = data->Sheet->Cell(j - 1, 0);
+            const QString cell = data->Sheet()->Cell(j - 1, 0);
             const bool marker = CellNumbers::IsMissingMarker(cell);
-            EXPECT_EQ(data->Categorical[1][At(j)], marker ? QString() : cell) << Shown(c.cycle) << " row " << j;
-            values += (cell.isEmpty() || marker ? 0 : 1) + (data->Present[1][At(j)] ? 1 : 0);
+            EXPECT_EQ(data->Categorical()[1][At(j)], marker ? QString() : cell) << Shown(c.cycle) << " row " << j;
+            values += (cell.isEmpty() || marker ? 0 : 1) + (data->Present()[1][At(j)] ? 1 : 0);
         }
-        EXPECT_EQ(data->Values[1], values) << Shown(c.cycle);
+        EXPECT_EQ(data->Values()[1], values) << Shown(c.cycle);
         for (int slice = 0; slice < 3; ++slice) {
             Slice(*data, slice);
             data->GetGroup(1);
@@ -124,8 +125,8 @@ TEST(LevelLookup, ManyDistinctNumbersFirstAreJudgedByTheirCount)
         ASSERT_EQ(data->ContinuousID("V"), 1) << distinct;
         EXPECT_EQ(data->CategoricalID("V") == 1, category) << distinct;
         if (!category) continue;
-        EXPECT_EQ(data->Groups[1], distinct);
-        for (int j = 1; j <= rows; j += 997) EXPECT_EQ(data->Categorical[1][At(j)], data->Sheet->Cell(j - 1, 0)) << j;
+        EXPECT_EQ(data->Groups()[1], distinct);
+        for (int j = 1; j <= rows; j += 997) EXPECT_EQ(data->Categorical()[1][At(j)], data->Sheet()->Cell(j - 1, 0)) << j;
         Slice(*data, 2);
         data->GetGroup(1);
         EXPECT_EQ(LevelsOf(*data, 1), LookedUp(*data, 1)) << distinct;
@@ -139,9 +140,9 @@ TEST(LevelLookup, TextViewKnownUnequalAgreesWithTheLookupUntilWritten)
 {
     const QStringList cells = {"male", "female", "Yes", "x", "female", "male", "male", "y"};
     auto data = Load(Cycled(cells, static_cast<int>(cells.size())));
-    const CellColumn& column = data->Sheet->Column(0);
-    data->Categorical[1] = CategoricalColumn::Shared(column.Codes(), column.TextList(), true);
-    ASSERT_TRUE(data->Categorical[1].TextsUnequal());
+    const CellColumn& column = data->Sheet()->Column(0);
+    data->SetCategorical(1, CategoricalColumn::Shared(column.Codes(), column.TextList(), true));
+    ASSERT_TRUE(data->Categorical()[1].TextsUnequal());
     for (int slice = 0; slice < 3; ++slice) {
         Slice(*data, slice);
         data->GetGroup(1);
@@ -156,17 +157,19 @@ TEST(LevelLookup, TextViewKnownUnequalAgreesWithTheLookupUntilWritten)
         int levels;
     };
     for (const Write& w : {Write{6, "MALE", 5}, Write{4, "YES", 4}}) {
-        data->Categorical[1] = CategoricalColumn::Shared(column.Codes(), column.TextList(), true);
-        data->Categorical[1][At(w.observation)] = w.text;
-        EXPECT_FALSE(data->Categorical[1].TextsUnequal()) << w.text.toStdString();
+        CategoricalColumn written = CategoricalColumn::Shared(column.Codes(), column.TextList(), true);
+        written[At(w.observation)] = w.text;
+        data->SetCategorical(1, std::move(written));
+        EXPECT_FALSE(data->Categorical()[1].TextsUnequal()) << w.text.toStdString();
         data->GetGroup(1);
-        EXPECT_EQ(data->Groups[1], w.levels) << w.text.toStdString();
+        EXPECT_EQ(data->Groups()[1], w.levels) << w.text.toStdString();
         EXPECT_FALSE(Labels(*data, 1).contains(w.text)) << w.text.toStdString();
         EXPECT_EQ(LevelsOf(*data, 1), LookedUp(*data, 1)) << w.text.toStdString();
     }
-    data->Categorical[1] = CategoricalColumn::Shared(column.Codes(), column.TextList(), true);
-    data->Categorical[1].AddText("MALE");
-    EXPECT_FALSE(data->Categorical[1].TextsUnequal());
+    CategoricalColumn added = CategoricalColumn::Shared(column.Codes(), column.TextList(), true);
+    added.AddText("MALE");
+    data->SetCategorical(1, std::move(added));
+    EXPECT_FALSE(data->Categorical()[1].TextsUnequal());
 }
 
 // More texts than the lookup brings in ahead, each met again later in capitals: every
@@ -182,17 +185,17 @@ TEST(LevelLookup, ManyTextsEqualButForCaseShareTheFormFirstIncluded)
     for (int slice = 0; slice < 3; ++slice) {
         Slice(*data, slice);
         data->GetGroup(1);
-        ASSERT_EQ(data->Groups[1], distinct) << "slice " << slice;
-        for (int j = 1; j <= data->Observations; ++j) {
-            const int code = data->Code[1][At(j)];
-            if (!data->Sliced[At(j)]) {
+        ASSERT_EQ(data->Groups()[1], distinct) << "slice " << slice;
+        for (int j = 1; j <= data->Observations(); ++j) {
+            const int code = data->Code()[1][At(j)];
+            if (!data->Sliced()[At(j)]) {
                 EXPECT_EQ(code, 0);
                 continue;
             }
             const int other = j > distinct ? j - distinct : j + distinct; // the same text in the other case
-            const int first = data->Sliced[At(std::min(j, other))] ? std::min(j, other) : std::max(j, other);
+            const int first = data->Sliced()[At(std::min(j, other))] ? std::min(j, other) : std::max(j, other);
             ASSERT_GE(code, 1);
-            EXPECT_EQ(data->Group[1].Name[At(code)], cells[first - 1]) << "slice " << slice << " row " << j;
+            EXPECT_EQ(data->Group()[1].Name[At(code)], cells[first - 1]) << "slice " << slice << " row " << j;
         }
     }
 }

@@ -35,8 +35,8 @@ QString ManyLevels(int levels)
 // The texts of a categorical variable's observations inside the slice (empty: none).
 QString Label(const DataModel& data, int v, int observation)
 {
-    const int code = data.Code[At(v)][At(observation)];
-    return code >= 1 ? data.Group[At(v)].Name[At(code)] : QString();
+    const int code = data.Code()[At(v)][At(observation)];
+    return code >= 1 ? data.Group()[At(v)].Name[At(code)] : QString();
 }
 
 } // namespace
@@ -97,11 +97,11 @@ TEST(ManyLevels, CompactTablesCountAndOrderAsTheLevelsSay)
 {
     for (const char* name : {"hair-eye.txt", "admit-gender.txt", "drug-placebo.txt", "mtcars.txt", "iris.txt"}) {
         auto data = Load(Fixture(name));
-        const int variables = UBound(data->CategoricalVariable);
+        const int variables = UBound(data->CategoricalVariable());
         ASSERT_GE(variables, 1) << name;
         for (int a = 1; a <= variables; ++a) {
             QHash<QString, int> alone;
-            for (int i = 1; i <= data->Observations; ++i)
+            for (int i = 1; i <= data->Observations(); ++i)
                 if (!Label(*data, a, i).isEmpty()) ++alone[Label(*data, a, i)];
             const ReportTable frequencies = Stats::FrequencyTable(*data, a, Show::Count);
             ASSERT_EQ(frequencies.RowCount(), static_cast<int>(alone.size()) + 1) << name << a;
@@ -110,7 +110,7 @@ TEST(ManyLevels, CompactTablesCountAndOrderAsTheLevelsSay)
 
             for (int b = 1; b <= variables; ++b) {
                 QHash<QString, int> both;
-                for (int i = 1; i <= data->Observations; ++i) {
+                for (int i = 1; i <= data->Observations(); ++i) {
                     const QString x = Label(*data, a, i), y = Label(*data, b, i);
                     if (!x.isEmpty() && !y.isEmpty()) ++both[x + u'\n' + y];
                 }

@@ -43,8 +43,8 @@ QStringList ManyThen(const QStringList& later)
 std::vector<std::optional<double>> Numbers(const DataModel& data, int b)
 {
     std::vector<std::optional<double>> values;
-    for (int j = 1; j <= data.Observations; ++j)
-        values.push_back(data.Present[At(b)][At(j)] ? std::optional<double>(data.Continuous[At(b)][At(j)]) : std::nullopt);
+    for (int j = 1; j <= data.Observations(); ++j)
+        values.push_back(data.Present()[At(b)][At(j)] ? std::optional<double>(data.Continuous()[At(b)][At(j)]) : std::nullopt);
     return values;
 }
 
@@ -57,14 +57,14 @@ struct Facts {
 
 void ExpectFacts(const DataModel& data, const Facts& expected)
 {
-    ASSERT_EQ(data.Observations, rows);
+    ASSERT_EQ(data.Observations(), rows);
     ASSERT_EQ(data.ContinuousID("V"), 1);
     std::vector<std::optional<double>> numbers = Numbers(data, 1);
     numbers.resize(expected.numbers.size());
     EXPECT_EQ(numbers, expected.numbers);
-    EXPECT_EQ(data.Values[1], expected.values);
-    EXPECT_EQ(data.IntegerValued[1], expected.integer);
-    EXPECT_EQ(data.ContinuousRange[1], expected.range);
+    EXPECT_EQ(data.Values()[1], expected.values);
+    EXPECT_EQ(data.IntegerValued()[1], expected.integer);
+    EXPECT_EQ(data.ContinuousRange()[1], expected.range);
 }
 
 TEST(NumericFacts, AreTheSameWhereverTheJudgingStops)
@@ -99,14 +99,16 @@ TEST(NumericFacts, ObservationsBeyondTheSheetAreMissing)
     };
     for (const auto& [cells, facts] : cases) {
         SCOPED_TRACE(cells.size());
+        // Counted while the sheet held every row, then cut short.
         SheetModel sheet;
-        sheet.SetTable({QStringLiteral("V")}, {cells}, static_cast<int>(cells.size()));
+        sheet.SetTable({QStringLiteral("V")}, {std::vector<QString>(rows)}, rows);
         DataModel data;
-        data.Sheet = &sheet;
-        data.Observations = rows;
+        data.SetSheet(&sheet);
+        data.SetObservations();
+        sheet.SetTable({QStringLiteral("V")}, {cells}, static_cast<int>(cells.size()));
         ASSERT_TRUE(data.ClassifyColumns());
         ExpectFacts(data, facts);
-        EXPECT_NE(data.Continuous[1].data(), sheet.Column(0).Numbers()->data());
+        EXPECT_NE(data.Continuous()[1].data(), sheet.Column(0).Numbers()->data());
     }
 }
 

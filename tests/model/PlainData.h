@@ -21,10 +21,10 @@ struct PlainData : DataModel {
 
     explicit PlainData(const QString& text)
     {
-        Sheet = &Cells;
+        SetSheet(&Cells);
         TextImport::Table table = TextImport::Read(text);
         Cells.SetTable(std::move(table.Headings), std::move(table.Columns), table.Rows);
-        OriginalVariables = table.OriginalVariables;
+        SetOriginalVariables(table.OriginalVariables);
         SetObservations();
         if (table.Classify) ClassifyColumns();
         SliceAll();

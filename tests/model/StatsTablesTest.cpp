@@ -40,7 +40,7 @@ TEST(StatsTables, QuartileCountsWalkTheSlice)
     const int x = data->ContinuousID("X");
     TwoWayTable all = Stats::QuartileCounts(*data, g, x);
     EXPECT_EQ(all.Total, 6);
-    data->Sliced[1] = false;
+    data->SetSliced(1, false);
     data->GetGroups();
     TwoWayTable sliced = Stats::QuartileCounts(*data, g, x);
     EXPECT_EQ(sliced.Total, 5);

@@ -37,7 +37,7 @@ TEST(GroupSummaries, MeansStandardDeviationsAndEmptyLevels)
     std::vector<int> counts;
     std::vector<double> means, sds{0, -1, -2, -3};
     Numerics::GroupStats(*data, v, g, counts, means, sds);
-    ASSERT_EQ(data->Group[static_cast<std::size_t>(g)].Name[1], "A");
+    ASSERT_EQ(data->Group()[static_cast<std::size_t>(g)].Name[1], "A");
     EXPECT_EQ(Items(counts), std::vector<int>({2, 1, 0}));
     EXPECT_EQ(means[1], 4);
     EXPECT_DOUBLE_EQ(sds[1], std::sqrt(2.0));
@@ -62,7 +62,7 @@ TEST(GroupSummaries, ManyLevelsTakeTwoWalksAndAgreeExactlyWithEachLevelsColumn)
     auto data = Load(text);
     const int v = data->ContinuousID("V");
     const int g = data->CategoricalID("G");
-    const int levels = data->Groups[static_cast<std::size_t>(g)];
+    const int levels = data->Groups()[static_cast<std::size_t>(g)];
     ASSERT_EQ(levels, 700);
     std::vector<int> counts;
     std::vector<double> means, sds, meansOnly;

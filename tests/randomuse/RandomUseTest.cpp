@@ -225,7 +225,7 @@ protected:
     void EditACell()
     {
         DataWindow* data = Front();
-        if (!data || data->Model().Sheet->RowCount() == 0 || data->Model().Sheet->ColumnCount() == 0) return;
+        if (!data || data->Model().Sheet()->RowCount() == 0 || data->Model().Sheet()->ColumnCount() == 0) return;
         DataSheetView& view = *data->DataBox();
         const int row = std::uniform_int_distribution<int>(0, std::min(view.model()->rowCount(), 20) - 1)(random_);
         const int column = std::uniform_int_distribution<int>(0, view.model()->columnCount() - 1)(random_);

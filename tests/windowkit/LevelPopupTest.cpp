@@ -32,8 +32,8 @@ QString Levels(int levels)
 
 void ExpectListsEveryLevel(const QComboBox& popup, const DataModel& data, int k, const char* what)
 {
-    const std::vector<QString>& labels = data.Group[At(k)].Name;
-    ASSERT_EQ(popup.count(), data.Groups[At(k)]) << what;
+    const std::vector<QString>& labels = data.Group()[At(k)].Name;
+    ASSERT_EQ(popup.count(), data.Groups()[At(k)]) << what;
     for (int i = 0; i < popup.count(); ++i) ASSERT_EQ(popup.itemText(i), labels[At(i + 1)]) << what << ", item " << i;
 }
 

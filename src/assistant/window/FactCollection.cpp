@@ -39,21 +39,21 @@ void AddFunction(Assistant::DataRules& facts, const std::string& name, bool cate
 // the slice has no level code, so it joins the subset of its level found by its label.
 void CollectCategorical(Assistant::DataRules& facts, const DataModel& data, int i, const std::vector<std::string>& rowNames)
 {
-    const int levels = data.Groups[At(i)];
+    const int levels = data.Groups()[At(i)];
     auto subsets = EmptySubsets(levels);
-    for (int m = 1; m <= levels; ++m) subsets->Name[At(m)] = Utf8(data.Group[At(i)].Name[At(m)]);
+    for (int m = 1; m <= levels; ++m) subsets->Name[At(m)] = Utf8(data.Group()[At(i)].Name[At(m)]);
     StringVector names, values;
-    for (int j = 1; j <= data.Observations; ++j) {
-        const QString& cell = data.Categorical[At(i)][At(j)];
+    for (int j = 1; j <= data.Observations(); ++j) {
+        const QString& cell = data.Categorical()[At(i)][At(j)];
         const std::string& name = rowNames[At(j)];
         if (cell.isEmpty() || name.empty()) continue;
         names.Name.push_back(name);
         values.Name.push_back(Utf8(cell));
-        int level = data.Code[At(i)][At(j)];
+        int level = data.Code()[At(i)][At(j)];
         if (level < 1 || level > levels) level = data.GroupID(i, cell);
         if (level >= 1) subsets->Vector[At(level)]->Name.push_back(name);
     }
-    AddFunction(facts, Utf8(data.CategoricalVariable[At(i)].toLower()), true, std::move(names), std::move(values),
+    AddFunction(facts, Utf8(data.CategoricalVariable()[At(i)].toLower()), true, std::move(names), std::move(values),
                 std::move(subsets), nullptr);
 }
 
@@ -66,14 +66,14 @@ void CollectNumeric(Assistant::DataRules& facts, const DataModel& data, int i, c
     working = Extraction::Numerical(data, i, QString()).Values;
     if (working.size() < 2) return;
     auto bands = std::make_shared<Clustering>(Numerics::KMeans(working, 5));
-    const std::string f = Utf8(data.ContinuousVariable[At(i)].toLower());
+    const std::string f = Utf8(data.ContinuousVariable()[At(i)].toLower());
     auto subsets = EmptySubsets(5);
     for (int m = 1; m <= 5; ++m) subsets->Name[At(m)] = Assistant::DataRules::Category(f, m);
     StringVector names, values;
-    for (int j = 1; j <= data.Observations; ++j) {
+    for (int j = 1; j <= data.Observations(); ++j) {
         const std::string& name = rowNames[At(j)];
-        if (!data.Present[At(i)][At(j)] || name.empty()) continue;
-        const int band = bands->Category(data.Continuous[At(i)][At(j)]);
+        if (!data.Present()[At(i)][At(j)] || name.empty()) continue;
+        const int band = bands->Category(data.Continuous()[At(i)][At(j)]);
         names.Name.push_back(name);
         values.Name.push_back(Assistant::DataRules::Category(f, band));
         subsets->Vector[At(band)]->Name.push_back(name);
@@ -92,14 +92,14 @@ void CollectData(Assistant::DataRules& facts, const DataModel& data, const QStri
         log("No names in " + Utf8(title));
         return;
     }
-    std::vector<std::string> rowNames(At(data.Observations) + 1);
-    for (int j = 1; j <= data.Observations; ++j) rowNames[At(j)] = Utf8(data.Categorical[At(nameVariable)][At(j)]);
+    std::vector<std::string> rowNames(At(data.Observations()) + 1);
+    for (int j = 1; j <= data.Observations(); ++j) rowNames[At(j)] = Utf8(data.Categorical()[At(nameVariable)][At(j)]);
 
-    const int categorical = static_cast<int>(data.CategoricalVariable.size()) - 1;
+    const int categorical = static_cast<int>(data.CategoricalVariable().size()) - 1;
     for (int i = 1; i <= categorical; ++i) {
-        if (data.CategoricalVariable[At(i)].toLower() == u"name") {
+        if (data.CategoricalVariable()[At(i)].toLower() == u"name") {
             StringVector all;
-            for (int j = 1; j <= data.Observations; ++j)
+            for (int j = 1; j <= data.Observations(); ++j)
                 if (!rowNames[At(j)].empty()) all.Name.push_back(rowNames[At(j)]);
             facts.AllNames = std::move(all);
             continue;
@@ -107,7 +107,7 @@ void CollectData(Assistant::DataRules& facts, const DataModel& data, const QStri
         CollectCategorical(facts, data, i, rowNames);
     }
     Numerics::Doubles working;
-    const int numeric = static_cast<int>(data.ContinuousVariable.size()) - 1;
+    const int numeric = static_cast<int>(data.ContinuousVariable().size()) - 1;
     for (int i = 1; i <= numeric; ++i) CollectNumeric(facts, data, i, rowNames, working);
 }
 

@@ -136,14 +136,14 @@ CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, co
     int colours = 0;
     if (categorical) {
         t.M.resize(cells);
-        colours = colouring.Index >= 1 && colouring.Index <= UBound(data.Groups) ? data.Groups[At(colouring.Index)] : 0;
+        colours = colouring.Index >= 1 && colouring.Index <= UBound(data.Groups()) ? data.Groups()[At(colouring.Index)] : 0;
     }
-    const std::vector<int>& plotted = data.Code[At(chosen.VID)];
-    const std::vector<int>& split = data.Code[At(chosen.GID)];
+    const std::vector<int>& plotted = data.Code()[At(chosen.VID)];
+    const std::vector<int>& split = data.Code()[At(chosen.GID)];
     const std::vector<int>* colour =
-        categorical && colouring.Index >= 1 && colouring.Index <= UBound(data.Code) ? &data.Code[At(colouring.Index)]
+        categorical && colouring.Index >= 1 && colouring.Index <= UBound(data.Code()) ? &data.Code()[At(colouring.Index)]
                                                                                     : nullptr;
-    const int observations = std::min({data.Observations, UBound(plotted), UBound(split), UBound(data.Observation)});
+    const int observations = std::min({data.Observations(), UBound(plotted), UBound(split), UBound(data.Observation())});
     for (int j = 1; j <= observations; ++j) {
         const int c = plotted[At(j)];
         const int r = split[At(j)];
@@ -160,7 +160,7 @@ CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, co
             ++t.A[cell];
         } else if (Colouring::ColourValuePresent(data, colouring.Index, j)) {
             ++t.A[cell];
-            t.S[cell] += data.Observation[At(j)].Level;
+            t.S[cell] += data.Observation()[At(j)].Level;
         }
     }
     return t;
@@ -188,8 +188,8 @@ void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaSha
     const int rows = UBound(splitNames);
     // A plotted or split name that is no longer a categorical variable has no levels: no
     // slot can be measured and nothing counts.
-    const bool counted = chosen.Groups >= 1 && rows >= 1 && chosen.VID <= UBound(data.Code) &&
-                         chosen.GID <= UBound(data.Code) && UBound(table.RowTotal) == rows &&
+    const bool counted = chosen.Groups >= 1 && rows >= 1 && chosen.VID <= UBound(data.Code()) &&
+                         chosen.GID <= UBound(data.Code()) && UBound(table.RowTotal) == rows &&
                          UBound(table.ColumnTotal) == chosen.Groups;
     if (counted && chosen.Groups > plot.Width())
         return Graphs::DrawRefusal(plot, TooManyAreas(chosen.Groups, plot.Width()));

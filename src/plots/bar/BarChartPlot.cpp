@@ -90,7 +90,7 @@ private:
 int ColumnHolding(const DataModel& data, const Chosen& chosen)
 {
     if (chosen.VID > 0)
-        for (int c = 1; c <= UBound(data.Variable); ++c)
+        for (int c = 1; c <= UBound(data.Variable()); ++c)
             if (data.CategoricalOfColumn(c) == chosen.VID) return c;
     return chosen.Column;
 }
@@ -247,7 +247,7 @@ StackBoxState DrawBarChart(PlotClass& plot, Canvas& canvas, const DataModel& dat
     plot.Bottom = canvas.height() - 45;
     plot.Frame = false;
     const int column = ColumnHolding(data, chosen);
-    if (column < 1 || column > UBound(data.Values) || data.Values[At(column)] == 0) {
+    if (column < 1 || column > UBound(data.Values()) || data.Values()[At(column)] == 0) {
         plot.Display();
         return StackBoxState::Keep;
     }

@@ -97,7 +97,7 @@ void BarWindow::ReadFields()
     chosen_.SplitName = PopupText(GroupMenu);
     chosen_.GID = chosen_.Split ? ChosenCategorical(data, GroupMenu) : 0;
     data.Names(chosen_.VID, chosen_.G);
-    chosen_.Groups = chosen_.VID >= 1 ? data.Groups[At(chosen_.VID)] : 0;
+    chosen_.Groups = chosen_.VID >= 1 ? data.Groups()[At(chosen_.VID)] : 0;
 }
 
 void BarWindow::DrawPlot()

@@ -24,7 +24,7 @@ LevelSums DrawPoints(PlotClass& plot, const DataModel& data, const Sample& sampl
     plot.Opacity = 80;
     for (int i = 1; i <= sample.Count(); ++i) {
         const int row = sample.Rows[At(i)];
-        const ObservationClass& obs = data.Observation.Step(At(row), 0.08);
+        const ObservationClass& obs = data.Observation().Step(At(row), 0.08);
         const double theta = sample.Theta[At(i)];
         const double s = std::sin(theta);
         const double c = std::cos(theta);

@@ -35,16 +35,16 @@ namespace {
 // The level code of row j of categorical variable g, 0 when it lies outside 1..levels.
 int LevelCode(const DataModel& data, int g, int levels, int j)
 {
-    if (g < 1 || g > UBound(data.Code)) return 0;
-    const int code = data.Code[At(g)][At(j)];
+    if (g < 1 || g > UBound(data.Code())) return 0;
+    const int code = data.Code()[At(g)][At(j)];
     return code >= 1 && code <= levels ? code : 0;
 }
 
 // The shade fraction of row j under numeric colouring by variable v; -1 without a value.
 double Shade(const DataModel& data, int v, int j)
 {
-    const bool present = v >= 1 && v <= UBound(data.ContinuousVariable) && data.Present[At(v)][At(j)];
-    return present ? data.Observation[At(j)].Level : -1.0;
+    const bool present = v >= 1 && v <= UBound(data.ContinuousVariable()) && data.Present()[At(v)][At(j)];
+    return present ? data.Observation()[At(j)].Level : -1.0;
 }
 
 } // namespace
@@ -55,8 +55,8 @@ Sample Gather(const DataModel& data, int v, double M)
     const Colouring::Choice colouring = Colouring::ColouringOf(data);
     sample.Mode = colouring.Mode;
     sample.ColourIndex = colouring.Index;
-    if (colouring.Mode == Colouring::Mode::Categorical && colouring.Index >= 1 && colouring.Index <= UBound(data.Groups))
-        sample.Levels = data.Groups[At(colouring.Index)];
+    if (colouring.Mode == Colouring::Mode::Categorical && colouring.Index >= 1 && colouring.Index <= UBound(data.Groups()))
+        sample.Levels = data.Groups()[At(colouring.Index)];
     sample.Modulus = M;
     if (M == 0) return sample;
 

@@ -23,10 +23,10 @@ int Chosen(const QComboBox* menu, int bound, int (DataModel::*ofColumn)(int) con
 
 int ChosenCategorical(const DataModel& data, const QComboBox* menu)
 {
-    return Chosen(menu, UBound(data.Groups), &DataModel::CategoricalOfColumn, data);
+    return Chosen(menu, UBound(data.Groups()), &DataModel::CategoricalOfColumn, data);
 }
 
 int ChosenContinuous(const DataModel& data, const QComboBox* menu)
 {
-    return Chosen(menu, UBound(data.Present), &DataModel::NumericOfColumn, data);
+    return Chosen(menu, UBound(data.Present()), &DataModel::NumericOfColumn, data);
 }

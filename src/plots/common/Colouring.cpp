@@ -10,7 +10,7 @@ namespace Colouring {
 
 Choice ColouringOf(const DataModel& data)
 {
-    const int c = data.ColourVariable;
+    const int c = data.ColourVariable();
     if (c < 1) return {};
     if (data.IsCategoricalColumn(c)) return {Mode::Categorical, data.CategoricalOfColumn(c)};
     return {Mode::Numeric, data.NumericOfColumn(c)};
@@ -18,8 +18,8 @@ Choice ColouringOf(const DataModel& data)
 
 bool ColourValuePresent(const DataModel& data, int v, int j)
 {
-    if (v < 1 || v > UBound(data.Present)) return false;
-    const std::vector<bool>& present = data.Present[At(v)];
+    if (v < 1 || v > UBound(data.Present())) return false;
+    const std::vector<bool>& present = data.Present()[At(v)];
     return j >= 1 && j <= UBound(present) && present[At(j)];
 }
 

@@ -29,14 +29,14 @@ namespace {
 // else 0 (no colouring, or a numeric one).
 int SecondFactor(const DataModel& data)
 {
-    if (data.ColourVariable < 1 || !data.IsCategoricalColumn(data.ColourVariable)) return 0;
-    return data.CategoricalOfColumn(data.ColourVariable);
+    if (data.ColourVariable() < 1 || !data.IsCategoricalColumn(data.ColourVariable())) return 0;
+    return data.CategoricalOfColumn(data.ColourVariable());
 }
 
 // True when categorical variable f is a numeric column serving as a factor.
 bool NumericFactor(const DataModel& data, int f)
 {
-    for (int c = 1; c <= UBound(data.Variable); ++c)
+    for (int c = 1; c <= UBound(data.Variable()); ++c)
         if (data.CategoricalOfColumn(c) == f) return data.NumericOfColumn(c) > 0;
     return false;
 }
@@ -130,7 +130,7 @@ SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const Effects
 {
     const int second = SecondFactor(data);
     const std::vector<double> x = Extraction::Numerical(data, choice.Response, QString()).Values;
-    const int k = choice.Factor >= 1 && choice.Factor <= UBound(data.Groups) ? data.Groups[At(choice.Factor)] : 0;
+    const int k = choice.Factor >= 1 && choice.Factor <= UBound(data.Groups()) ? data.Groups()[At(choice.Factor)] : 0;
     if (UBound(x) < 1 || k < 1) {
         plot.Display();
         return {};
@@ -139,7 +139,7 @@ SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const Effects
     // The labels read where the model keeps them, when it keeps exactly the factor's: half a
     // million copied take a tenth of a second.
     std::vector<QString> copied;
-    const std::vector<QString>* kept = choice.Factor <= UBound(data.Group) ? &data.Group[At(choice.Factor)].Name : nullptr;
+    const std::vector<QString>* kept = choice.Factor <= UBound(data.Group()) ? &data.Group()[At(choice.Factor)].Name : nullptr;
     if (!kept || UBound(*kept) != k) {
         data.Names(choice.Factor, copied);
         kept = &copied;

@@ -34,8 +34,8 @@ std::vector<FactorMeans> LevelMeans(const DataModel& data, int response, double&
 {
     std::vector<FactorMeans> factors;
     std::vector<double> means;
-    for (int i = 1; i <= UBound(data.CategoricalVariable); ++i) {
-        if (!(i <= UBound(data.TreatAsCategorical) && data.TreatAsCategorical[At(i)]) || data.IndexVariable(i)) continue;
+    for (int i = 1; i <= UBound(data.CategoricalVariable()); ++i) {
+        if (!(i <= UBound(data.TreatAsCategorical()) && data.TreatAsCategorical()[At(i)]) || data.IndexVariable(i)) continue;
         FactorMeans factor;
         factor.Variable = i;
         Numerics::GroupMeans(data, response, i, means);
@@ -81,7 +81,7 @@ void DrawFactorsPlot(PlotClass& plot, const DataModel& data, int response, const
             plot.DrawLine(at(j), plot.YTransform(means[At(j)]), at(next), plot.YTransform(means[At(next)]));
         }
         for (const int j : drawn) MeanMarker(plot, at(j), plot.YTransform(means[At(j)]), Colours::Black);
-        plot.DrawStringCenter(data.CategoricalVariable[At(factors[f].Variable)],
+        plot.DrawStringCenter(data.CategoricalVariable()[At(factors[f].Variable)],
                               static_cast<int>(start + w / 2), plot.Bottom + 8);
     }
 }

@@ -23,7 +23,7 @@ bool SlotLayout::DotColumn(const PlotClass& plot, int level, double p, int& x) c
 void SlotLayout::Dot(PlotClass& plot, const DataModel& data, int row, int level, double value) const
 {
     plot.CurrentObservation = row;
-    const ObservationClass& observation = data.Observation.Step(static_cast<std::size_t>(row), 0.08);
+    const ObservationClass& observation = data.Observation().Step(static_cast<std::size_t>(row), 0.08);
     int x = 0;
     if (DotColumn(plot, level, observation.PositionY, x)) plot.ColourPoint(x, plot.YTransform(value));
 }

@@ -36,13 +36,13 @@ RowsByLevel GroupRows(const DataModel& data, const EffectsChoice& choice, int se
     grouped.Start.assign(At(levels) + 2, 0);
     const int v = choice.Response;
     const int main = choice.Factor;
-    const bool okay = second >= 1 && second <= UBound(data.Code) && main >= 1 && main <= UBound(data.Code);
+    const bool okay = second >= 1 && second <= UBound(data.Code()) && main >= 1 && main <= UBound(data.Code());
     if (!okay) {
         grouped.Start.assign(At(levels) + 2, 1);
         return grouped;
     }
-    const auto& secondCodes = data.Code[At(second)];
-    const auto& mainCodes = data.Code[At(main)];
+    const auto& secondCodes = data.Code()[At(second)];
+    const auto& mainCodes = data.Code()[At(main)];
     auto inLevel = [&](int r) { return secondCodes[At(r)] >= 1 && secondCodes[At(r)] <= levels; };
     // Counting sort by level, stable, so each level keeps its rows in row order: one walk to
     // count, one to place.
@@ -58,7 +58,7 @@ RowsByLevel GroupRows(const DataModel& data, const EffectsChoice& choice, int se
         const std::size_t at = At(next[At(secondCodes[At(r)])]++);
         grouped.Rows[at] = r;
         grouped.Main[at] = mainCodes[At(r)];
-        grouped.Values[at] = data.Continuous[At(v)][At(r)];
+        grouped.Values[at] = data.Continuous()[At(v)][At(r)];
     });
     return grouped;
 }
@@ -111,7 +111,7 @@ private:
 void DrawTwoFactorPlot(PlotClass& plot, const DataModel& data, const EffectsChoice& choice, int second,
                        const SlotLayout& layout)
 {
-    const int levels = second >= 1 && second <= UBound(data.Groups) ? data.Groups[At(second)] : 0;
+    const int levels = second >= 1 && second <= UBound(data.Groups()) ? data.Groups()[At(second)] : 0;
     const int k = layout.Levels;
     // As many of the second factor's levels as the legend lists have their own colour; the
     // rest, which come last (levels come in order of frequency), are one group in grey.

@@ -86,8 +86,8 @@ void LogisticPlot::FillPopups()
 int LogisticPlot::Predictor() const
 {
     const int v = PopupPosition(XVariableMenu);
-    return v >= 1 && v <= UBound(DataSet->Model().ContinuousVariable) &&
-                   DataSet->Model().ContinuousVariable[At(v)] == PopupText(XVariableMenu)
+    return v >= 1 && v <= UBound(DataSet->Model().ContinuousVariable()) &&
+                   DataSet->Model().ContinuousVariable()[At(v)] == PopupText(XVariableMenu)
                ? v
                : 0;
 }
@@ -95,8 +95,8 @@ int LogisticPlot::Predictor() const
 int LogisticPlot::Response() const
 {
     const int k = PopupPosition(YVariableMenu);
-    return k >= 1 && k <= UBound(DataSet->Model().CategoricalVariable) && k <= UBound(DataSet->Model().Groups) &&
-                   DataSet->Model().CategoricalVariable[At(k)] == PopupText(YVariableMenu)
+    return k >= 1 && k <= UBound(DataSet->Model().CategoricalVariable()) && k <= UBound(DataSet->Model().Groups()) &&
+                   DataSet->Model().CategoricalVariable()[At(k)] == PopupText(YVariableMenu)
                ? k
                : 0;
 }

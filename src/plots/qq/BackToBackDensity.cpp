@@ -69,8 +69,8 @@ double AddLayer(Layers& layers, int j, int s, const std::vector<double>& values,
 std::vector<std::vector<double>> ByColour(const DataModel& data, const Extraction::Column& sample, int colour, int groups)
 {
     std::vector<std::vector<double>> parts(At(std::max(groups, 0)) + 1, std::vector<double>{0.0});
-    if (colour < 1 || colour > UBound(data.Code)) return parts;
-    const auto& codes = data.Code[At(colour)];
+    if (colour < 1 || colour > UBound(data.Code())) return parts;
+    const auto& codes = data.Code()[At(colour)];
     std::vector<int> sampleCodes(sample.Values.size(), 0);
     for (int i = 1; i <= UBound(sample.Values); ++i) sampleCodes[At(i)] = codes[At(sample.Rows[At(i)])];
     const std::vector<int> drawn = Univariate::CodesAsDrawn(data, colour, sampleCodes);
@@ -119,7 +119,7 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, con
     }
     const int nMax = std::max(UBound(samples[1]), UBound(samples[2]));
     // A layer per colour group as drawn: the levels apart, then the rest together.
-    const int colours = shaded && colouring.Index <= UBound(data.Groups) ? Univariate::GroupCount(data, colouring.Index) : 0;
+    const int colours = shaded && colouring.Index <= UBound(data.Groups()) ? Univariate::GroupCount(data, colouring.Index) : 0;
     const int apart = shaded ? Univariate::LevelsApart(data, colouring.Index) : 0;
     Layers layers(shaded ? colours : 1);
     double maxD = 0;

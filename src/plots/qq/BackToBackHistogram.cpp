@@ -66,7 +66,7 @@ std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, const DataMode
     plot.Ymin = Numerics::Minimum(all);
     plot.Ymax = Numerics::Maximum(all);
     const Colouring::Choice colouring = Colouring::ColouringOf(data);
-    const bool categorical = colouring.Mode == Colouring::Mode::Categorical && colouring.Index <= UBound(data.Groups);
+    const bool categorical = colouring.Mode == Colouring::Mode::Categorical && colouring.Index <= UBound(data.Groups());
     const bool shaded = colouring.Mode == Colouring::Mode::Numeric;
     if (categorical) Univariate::WriteTogetherNote(plot, data, colouring.Index);
     plot.VerticalAxis(choice.VariableName);
@@ -85,7 +85,7 @@ std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, const DataMode
         std::vector<int> drawn;
         if (categorical) {
             std::vector<int> codes(values.size(), 0);
-            for (int j = 1; j <= UBound(values); ++j) codes[At(j)] = data.Code[At(colouring.Index)][At(cut.Rows[At(j)])];
+            for (int j = 1; j <= UBound(values); ++j) codes[At(j)] = data.Code()[At(colouring.Index)][At(cut.Rows[At(j)])];
             drawn = Univariate::CodesAsDrawn(data, colouring.Index, codes);
         }
         for (int j = 1; j <= UBound(values); ++j) {
@@ -99,7 +99,7 @@ std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, const DataMode
                 ++t.LevelCount(side, b, drawn[At(j)]);
             } else if (shaded && Colouring::ColourValuePresent(data, colouring.Index, r)) {
                 ++t.Present[t.At(side, b)];
-                t.Shade[t.At(side, b)] += data.Observation[At(r)].Level;
+                t.Shade[t.At(side, b)] += data.Observation()[At(r)].Level;
             }
         }
     }

@@ -54,7 +54,7 @@ void ScatterWindow::DrawDensityPlot()
 
     // The colouring: a numeric variable tints the shading by its local mean level.
     int tint = 0;
-    const int colouring = DataSet->Model().ColourVariable;
+    const int colouring = DataSet->Model().ColourVariable();
     if (colouring <= 0) {
         MsgText->clear();
     } else if (DataSet->Model().IsCategoricalColumn(colouring)) {

@@ -94,7 +94,7 @@ void ScatterWindow::DrawScatterPlot()
     DrawPoints(pairs);
 
     int group = 0;
-    const int colouring = DataSet->Model().ColourVariable;
+    const int colouring = DataSet->Model().ColourVariable();
     if (colouring >= 1 && DataSet->Model().IsCategoricalColumn(colouring)) group = DataSet->Model().CategoricalOfColumn(colouring);
     if (Curve->currentIndex() > 0) {
         if (group == 0) {
@@ -103,7 +103,7 @@ void ScatterWindow::DrawScatterPlot()
             // A curve for each of the levels the legend lists (the most frequent), so that a
             // variable of thousands of levels draws what a reader can tell apart, in a moment:
             // their pairs in one pass over the rows, however many levels there are.
-            const int levels = DataSet->Model().Groups[At(group)];
+            const int levels = DataSet->Model().Groups()[At(group)];
             const int listed = Graphs::ListedLevels(levels);
             std::vector<Extraction::Pairs> byLevel = ExtractLevelPairs(group, listed);
             for (int level = 1; level <= listed && level < static_cast<int>(byLevel.size()); ++level)

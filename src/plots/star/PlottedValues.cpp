@@ -32,21 +32,21 @@ bool PlottedStateFits(const DataModel& data, const StarFields& star)
     if (!Reaches(star.Include.size(), m) || !Reaches(star.VariableName.size(), m) || !Reaches(star.Mins.size(), m) ||
         !Reaches(star.Maxs.size(), m))
         return false;
-    const int variables = static_cast<int>(data.ContinuousVariable.size()) - 1;
+    const int variables = static_cast<int>(data.ContinuousVariable().size()) - 1;
     for (int k = 1; k <= m; ++k)
         if (star.Include[At(k)] < 1 || star.Include[At(k)] > variables) return false;
     for (int r = 1; r <= PlottedObservations(star); ++r) {
         const int row = star.P[At(r)];
-        if (row < 1 || row > data.Observations) return false;
+        if (row < 1 || row > data.Observations()) return false;
         for (int k = 1; k <= m; ++k)
-            if (!data.Present[At(star.Include[At(k)])][At(row)]) return false;
+            if (!data.Present()[At(star.Include[At(k)])][At(row)]) return false;
     }
     return true;
 }
 
 double PlottedValue(const DataModel& data, const StarFields& star, int k, int r)
 {
-    return data.Continuous[At(star.Include[At(k)])][At(star.P[At(r)])];
+    return data.Continuous()[At(star.Include[At(k)])][At(star.P[At(r)])];
 }
 
 } // namespace Multivariate

@@ -42,12 +42,12 @@ void SetIdentity(Matrix& m)
 // taken, or a cell emptied).
 bool ScaledValues(const DataModel& data, const StarFields& star, int row, std::vector<double>& z)
 {
-    if (row < 1 || row > data.Observations) return false;
+    if (row < 1 || row > data.Observations()) return false;
     for (int d = 1; d <= star.Cts; ++d) {
         const int v = star.Include[At(d)];
-        if (v < 1 || v > UBound(data.ContinuousVariable) || !data.Present[At(v)][At(row)]) return false;
+        if (v < 1 || v > UBound(data.ContinuousVariable()) || !data.Present()[At(v)][At(row)]) return false;
         const double low = star.Mins[At(d)];
-        z[At(d)] = (data.Continuous[At(v)][At(row)] - low) / (star.Maxs[At(d)] - low);
+        z[At(d)] = (data.Continuous()[At(v)][At(row)] - low) / (star.Maxs[At(d)] - low);
     }
     return true;
 }

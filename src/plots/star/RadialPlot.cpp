@@ -53,7 +53,7 @@ void DrawVectorPlot(PlotClass& plot, const DataModel& data, const StarFields& st
         const int o = star.P[At(k)];
         double sum = 0;
         for (int j = 1; j <= cts; ++j) {
-            const double x = data.Continuous[At(star.VariableID[At(j)])][At(o)];
+            const double x = data.Continuous()[At(star.VariableID[At(j)])][At(o)];
             offsets[At(j)] = x - star.Mins[At(j)];
             sum += offsets[At(j)] / (star.Maxs[At(j)] - star.Mins[At(j)]);
         }

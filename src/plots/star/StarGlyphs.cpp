@@ -28,7 +28,7 @@ std::vector<double> ScaledValues(const DataModel& data, const StarFields& star, 
     std::vector<double> values(At(star.Cts) + 1, 0.0);
     for (int k = 1; k <= star.Cts; ++k) {
         const std::size_t q = At(glyphOrder ? star.Perm[At(k)] : k);
-        const double x = data.Continuous[At(star.Include[q])][At(o)];
+        const double x = data.Continuous()[At(star.Include[q])][At(o)];
         values[At(k)] = (x - star.Mins[q]) / (star.Maxs[q] - star.Mins[q]);
     }
     return values;

@@ -22,7 +22,7 @@ constexpr int kFeatures = 20;
 // plotted variable has its rotation setting.
 void CoverRotations(const DataModel& data, StarFields& star)
 {
-    const int variables = UBound(data.ContinuousVariable);
+    const int variables = UBound(data.ContinuousVariable());
     if (UBound(star.Rotation) < variables) star.Rotation.resize(At(variables) + 1, kRotation);
 }
 
@@ -30,14 +30,14 @@ void CoverRotations(const DataModel& data, StarFields& star)
 // continuous-variable numbers and names in ticking order.
 void ResolveTicked(const DataModel& data, StarFields& star)
 {
-    const int tables = std::min(UBound(data.Continuous), UBound(data.Present));
+    const int tables = std::min(UBound(data.Continuous()), UBound(data.Present()));
     star.VariableID.assign(1, 0);
     star.VariableName.assign(1, QString());
     for (int k = 1; k <= UBound(star.Order); ++k) {
         const int v = data.NumericOfColumn(star.Order[At(k)]);
         if (v < 1 || v > tables) continue;
         star.VariableID.push_back(v);
-        star.VariableName.push_back(data.ContinuousVariable[At(v)]);
+        star.VariableName.push_back(data.ContinuousVariable()[At(v)]);
     }
     star.Cts = UBound(star.VariableID);
 }
@@ -52,17 +52,17 @@ std::vector<bool> WalkObservations(const DataModel& data, StarFields& star)
     star.Mins.assign(At(cts) + 1, 0.0);
     star.P.assign(1, 0);
     std::vector<bool> reached(At(cts) + 1, false);
-    const int rows = std::min(data.Observations, UBound(data.Sliced));
+    const int rows = std::min(data.Observations(), UBound(data.Sliced()));
     for (int i = 1; i <= rows; ++i) {
-        if (!data.Sliced[At(i)]) continue;
+        if (!data.Sliced()[At(i)]) continue;
         bool complete = true;
         for (int k = 1; k <= cts && complete; ++k) {
             const std::size_t v = At(star.VariableID[At(k)]);
-            if (!data.Present[v][At(i)]) {
+            if (!data.Present()[v][At(i)]) {
                 complete = false;
                 continue;
             }
-            const double x = data.Continuous[v][At(i)];
+            const double x = data.Continuous()[v][At(i)];
             if (!reached[At(k)]) {
                 star.Maxs[At(k)] = x;
                 star.Mins[At(k)] = x;

@@ -157,12 +157,12 @@ StarWindow::~StarWindow() = default;
 
 void StarWindow::FillPopups()
 {
-    const int variables = UBound(DataSet->Model().ContinuousVariable);
+    const int variables = UBound(DataSet->Model().ContinuousVariable());
     Rotation.assign(At(std::max(variables, 0)) + 1, 0.625);
     Rotation[0] = 0.0;
     SelectBox->clear();
     for (int i = 1; i <= variables; ++i)
-        SelectBox->AddRow(DataSet->Model().ContinuousVariable[At(i)], DataSet->Model().ColumnOfNumeric(i));
+        SelectBox->AddRow(DataSet->Model().ContinuousVariable()[At(i)], DataSet->Model().ColumnOfNumeric(i));
     ChernoffMapWindow->FillVariables(*DataSet);
 }
 

@@ -63,7 +63,7 @@ void DrawBoxPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x,
                  const QString& label, const BoxChoice& choice)
 {
     const bool horizontal = choice.Horizontal;
-    const int groups = split > 0 && split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
+    const int groups = split > 0 && split <= UBound(data.Groups()) ? data.Groups()[At(split)] : 0;
     if (groups > MaxBoxes) return Graphs::DrawRefusal(plot, TooManyBoxes(groups));
     if (!StartValueAxis(plot, x, label, horizontal)) return;
     const int extent = plot.WidthSwap(horizontal);

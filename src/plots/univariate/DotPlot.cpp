@@ -31,7 +31,7 @@ void DrawDotPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x,
     const int span = plot.WidthSwap(horizontal);
     // Past the levels a reader can tell apart, the most frequent each in a band, the
     // others together in the last.
-    const int levels = split > 0 && split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
+    const int levels = split > 0 && split <= UBound(data.Groups()) ? data.Groups()[At(split)] : 0;
     const bool together = split > 0 && DrawsLevelsTogether(data, split);
     const int bands = together ? LevelsApart(data, split) + 1 : levels;
     ReserveShapes(plot, UBound(x), 0, 1, bands);

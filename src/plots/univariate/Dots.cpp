@@ -94,8 +94,8 @@ void DrawDots(PlotClass& plot, const DataModel& data, std::vector<double>& value
     plot.Opacity = 80;
     for (int i = 1; i <= n; ++i) {
         const int r = i <= UBound(rows) ? rows[At(i)] : 0;
-        if (r < 1 || r > UBound(data.Observation)) continue;
-        const ObservationClass& observation = data.Observation.Step(At(r), 0.08);
+        if (r < 1 || r > UBound(data.Observation())) continue;
+        const ObservationClass& observation = data.Observation().Step(At(r), 0.08);
         const double q = centre + jitter * observation.PositionY / 2;
         const double p = plot.YTransformSwap(values[At(i)], swap);
         plot.CurrentObservation = r;

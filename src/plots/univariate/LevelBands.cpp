@@ -50,9 +50,9 @@ void DrawLevelBands(PlotClass& plot, const DataModel& data, const std::vector<do
     // The labels read where the model keeps them: half a million copied took longer than
     // the drawing.
     static const std::vector<QString> noLabels;
-    const bool named = split >= 1 && split <= UBound(data.Group) && split <= UBound(data.Groups);
-    const std::vector<QString>& labels = named ? data.Group[At(split)].Name : noLabels;
-    const int labelled = named ? std::min(data.Groups[At(split)], UBound(labels)) : 0;
+    const bool named = split >= 1 && split <= UBound(data.Group()) && split <= UBound(data.Groups());
+    const std::vector<QString>& labels = named ? data.Group()[At(split)].Name : noLabels;
+    const int labelled = named ? std::min(data.Groups()[At(split)], UBound(labels)) : 0;
     auto label = [&](int level) {
         if (!restName.isEmpty() && level == bands) return restName;
         return level >= 1 && level <= std::min(labelled, bands) ? labels[At(level)] : QString();

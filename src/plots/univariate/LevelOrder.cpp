@@ -24,11 +24,11 @@ std::vector<int> BandOrder(std::vector<double> keys, bool reverse)
 
 std::vector<double> LevelMeans(const DataModel& data, int variable, int split)
 {
-    const int levels = split >= 1 && split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
+    const int levels = split >= 1 && split <= UBound(data.Groups()) ? data.Groups()[At(split)] : 0;
     std::vector<double> sums(At(levels) + 1, 0.0), counts(At(levels) + 1, 0.0);
-    const bool codesExist = split >= 1 && split <= UBound(data.Code);
+    const bool codesExist = split >= 1 && split <= UBound(data.Code());
     auto code = [&](int r) {
-        const std::vector<int>& codes = data.Code[At(split)];
+        const std::vector<int>& codes = data.Code()[At(split)];
         return r <= UBound(codes) ? codes[At(r)] : 0;
     };
     Extraction::Walk(
@@ -39,7 +39,7 @@ std::vector<double> LevelMeans(const DataModel& data, int variable, int split)
         },
         [&](int r) {
             const int k = code(r);
-            sums[At(k)] += data.Continuous[At(variable)][At(r)];
+            sums[At(k)] += data.Continuous()[At(variable)][At(r)];
             counts[At(k)] += 1;
         });
     std::vector<double> means(At(levels) + 1, 0.0);

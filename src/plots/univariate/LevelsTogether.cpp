@@ -20,7 +20,7 @@ constexpr double kNoteMargin = 4;
 
 int Levels(const DataModel& data, int split)
 {
-    return split >= 1 && split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
+    return split >= 1 && split <= UBound(data.Groups()) ? data.Groups()[At(split)] : 0;
 }
 
 } // namespace

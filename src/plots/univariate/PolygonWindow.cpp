@@ -256,8 +256,8 @@ void PolygonWindow::ShowQuantileControls()
 
 void PolygonWindow::Extract()
 {
-    VID = Treated(ChosenContinuous(DataSet->Model(), VariableMenu), DataSet->Model().TreatAsContinuous);
-    GID = SplitShown() ? Treated(ChosenCategorical(DataSet->Model(), GroupMenu), DataSet->Model().TreatAsCategorical) : 0;
+    VID = Treated(ChosenContinuous(DataSet->Model(), VariableMenu), DataSet->Model().TreatAsContinuous());
+    GID = SplitShown() ? Treated(ChosenCategorical(DataSet->Model(), GroupMenu), DataSet->Model().TreatAsCategorical()) : 0;
     const QString transform = TransformMenu->currentText();
     const bool split = GID > 0;
     if (split) {

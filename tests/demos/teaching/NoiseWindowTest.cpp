@@ -92,7 +92,7 @@ protected:
     static QStringList Column(const DataWindow& data, int column)
     {
         QStringList cells;
-        for (int r = 0; r < data.Model().Sheet->RowCount(); ++r) cells << data.Model().Sheet->Cell(r, column);
+        for (int r = 0; r < data.Model().Sheet()->RowCount(); ++r) cells << data.Model().Sheet()->Cell(r, column);
         return cells;
     }
     static QStringList Items(const QComboBox* menu)
@@ -118,18 +118,18 @@ TEST_F(NoiseWindowTest, WhiteNoiseOfThirtyTwoNotes)
     DataWindow* data = Generate();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->windowTitle(), "White Noise");
-    EXPECT_EQ(data->Model().OriginalVariables, 3);
-    EXPECT_EQ(data->Model().Sheet->Heading(0), "Note");
-    EXPECT_EQ(data->Model().Sheet->Heading(1), "Pitch");
-    EXPECT_EQ(data->Model().Sheet->Heading(2), "Duration");
+    EXPECT_EQ(data->Model().OriginalVariables(), 3);
+    EXPECT_EQ(data->Model().Sheet()->Heading(0), "Note");
+    EXPECT_EQ(data->Model().Sheet()->Heading(1), "Pitch");
+    EXPECT_EQ(data->Model().Sheet()->Heading(2), "Duration");
     QStringList notes;
     for (int i = 1; i <= 32; ++i) notes << QString::number(i);
     EXPECT_EQ(Column(*data, 0), notes);
     // Durations are the first 32 draws, pitches the next 32, with four significant figures.
     const QStringList cycle{"0.1250", "0.5000", "0.06250"};
     for (int r = 0; r < 32; ++r) {
-        EXPECT_EQ(data->Model().Sheet->Cell(r, 2), cycle[r % 3]) << r;
-        EXPECT_EQ(data->Model().Sheet->Cell(r, 1), cycle[(r + 32) % 3]) << r;
+        EXPECT_EQ(data->Model().Sheet()->Cell(r, 2), cycle[r % 3]) << r;
+        EXPECT_EQ(data->Model().Sheet()->Cell(r, 1), cycle[(r + 32) % 3]) << r;
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(NoiseWindowTest, UniformWithDiceThrowsOneDiePerNote)
     A().DiceCheck()->setChecked(true);
     const QStringList faces{"1", "3", "6"};
     DataWindow* data = Generate();
-    for (int r = 0; r < 8; ++r) EXPECT_EQ(data->Model().Sheet->Cell(r, 2), faces[r % 3]) << r;
+    for (int r = 0; r < 8; ++r) EXPECT_EQ(data->Model().Sheet()->Cell(r, 2), faces[r % 3]) << r;
     EXPECT_TRUE(Enabled("FileClose"));
 }
 

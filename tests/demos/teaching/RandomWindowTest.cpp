@@ -83,7 +83,7 @@ protected:
     static std::vector<QString> Cells(const DataWindow& data)
     {
         std::vector<QString> cells;
-        for (int r = 0; r < data.Model().Sheet->RowCount(); ++r) cells.push_back(data.Model().Sheet->Cell(r, 0));
+        for (int r = 0; r < data.Model().Sheet()->RowCount(); ++r) cells.push_back(data.Model().Sheet()->Cell(r, 0));
         return cells;
     }
     void ChooseTab(const char* caption)
@@ -119,8 +119,8 @@ TEST_F(RandomWindowTest, NormalSampleIsWrittenWithDecimalsByItsSpread)
     DataWindow* data = Generate();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->windowTitle(), "Normal");
-    EXPECT_EQ(data->Model().Sheet->Heading(0), "Normal");
-    EXPECT_EQ(data->Model().OriginalVariables, 1);
+    EXPECT_EQ(data->Model().Sheet()->Heading(0), "Normal");
+    EXPECT_EQ(data->Model().OriginalVariables(), 1);
     EXPECT_EQ(data->DataBox()->ColumnWidths(), "100");
     const std::vector<QString> cells = Cells(*data);
     ASSERT_EQ(cells.size(), 5u);
@@ -144,7 +144,7 @@ TEST_F(RandomWindowTest, TwoDiceGiveWholeSumsFromTwoToTwelve)
     ChooseCount("1000");
     DataWindow* data = Generate();
     EXPECT_EQ(data->windowTitle(), "Uniform");
-    EXPECT_EQ(data->Model().Sheet->Heading(0), "Dice");
+    EXPECT_EQ(data->Model().Sheet()->Heading(0), "Dice");
     const std::vector<QString> cells = Cells(*data);
     ASSERT_EQ(cells.size(), 1000u);
     // Throws u = 0, 1/12, ..., 11/12 in pairs: 1 + floor(6u) gives 1,1,2,2,...,6,6.

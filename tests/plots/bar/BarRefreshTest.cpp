@@ -148,7 +148,7 @@ TEST_F(BarRefreshTest, ContextualClickPopsUpTheColourMenu)
         ASSERT_NE(gear, nullptr);
         gear->trigger();
         colour->hide();
-        EXPECT_EQ(data->Model().ColourVariable, data->Model().VariableID("gear"));
+        EXPECT_EQ(data->Model().ColourVariable(), data->Model().VariableID("gear"));
         EXPECT_GT(Picture().Count(), shapes);
     }
 }

@@ -187,10 +187,10 @@ TEST_F(CircularWindowTest, MeanDirectionAgreesWithR)
         ColourBy(QStringLiteral("Site"));
         const int g = data->Model().CategoricalID(QStringLiteral("Site"));
         lines = Lines();
-        ASSERT_EQ(static_cast<int>(lines.size()), data->Model().Groups[g]);
+        ASSERT_EQ(static_cast<int>(lines.size()), data->Model().Groups()[g]);
         const double n = Reference()(name + ".n");
-        for (int l = 1; l <= data->Model().Groups[g]; ++l) {
-            const std::string level = name + ".level." + data->Model().Group[g].Name[l].toStdString();
+        for (int l = 1; l <= data->Model().Groups()[g]; ++l) {
+            const std::string level = name + ".level." + data->Model().Group()[g].Name[l].toStdString();
             EXPECT_NEAR((lines[l - 1].X2 - c.Cx) / c.R, Reference()(level + ".S") / n, 1e-13) << level;
             EXPECT_NEAR((c.Cy - lines[l - 1].Y2) / c.R, Reference()(level + ".C") / n, 1e-13) << level;
         }

@@ -43,7 +43,7 @@ TEST(ChosenVariable, AChoiceFollowsItsColumnWhenAnotherChangesKind)
 
     for (int row = 0; row < 4; ++row) DataWindow::Access{*data}.Edit(row, 1, QStringLiteral("w%1").arg(row));
     data->ClassifyVariables();
-    ASSERT_EQ(data->Model().ContinuousVariable, (std::vector<QString>{QString(), "x", "x"}));
+    ASSERT_EQ(data->Model().ContinuousVariable(), (std::vector<QString>{QString(), "x", "x"}));
     const int chosen = ChosenContinuous(data->Model(), &popup);
     EXPECT_EQ(chosen, 2);
     EXPECT_EQ(data->Model().ColumnOfNumeric(chosen), 3);

@@ -32,7 +32,7 @@ TEST(ColouringColumn, UnivariateColouringIsTheColouringColumns)
     };
     auto data = ModelTest::Load(QString::fromLatin1(kShared));
     for (const Case& c : cases) {
-        data->ColourVariable = c.column;
+        data->SetColourVariable(c.column);
         const Univariate::Colouring colouring = Univariate::ColouringOf(*data);
         EXPECT_EQ(colouring.Is, c.kind) << c.column;
         EXPECT_EQ(colouring.Variable, c.variable) << c.column;
@@ -43,10 +43,10 @@ TEST(ColouringColumn, UnivariateColouringIsTheColouringColumns)
 TEST(ColouringColumn, TimeSeriesGroupsByTheColouringColumn)
 {
     auto data = ModelTest::Load(QString::fromLatin1(kShared));
-    data->ColourVariable = 2;
+    data->SetColourVariable(2);
     const TimeSeries::Series series = TimeSeries::Extract(*data, 3, 2, QStringLiteral("x"), QStringLiteral("None"));
     EXPECT_EQ(series.ColourID, 2);
-    EXPECT_EQ(series.Levels, data->Code[2]); // every row has both values: one pair per row
+    EXPECT_EQ(series.Levels, data->Code()[2]); // every row has both values: one pair per row
     EXPECT_EQ(series.LevelCounts, (std::vector<double>{0, 3, 3}));
     EXPECT_EQ(series.Response, (std::vector<double>{0, 16, 15, 14, 13, 12, 11}));
 }

@@ -322,10 +322,10 @@ TEST_F(EffectsWindowTest, ColouringByAManyLevelFactorReadsTheRowsAFewTimesOnly)
     const int c = data->Model().CategoricalID(QStringLiteral("C"));
     const int y = data->Model().ContinuousID(QStringLiteral("Y"));
     std::vector<int> expected;
-    for (int level = 1; level <= data->Model().Groups[static_cast<std::size_t>(c)]; ++level)
+    for (int level = 1; level <= data->Model().Groups()[static_cast<std::size_t>(c)]; ++level)
         for (int r = 1; r <= kRows; ++r)
-            if (data->Model().Code[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] == level &&
-                data->Model().Present[static_cast<std::size_t>(y)][static_cast<std::size_t>(r)])
+            if (data->Model().Code()[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] == level &&
+                data->Model().Present()[static_cast<std::size_t>(y)][static_cast<std::size_t>(r)])
                 expected.push_back(r);
     EXPECT_EQ(std::vector<int>(Plot().SObs.begin() + 1, Plot().SObs.end()), expected);
 }
@@ -371,11 +371,11 @@ TEST_F(EffectsWindowTest, ColouringByManyLevelsDrawsTheMostFrequentApartAndTheRe
     const std::vector<int>& slot = EffectsWindow::Access{*window}.Slots().Slot;
     // The pooled mean of the levels past the legend's, slot by slot.
     std::vector<double> sum(4, 0.0), count(4, 0.0);
-    for (int r = 1; r <= model.Observations; ++r) {
+    for (int r = 1; r <= model.Observations(); ++r) {
         const std::size_t at = static_cast<std::size_t>(r);
-        if (model.Code[static_cast<std::size_t>(c)][at] <= Graphs::MostListedLevels) continue;
-        const std::size_t s = static_cast<std::size_t>(slot[static_cast<std::size_t>(model.Code[static_cast<std::size_t>(m)][at])]);
-        sum[s] += model.Continuous[static_cast<std::size_t>(y)][at];
+        if (model.Code()[static_cast<std::size_t>(c)][at] <= Graphs::MostListedLevels) continue;
+        const std::size_t s = static_cast<std::size_t>(slot[static_cast<std::size_t>(model.Code()[static_cast<std::size_t>(m)][at])]);
+        sum[s] += model.Continuous()[static_cast<std::size_t>(y)][at];
         count[s] += 1;
     }
     std::vector<double> grey;

@@ -284,8 +284,8 @@ TEST_F(LogisticPlotTest, AColourGroupWithoutTheShownLevelDrawsNoCurve)
     const int g = data->Model().CategoricalID(QStringLiteral("G"));
     auto segments = [&](const char* group) {
         int level = 0;
-        for (int j = 1; j <= data->Model().Groups[static_cast<std::size_t>(g)]; ++j)
-            if (data->Model().Group[static_cast<std::size_t>(g)].Name[static_cast<std::size_t>(j)] == QLatin1String(group)) level = j;
+        for (int j = 1; j <= data->Model().Groups()[static_cast<std::size_t>(g)]; ++j)
+            if (data->Model().Group()[static_cast<std::size_t>(g)].Name[static_cast<std::size_t>(j)] == QLatin1String(group)) level = j;
         EXPECT_GT(level, 0) << group;
         int count = 0;
         for (const Shape& shape : Plot().Vectors.Shapes)

@@ -71,8 +71,8 @@ TEST_F(QQGlimmetTest, SymbolsKeepTheirDistancesAndTheSearchEndsOnAHalfStep)
         const std::vector<Symbol> symbols = Symbols(Picture());
         const int feed = data->Model().CategoricalID("feed");
         const auto count = [&](int k) {
-            return std::count(data->Model().Code[static_cast<std::size_t>(feed)].begin(),
-                              data->Model().Code[static_cast<std::size_t>(feed)].end(), k);
+            return std::count(data->Model().Code()[static_cast<std::size_t>(feed)].begin(),
+                              data->Model().Code()[static_cast<std::size_t>(feed)].end(), k);
         };
         ASSERT_EQ(static_cast<long>(symbols.size()), count(1) + count(2));
         const double centre = (Plot().Left + Plot().Right) / 2;

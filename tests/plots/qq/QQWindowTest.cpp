@@ -29,8 +29,8 @@ TEST_F(QQWindowTest, OpensOnTheFirstTwoLevels)
     EXPECT_EQ(Reach().GroupMenu()->currentText(), "feed");
     const int feed = data->Model().CategoricalID("feed");
     std::vector<std::string> levels;
-    for (int i = 1; i <= data->Model().Groups[static_cast<std::size_t>(feed)]; ++i)
-        levels.push_back(data->Model().Group[static_cast<std::size_t>(feed)].Name[static_cast<std::size_t>(i)].toStdString());
+    for (int i = 1; i <= data->Model().Groups()[static_cast<std::size_t>(feed)]; ++i)
+        levels.push_back(data->Model().Group()[static_cast<std::size_t>(feed)].Name[static_cast<std::size_t>(i)].toStdString());
     EXPECT_EQ(Items(Reach().XMenu()), levels);
     EXPECT_EQ(Items(Reach().YMenu()), levels);
     EXPECT_EQ(Reach().XMenu()->currentIndex(), 0);

@@ -135,7 +135,7 @@ TEST_F(ScatterWindowTest, OneCurvePerColourLevel)
     const ReferenceValues& r = ScatterTest::Reference();
     const PlotClass& plot = Plot();
     for (int level = 1; level <= 2; ++level) {
-        const std::string name = data->Model().Group[Arrays::At(data->Model().CategoricalID(QStringLiteral("am")))].Name[Arrays::At(level)].toStdString();
+        const std::string name = data->Model().Group()[Arrays::At(data->Model().CategoricalID(QStringLiteral("am")))].Name[Arrays::At(level)].toStdString();
         const std::vector<double>& line = r.Raw("mtcars." + name + ".line");
         const auto lines = Lines(80, Numerics::GroupColour(level));
         ASSERT_FALSE(lines.empty()) << name;

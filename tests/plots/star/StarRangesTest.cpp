@@ -95,11 +95,17 @@ TEST(StarRangesNames, TicksStandForTheirColumns)
     EXPECT_EQ(Items(star.VariableID), (std::vector<int>{4, 1}));
     EXPECT_EQ(star.Order.size(), 5u);
 
-    // The data window gains a continuous variable: its rotation setting is there to read.
+    // The data gain a continuous variable (a numeric column classified anew): its rotation
+    // setting is there to read.
     star.Rotation.assign(3, 0.625);
-    data->ContinuousVariable.push_back(QStringLiteral("Extra"));
+    const int extra = data->Cells.ColumnCount();
+    data->Cells.SetColumnCount(extra + 1);
+    data->Cells.SetHeading(extra, QStringLiteral("Extra"));
+    data->Cells.SetColumnCells(extra, std::vector<QString>(static_cast<std::size_t>(data->Observations()), QStringLiteral("1.5")));
+    ASSERT_TRUE(data->Build());
+    ASSERT_EQ(UBound(data->ContinuousVariable()), 5);
     Multivariate::GetRanges(*data, star);
-    EXPECT_EQ(UBound(star.Rotation), UBound(data->ContinuousVariable));
+    EXPECT_EQ(UBound(star.Rotation), UBound(data->ContinuousVariable()));
     EXPECT_EQ(star.Rotation.back(), 0.625);
 }
 

@@ -56,8 +56,8 @@ inline std::unique_ptr<ModelTest::PlainData> Iris(const char* file, bool notSeto
 {
     auto data = ModelTest::Load(Fixture(file));
     if (notSetosa) {
-        const CategoricalColumn& species = data->Categorical[Arrays::At(data->CategoricalID(QStringLiteral("Species")))];
-        for (int i = 1; i <= data->Observations; ++i) data->Sliced[Arrays::At(i)] = species[Arrays::At(i)] != u"setosa";
+        const CategoricalColumn& species = data->Categorical()[Arrays::At(data->CategoricalID(QStringLiteral("Species")))];
+        for (int i = 1; i <= data->Observations(); ++i) data->SetSliced(i, species[Arrays::At(i)] != u"setosa");
     }
     return data;
 }

@@ -63,7 +63,7 @@ protected:
     std::vector<QString> Order()
     {
         std::vector<QString> headings;
-        for (int c : ModelTest::Items(A().Order())) headings.push_back(data->Model().Variable[At(c)]);
+        for (int c : ModelTest::Items(A().Order())) headings.push_back(data->Model().Variable()[At(c)]);
         return headings;
     }
 };
@@ -86,7 +86,7 @@ TEST_F(StarWindowTest, OpensFromItsMenuItemWithNothingTicked)
     // then treats as categorical.
     const int width = data->Model().VariableID(QStringLiteral("Sepal.Width"));
     std::vector<QString> twoValues;
-    for (int j = 1; j <= data->Model().Observations; ++j) twoValues.push_back(j % 2 ? QStringLiteral("3") : QStringLiteral("2"));
+    for (int j = 1; j <= data->Model().Observations(); ++j) twoValues.push_back(j % 2 ? QStringLiteral("3") : QStringLiteral("2"));
     ColumnWriter::WriteAt(*data, width - 1, twoValues);
     DataWindow::Access{*data}.TreatColumnAs(width, true);
     item.trigger();

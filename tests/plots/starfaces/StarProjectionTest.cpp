@@ -271,7 +271,7 @@ TEST_F(StarProjection, IrisAgreesWithR)
 {
     data = std::make_unique<DataWindow>();
     data->ImportData(PlotTest::FixtureText(QStringLiteral("analyses/iris.txt")));
-    ASSERT_EQ(data->Model().Observations, 150);
+    ASSERT_EQ(data->Model().Observations(), 150);
     plot->DataSet = data.get();
     const ReferenceValues& r = ReferenceValues::Get("../plots/star/projection-reference.txt");
     struct Case {
@@ -289,20 +289,20 @@ TEST_F(StarProjection, IrisAgreesWithR)
         star.Rotation.assign(5, 0.625);
         for (std::size_t k = 0; k < c.Columns.size(); ++k) {
             const int v = c.Columns[k];
-            double low = data->Model().Continuous[static_cast<std::size_t>(v)][1], high = low;
-            for (int i = 1; i <= data->Model().Observations; ++i) {
-                low = std::min(low, data->Model().Continuous[static_cast<std::size_t>(v)][static_cast<std::size_t>(i)]);
-                high = std::max(high, data->Model().Continuous[static_cast<std::size_t>(v)][static_cast<std::size_t>(i)]);
+            double low = data->Model().Continuous()[static_cast<std::size_t>(v)][1], high = low;
+            for (int i = 1; i <= data->Model().Observations(); ++i) {
+                low = std::min(low, data->Model().Continuous()[static_cast<std::size_t>(v)][static_cast<std::size_t>(i)]);
+                high = std::max(high, data->Model().Continuous()[static_cast<std::size_t>(v)][static_cast<std::size_t>(i)]);
             }
             star.VariableID.push_back(v);
             star.Include.push_back(v);
-            star.VariableName.push_back(data->Model().ContinuousVariable[static_cast<std::size_t>(v)]);
+            star.VariableName.push_back(data->Model().ContinuousVariable()[static_cast<std::size_t>(v)]);
             star.Mins.push_back(low);
             star.Maxs.push_back(high);
             star.Rotation[static_cast<std::size_t>(v)] = c.Settings[k];
         }
         star.Cts = static_cast<int>(c.Columns.size());
-        for (int i = 1; i <= data->Model().Observations; ++i) star.P.push_back(i);
+        for (int i = 1; i <= data->Model().Observations(); ++i) star.P.push_back(i);
         Draw(star);
 
         const std::string tag = c.Tag;

@@ -57,7 +57,7 @@ protected:
         const auto points = Multivariate::ChiSquarePointsOf(*data, star);
         ASSERT_TRUE(points.has_value()) << set;
         ASSERT_EQ(points->Distance.size(), At(n + 1));
-        std::vector<bool> seen(At(data->Observations + 1), false);
+        std::vector<bool> seen(At(data->Observations() + 1), false);
         for (int r = 1; r <= n; ++r) {
             const int row = points->Observation[At(r)];
             ASSERT_TRUE(R().Has(Key(set, "d2", row))) << set << " row " << row;

@@ -55,16 +55,16 @@ inline StarFields RangesOf(const DataModel& data, const QStringList& ticked)
     }
     std::vector<double> low(At(c + 1), 0.0), high(At(c + 1), 0.0);
     std::vector<bool> seen(At(c + 1), false);
-    for (int i = 1; i <= data.Observations; ++i) {
-        if (!data.Sliced[At(i)]) continue;
+    for (int i = 1; i <= data.Observations(); ++i) {
+        if (!data.Sliced()[At(i)]) continue;
         bool complete = true;
         for (int k = 1; k <= c && complete; ++k) {
             const int v = id[At(k)];
-            if (!data.Present[At(v)][At(i)]) {
+            if (!data.Present()[At(v)][At(i)]) {
                 complete = false;
                 continue;
             }
-            const double x = data.Continuous[At(v)][At(i)];
+            const double x = data.Continuous()[At(v)][At(i)];
             if (!seen[At(k)]) {
                 low[At(k)] = high[At(k)] = x;
                 seen[At(k)] = true;

@@ -140,7 +140,7 @@ TEST_F(PolygonDotTest, DotsDriftAtEachRedrawWhateverTheOrderOfTheValues)
         return ys;
     };
     std::vector<double> drift;
-    for (int r = 1; r <= 3; ++r) drift.push_back(data->Model().Observation[static_cast<std::size_t>(r)].PositionY);
+    for (int r = 1; r <= 3; ++r) drift.push_back(data->Model().Observation()[static_cast<std::size_t>(r)].PositionY);
     const std::vector<double> before = positions();
     ASSERT_EQ(before.size(), 3u);
     window->DrawPlot();
@@ -151,9 +151,9 @@ TEST_F(PolygonDotTest, DotsDriftAtEachRedrawWhateverTheOrderOfTheValues)
     const int centre = (Dots().Top + Dots().Bottom) / 2;
     for (int i = 1; i <= 3; ++i) {
         const int r = Dots().SObs[static_cast<std::size_t>(i)];
-        const double expected = centre + 25 * data->Model().Observation[static_cast<std::size_t>(r)].PositionY / 2;
+        const double expected = centre + 25 * data->Model().Observation()[static_cast<std::size_t>(r)].PositionY / 2;
         EXPECT_EQ(Dots().SY[static_cast<std::size_t>(i)], std::lround(expected)) << i;
-        EXPECT_NE(data->Model().Observation[static_cast<std::size_t>(r)].PositionY, drift[static_cast<std::size_t>(r - 1)]);
+        EXPECT_NE(data->Model().Observation()[static_cast<std::size_t>(r)].PositionY, drift[static_cast<std::size_t>(r - 1)]);
     }
 }
 
@@ -316,7 +316,7 @@ TEST_F(PolygonDotTest, ManyLevelsShareTheLastBandAndSaySo)
         // The values of levels 51 on (levels come in order of frequency) stand in the last
         // band of 51.
         const DataModel& model = data->Model();
-        const std::vector<int>& codes = model.Code[static_cast<std::size_t>(model.CategoricalID("G"))];
+        const std::vector<int>& codes = model.Code()[static_cast<std::size_t>(model.CategoricalID("G"))];
         const int span = plot.Bottom - plot.Top;
         const int last = Univariate::BandCentre(plot.Top, span, 51, 51);
         const int jitter = Univariate::JitterWidth(span, 51, 25);

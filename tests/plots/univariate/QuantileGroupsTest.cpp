@@ -53,7 +53,7 @@ TEST(QuantileGroups, ManyLevelsTheMostFrequentApartTheRestTogether)
         for (int l = 1; l <= levels; ++l) table += QStringLiteral("L%1\n").arg(l);
         auto data = ModelTest::Load(table);
         const int split = data->CategoricalID("G");
-        ASSERT_EQ(data->Groups[static_cast<std::size_t>(split)], levels);
+        ASSERT_EQ(data->Groups()[static_cast<std::size_t>(split)], levels);
         const bool together = levels > Graphs::MostListedLevels + 1;
         const int groups = together ? Graphs::MostListedLevels + 1 : levels;
         EXPECT_EQ(Univariate::GroupCount(*data, split), groups) << levels;
