@@ -22,6 +22,9 @@ class PlotClass {
 public:
     // Makes the plot for the canvas: pictures of the canvas's size, a white background.
     explicit PlotClass(Canvas* canvas);
+    // Makes a plot with no canvas, of that size at that device pixel ratio: drawn on any
+    // thread (beside its window) and shown on a canvas later. Clear keeps the size.
+    PlotClass(QSize size, double pixelRatio);
     PlotClass(const PlotClass&) = delete;
     PlotClass& operator=(const PlotClass&) = delete;
 
