@@ -28,13 +28,6 @@ bool PlotCanvas::Event_KeyDown(const QString& key)
     return false;
 }
 
-void PlotCanvas::TakePlot(std::unique_ptr<PlotClass> plot)
-{
-    if (!plot) return;
-    plot_ = std::move(plot);
-    plot_->TargetCanvas = this;
-}
-
 void PlotCanvas::DisplayPlot() { plot_->DisplayOnCanvas(this); }
 
 void PlotCanvas::keyPressEvent(QKeyEvent* event)

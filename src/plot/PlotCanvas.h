@@ -18,9 +18,6 @@ public:
     // The plot the canvas shows, made with it and kept as long as it lives.
     PlotClass* Plot() { return plot_.get(); }
     const PlotClass* Plot() const { return plot_.get(); }
-    // The plot becomes one drawn elsewhere (off screen, beside the window); the canvas shows
-    // it from now on and is its target.
-    void TakePlot(std::unique_ptr<PlotClass> plot);
     // Names the window that draws the plot: the point-size keys ask it to redraw.
     void BindParent(PlotParent* window) { parent_ = window; }
 
@@ -33,6 +30,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::unique_ptr<PlotClass> plot_;
+    const std::unique_ptr<PlotClass> plot_;
     PlotParent* parent_ = nullptr;
 };

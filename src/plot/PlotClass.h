@@ -27,6 +27,9 @@ public:
     PlotClass(QSize size, double pixelRatio);
     PlotClass(const PlotClass&) = delete;
     PlotClass& operator=(const PlotClass&) = delete;
+    // A plot drawn off screen moves into the one a window shows, which keeps its identity.
+    PlotClass(PlotClass&&) = default;
+    PlotClass& operator=(PlotClass&&) = default;
 
     // ---- Fields (public: windows set several of them between Clear and the drawing) ----
     int Top = 10;    // pixel row of the frame's top edge; Ymax maps here

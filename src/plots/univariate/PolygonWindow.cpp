@@ -378,15 +378,17 @@ void PolygonWindow::ShowDrawn(Univariate::PolygonDrawn& drawn)
     // The dots moved their observations a step, as a drawing on this thread would have.
     DataSet->Model().Observation.Follow(drawn.Observations);
 
+    // The drawing moves into the plot the tab shows, which stays the same object.
     drawn.Plot->DataSet = DataSet;
     const Tab tab = ShownTab();
     if (tab == Tab::Dot) {
-        DotCanvas->TakePlot(std::move(drawn.Plot));
+        drawn.Plot->TargetCanvas = DotCanvas;
+        *DotCanvas->Plot() = std::move(*drawn.Plot);
         DotCanvas->ShowPicture(DotCanvas->Plot()->Buffer);
         return;
     }
     drawn.Plot->TargetCanvas = DensityCanvas;
-    WindowPlot = std::move(drawn.Plot);
+    *WindowPlot = std::move(*drawn.Plot);
     Canvas* shownOn = tab == Tab::Histogram ? HistogramCanvas
                       : tab == Tab::Density ? DensityCanvas
                       : tab == Tab::Box     ? BoxCanvas

@@ -221,14 +221,14 @@ TEST_F(PolygonDotTest, KMeansShadingAgreesWithRAndStopsShortOnlyHorizontally)
             if (r.FillColour == shade) found.push_back(r);
         return found;
     };
-    // Each drawing is a plot of its own: read the one shown now.
-    auto valueAt = [&](double pixel) { return Dots().Xmin + (pixel - Dots().Left) / PixelsPerUnitX(Dots()); };
+    const PlotClass& plot = Dots();
+    auto valueAt = [&](double pixel) { return plot.Xmin + (pixel - plot.Left) / PixelsPerUnitX(plot); };
     auto boundary = [&](int k, int j) { return (kmeans[k - 2][j].toDouble() + kmeans[k - 2][j + 1].toDouble()) / 2; };
 
     Choose(Reach().ClusterMenu(), "2-means");
     auto rects = shaded();
     ASSERT_EQ(rects.size(), 1u);
-    EXPECT_DOUBLE_EQ(rects[0].X - rects[0].Width / 2, Dots().Left);
+    EXPECT_DOUBLE_EQ(rects[0].X - rects[0].Width / 2, plot.Left);
     EXPECT_NEAR(valueAt(rects[0].X + rects[0].Width / 2 + 3), boundary(2, 1), 1e-12 * 5);
     EXPECT_EQ(rects[0].Height, 25 + 4);
 
@@ -238,16 +238,16 @@ TEST_F(PolygonDotTest, KMeansShadingAgreesWithRAndStopsShortOnlyHorizontally)
     EXPECT_NEAR(valueAt(rects[1].X - rects[1].Width / 2), boundary(5, 2), 1e-12 * 5);
     EXPECT_NEAR(valueAt(rects[1].X + rects[1].Width / 2), boundary(5, 3), 1e-12 * 5);
     EXPECT_NEAR(valueAt(rects[2].X - rects[2].Width / 2), boundary(5, 4), 1e-12 * 5);
-    EXPECT_DOUBLE_EQ(rects[2].X + rects[2].Width / 2, Dots().Right);
+    EXPECT_DOUBLE_EQ(rects[2].X + rects[2].Width / 2, plot.Right);
 
     // Values up the vertical axis: cluster 1 from the bottom edge exactly to the boundary.
     window->MenuAction(Command::EditSwapAxes);
     Choose(Reach().ClusterMenu(), "2-means");
     rects = shaded();
     ASSERT_EQ(rects.size(), 1u);
-    EXPECT_DOUBLE_EQ(rects[0].Y - rects[0].Height / 2, Dots().Bottom);
+    EXPECT_DOUBLE_EQ(rects[0].Y - rects[0].Height / 2, plot.Bottom);
     const double top = rects[0].Y + rects[0].Height / 2;
-    EXPECT_NEAR(Dots().Ymin + (Dots().Bottom - top) / PixelsPerUnitY(Dots()), boundary(2, 1), 1e-12 * 5);
+    EXPECT_NEAR(plot.Ymin + (plot.Bottom - top) / PixelsPerUnitY(plot), boundary(2, 1), 1e-12 * 5);
 }
 
 TEST_F(PolygonDotTest, AnEmptyClusterShadesNothingBesideIt)

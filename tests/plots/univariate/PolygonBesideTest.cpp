@@ -37,18 +37,19 @@ protected:
         Open(LargeText());
         ASSERT_TRUE(BesideWait::AllShown());
     }
-    // Every plot the window's plot becomes until the work beside it has shown.
-    std::set<const PlotClass*> PlotsUntilShown()
+    // Every picture the canvas shows, from the one it shows now until the work beside the
+    // window has shown.
+    std::set<qint64> PicturesUntilShown(const Canvas* canvas)
     {
-        std::set<const PlotClass*> shown{Reach().WindowPlot().get()};
+        std::set<qint64> shown{canvas->Picture().cacheKey()};
         QElapsedTimer timer;
         timer.start();
         QCoreApplication::processEvents();
         while (BesideWork::Pending() > 0 && timer.elapsed() < 60000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            shown.insert(Reach().WindowPlot().get());
+            shown.insert(canvas->Picture().cacheKey());
         }
-        shown.insert(Reach().WindowPlot().get());
+        shown.insert(canvas->Picture().cacheKey());
         return shown;
     }
     // A second window on the same data showing that tab, with the Display popup at `display`
@@ -90,17 +91,17 @@ TEST_F(PolygonBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheN
     ShowTab(QStringLiteral("Histogram"));
     ASSERT_TRUE(BesideWait::AllShown());
     ASSERT_EQ(UBound(Reach().X()), 60000);
-    const PlotClass* before = Reach().WindowPlot().get();
+    const qint64 before = Reach().HistogramCanvas()->Picture().cacheKey();
     {
         HeldSteps held;
         Choose(Reach().DisplayMenu(), QStringLiteral("Count"));
         ASSERT_TRUE(Reach().Drawing()->Running()) << "60,000 rows are drawn beside the window";
-        EXPECT_EQ(Reach().WindowPlot().get(), before) << "nothing shows before the drawing ends";
+        EXPECT_EQ(Reach().HistogramCanvas()->Picture().cacheKey(), before) << "nothing shows before the drawing ends";
         ASSERT_TRUE(DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("5000")));
         QCoreApplication::processEvents();
     }
-    const std::set<const PlotClass*> shown = PlotsUntilShown();
-    EXPECT_EQ(shown.size(), 2u) << "one drawing shown after the plot before: the drawing of the old data never shows";
+    const std::set<qint64> shown = PicturesUntilShown(Reach().HistogramCanvas());
+    EXPECT_EQ(shown.size(), 2u) << "one drawing shown after the one before: the drawing of the old data never shows";
     EXPECT_EQ(Reach().WindowPlot()->Xmax >= 5000, true);
     ExpectSamePicture(*Reach().WindowPlot(), Fresh("Histogram", QStringLiteral("Count")));
 }
@@ -114,7 +115,7 @@ TEST_F(PolygonBesideTest, SwitchingTabsDuringADrawingShowsTheLastTabOnly)
         ASSERT_TRUE(Reach().Drawing()->Running());
         ShowTab(QStringLiteral("Quantile"));
     }
-    const std::set<const PlotClass*> shown = PlotsUntilShown();
+    const std::set<qint64> shown = PicturesUntilShown(Reach().NormalCanvas());
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_TRUE(Reach().BoxCanvas()->Picture().isNull()) << "the Box tab's drawing never showed";
     EXPECT_FALSE(Reach().NormalCanvas()->Picture().isNull());
@@ -131,7 +132,7 @@ TEST_F(PolygonBesideTest, CancelAndClosingStopTheDrawing)
         OpenLarge();
         ShowTab(QStringLiteral("Histogram"));
         ASSERT_TRUE(BesideWait::AllShown());
-        const PlotClass* before = Reach().WindowPlot().get();
+        const qint64 before = Reach().HistogramCanvas()->Picture().cacheKey();
         const std::vector<double> values = Reach().X();
         HeldSteps held;
         Choose(Reach().TransformMenu(), QStringLiteral("Square"));
@@ -143,7 +144,7 @@ TEST_F(PolygonBesideTest, CancelAndClosingStopTheDrawing)
         EXPECT_FALSE(Reach().Drawing()->Running());
         EXPECT_EQ(BesideWork::Pending(), 0);
         QCoreApplication::processEvents();
-        EXPECT_EQ(Reach().WindowPlot().get(), before);
+        EXPECT_EQ(Reach().HistogramCanvas()->Picture().cacheKey(), before);
         EXPECT_EQ(Reach().X(), values);
     }
 }
