@@ -6,6 +6,7 @@
 #include "data/DataWindow.h"
 #include "data/EditColourMenuItem.h"
 #include "data/LabelWindow.h"
+#include "data/ModelColours.h"
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 #include "plot/Colours.h"
@@ -63,17 +64,7 @@ void DataWindow::ShowColourMenu() const
     for (int i = 0; i < items.size(); ++i) items[i]->setChecked(i == model_.ColourVariable());
 }
 
-::Colour DataWindow::ObservationColour(int j) const
-{
-    if (j < 1 || j > model_.Observations() || j > UBound(model_.Observation())) return Colours::Black;
-    ::Colour base = Colours::Black;
-    if (model_.Colour()) {
-        const double level = model_.Observation()[At(j)].Level;
-        base = model_.Shading() ? Graphs::ShadeColour(level) : Numerics::GroupColour(static_cast<int>(level));
-    }
-    const bool inside = j <= UBound(model_.Sliced()) && model_.Sliced()[At(j)];
-    return inside ? base : Graphs::VeryLight(base);
-}
+::Colour DataWindow::ObservationColour(int j) const { return ObservationColourOf(model_, j); }
 
 void DataWindow::ColoursOff()
 {

@@ -50,6 +50,13 @@ public:
         item.UpdateTrajectory(dt, random);
         return item;
     }
+    // Takes the objects of a copy of this list that a plot moved beside the window, as Step
+    // would have moved these: drawing state, so a list read as const takes them. Only a copy
+    // of as many observations, made, is taken; the caller knows no value changed meanwhile.
+    void Follow(const ObservationList& moved) const
+    {
+        if (moved.count_ == count_ && moved.Made()) items_ = moved.items_;
+    }
     // Whether the objects have been made.
     bool Made() const { return items_->size() == count_ + 1; }
     // Makes the objects now, if they are not yet, from the platform's generator: before a

@@ -1,6 +1,7 @@
 #include "plot/Colours.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -42,6 +43,17 @@ namespace Graphs {
 
 double HueOffset = 0.77;
 
+namespace {
+// The hue of this thread's HueScope; NaN where none lives.
+thread_local double scopedHue = std::numeric_limits<double>::quiet_NaN();
+} // namespace
+
+HueScope::HueScope(double hue) : outer_(scopedHue) { scopedHue = hue; }
+
+HueScope::~HueScope() { scopedHue = outer_; }
+
+double HueInEffect() { return std::isnan(scopedHue) ? HueOffset : scopedHue; }
+
 Colour Lighter(Colour c, double fraction)
 {
     auto lift = [fraction](int k) { return Component(k + fraction * (255 - k)); };
@@ -72,7 +84,7 @@ namespace Numerics {
 Colour GroupColour(int level)
 {
     if (level <= 0) return Colours::Black;
-    double hue = Graphs::HueOffset;
+    double hue = Graphs::HueInEffect();
     if (level >= 2) {
         const double m = level - 1;
         const int c = static_cast<int>(std::floor(std::log(m) / std::log(2.0)));

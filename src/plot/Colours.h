@@ -9,6 +9,22 @@ namespace Graphs {
 // every group colour reads it afresh.
 extern double HueOffset;
 
+// While one lives, group colours drawn on its thread take this hue of level 1 rather than
+// HueOffset: a plot drawn beside its window draws with the hue its window read when it
+// started, and never reads the value the window thread may move meanwhile.
+class HueScope {
+public:
+    explicit HueScope(double hue);
+    ~HueScope();
+    HueScope(const HueScope&) = delete;
+    HueScope& operator=(const HueScope&) = delete;
+
+private:
+    double outer_;
+};
+// The hue of level 1 on this thread: its HueScope's, else HueOffset.
+double HueInEffect();
+
 // The colour moved the given fraction of the way to white.
 Colour Lighter(Colour c, double fraction);
 Colour Lighten(Colour c);   // Lighter by 0.4

@@ -27,6 +27,14 @@ PlotClass::PlotClass(Canvas* canvas) : TargetCanvas(canvas)
     AppendBackground();
 }
 
+PlotClass::PlotClass(QSize size, double pixelRatio)
+{
+    Bottom = size.height() - 45;
+    Right = size.width() - 10;
+    MakePictures(size.width(), size.height(), pixelRatio);
+    AppendBackground();
+}
+
 void PlotClass::MakePictures(int width, int height, double pixelRatio)
 {
     Vectors = VectorPicture{width, std::max(height, 0), {}};
@@ -60,8 +68,8 @@ void PlotClass::YCheck() { Graphs::WidenEmptyRange(Ymin, Ymax); }
 
 void PlotClass::Clear()
 {
-    const QSize size = CanvasSize(TargetCanvas);
-    const double ratio = CanvasRatio(TargetCanvas);
+    const QSize size = TargetCanvas ? CanvasSize(TargetCanvas) : QSize(Vectors.Width, Vectors.Height);
+    const double ratio = TargetCanvas || Buffer.isNull() ? CanvasRatio(TargetCanvas) : Buffer.devicePixelRatio();
     if (Vectors.Width != size.width() || Vectors.Height != size.height()) {
         Bottom = size.height() - 45;
         Right = size.width() - 10;

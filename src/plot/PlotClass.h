@@ -22,8 +22,14 @@ class PlotClass {
 public:
     // Makes the plot for the canvas: pictures of the canvas's size, a white background.
     explicit PlotClass(Canvas* canvas);
+    // Makes a plot with no canvas, of that size at that device pixel ratio: drawn on any
+    // thread (beside its window) and shown on a canvas later. Clear keeps the size.
+    PlotClass(QSize size, double pixelRatio);
     PlotClass(const PlotClass&) = delete;
     PlotClass& operator=(const PlotClass&) = delete;
+    // A plot drawn off screen moves into the one a window shows, which keeps its identity.
+    PlotClass(PlotClass&&) = default;
+    PlotClass& operator=(PlotClass&&) = default;
 
     // ---- Fields (public: windows set several of them between Clear and the drawing) ----
     int Top = 10;    // pixel row of the frame's top edge; Ymax maps here

@@ -35,9 +35,10 @@ void DrawDotPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x,
     const bool together = split > 0 && DrawsLevelsTogether(data, split);
     const int bands = together ? LevelsApart(data, split) + 1 : levels;
     ReserveShapes(plot, UBound(x), 0, 1, bands);
+    std::mt19937_64 random(choice.Seed);
     if (split <= 0) {
         const int jitter = JitterWidth(span, 0, choice.Jitter);
-        DrawDots(plot, data, x, rows, plot.CenterHSwap(horizontal), jitter, 0, choice.Dots);
+        DrawDots(plot, data, x, rows, plot.CenterHSwap(horizontal), jitter, 0, choice.Dots, random);
     } else {
         const int apart = together ? bands - 1 : bands;
         std::vector<int> order;
@@ -55,7 +56,7 @@ void DrawDotPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x,
             plot, data, x, rows, together ? CodesAsDrawn(data, split, codes) : codes, split, order, choice.SplitName,
             horizontal,
             [&](std::vector<double>& band, const std::vector<int>& bandRows, int, int centre) {
-                DrawDots(plot, data, band, bandRows, centre, jitter, 0, choice.Dots);
+                DrawDots(plot, data, band, bandRows, centre, jitter, 0, choice.Dots, random);
             },
             together ? TogetherName(data, split) : QString());
     }

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 class DataModel;
@@ -26,6 +27,9 @@ struct DotPlotChoice {
     bool OrderByMean = true;
     bool Reverse = false;
     int Jitter = 25;           // the jitter setting, 0..50
+    // The seed of the noise the dots' drift draws: the window draws it from the platform's
+    // generator, so the same seed moves the dots alike on any thread.
+    std::uint64_t Seed = 0;
 };
 
 // Draws the dot plot of x(1..n) (x(i) from observation rows(i)) for numeric variable `variable`,

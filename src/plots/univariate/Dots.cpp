@@ -84,7 +84,7 @@ void InlineBox(PlotClass& plot, std::vector<double>& values, double edge, double
 } // namespace
 
 void DrawDots(PlotClass& plot, const DataModel& data, std::vector<double>& values, const std::vector<int>& rows, int centre,
-              int jitter, int group, const DotsChoice& choice)
+              int jitter, int group, const DotsChoice& choice, std::mt19937_64& random)
 {
     const int n = UBound(values);
     if (n < 1) return;
@@ -95,7 +95,7 @@ void DrawDots(PlotClass& plot, const DataModel& data, std::vector<double>& value
     for (int i = 1; i <= n; ++i) {
         const int r = i <= UBound(rows) ? rows[At(i)] : 0;
         if (r < 1 || r > UBound(data.Observation())) continue;
-        const ObservationClass& observation = data.Observation().Step(At(r), 0.08);
+        const ObservationClass& observation = data.Observation().Step(At(r), 0.08, random);
         const double q = centre + jitter * observation.PositionY / 2;
         const double p = plot.YTransformSwap(values[At(i)], swap);
         plot.CurrentObservation = r;

@@ -2,6 +2,7 @@
 // One band of the dot plot: each value's dot at its observation's drifting offset across the
 // band, k-means shading under the dots, and a mean with an interval bar or a small box plot
 // beside them.
+#include <random>
 #include <vector>
 
 class DataModel;
@@ -22,8 +23,9 @@ struct DotsChoice {
 
 // Draws the band of values(1..n), value i of observation rows(i), centred at `centre` on
 // the band axis and spread over `jitter` pixels; `group` colours the summary (0: grey). Each
-// drawn observation's trajectory moves one step. The box plot leaves values sorted.
+// drawn observation's trajectory moves one step, its noise drawn from random. The box plot
+// leaves values sorted.
 void DrawDots(PlotClass& plot, const DataModel& data, std::vector<double>& values, const std::vector<int>& rows, int centre,
-              int jitter, int group, const DotsChoice& choice);
+              int jitter, int group, const DotsChoice& choice, std::mt19937_64& random);
 
 } // namespace Univariate

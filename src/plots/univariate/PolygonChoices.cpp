@@ -8,6 +8,7 @@
 #include "plots/common/ChoiceNames.h"
 #include "plots/univariate/Dots.h"
 #include "plots/univariate/HistogramChoice.h"
+#include "plots/univariate/PolygonStep.h"
 #include "plots/univariate/QuantilePlots.h"
 #include "windowkit/ChoiceTaker.h"
 

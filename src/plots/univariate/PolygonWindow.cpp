@@ -14,15 +14,10 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "plots/common/KernelMenu.h"
-#include "plots/univariate/BoxPlot.h"
+#include "plot/Colours.h"
 #include "plots/univariate/Colouring.h"
-#include "plots/univariate/DotPlot.h"
-#include "plots/univariate/Histogram.h"
-#include "plots/univariate/KernelPlot.h"
-#include "plots/univariate/QuantilePlots.h"
-#include "plots/univariate/LevelsTogether.h"
-#include "plots/univariate/TukeyLambdaPlot.h"
-#include "windowkit/LongWork.h"
+#include "plots/univariate/PolygonStep.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/Popups.h"
 
 #include <QCheckBox>
@@ -177,6 +172,7 @@ PolygonWindow::PolygonWindow(DataSource& data)
     DotCanvas->BindParent(this);
     WindowPlot = std::make_unique<PlotClass>(DensityCanvas);
     WindowPlot->DataSet = DataSet;
+    drawing_ = new BesideWork(this);
 
     LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &PolygonWindow::PlotPanel_Change);
     LongSteps::Connect(QuantileMenu, &QComboBox::currentIndexChanged, this, &PolygonWindow::QuantileMenu_Change);
@@ -254,107 +250,6 @@ void PolygonWindow::ShowQuantileControls()
 
 // ---- The redraw ----
 
-void PolygonWindow::Extract()
-{
-    VID = Treated(ChosenContinuous(DataSet->Model(), VariableMenu), DataSet->Model().TreatAsContinuous());
-    GID = SplitShown() ? Treated(ChosenCategorical(DataSet->Model(), GroupMenu), DataSet->Model().TreatAsCategorical()) : 0;
-    const QString transform = TransformMenu->currentText();
-    const bool split = GID > 0;
-    if (split) {
-        // Filled in the storage of the last extraction, as a redraw comes with every slider step.
-        Extraction::CodedColumn extracted;
-        extracted.Values.swap(X);
-        extracted.Codes.swap(G);
-        extracted.Rows.swap(Rows);
-        extracted.Counts.swap(GCounts);
-        Extraction::NumericalGroup(DataSet->Model(), VID, GID, transform, extracted);
-        X.swap(extracted.Values);
-        G.swap(extracted.Codes);
-        Rows.swap(extracted.Rows);
-        GCounts.swap(extracted.Counts);
-        Groups = UBound(GCounts);
-    } else {
-        Extraction::Column extracted = Extraction::Numerical(DataSet->Model(), VID, transform);
-        X = std::move(extracted.Values);
-        Rows = std::move(extracted.Rows);
-        GCounts.assign(2, 0.0);
-        GCounts[1] = std::max(UBound(X), 0);
-    }
-    Want(OrderBox, split);
-    Want(WidthBox, split);
-    Want(NotchBox, split);
-    Label = Numerics::TransformLabel(PopupText(VariableMenu), transform);
-}
-
-
-void PolygonWindow::DrawPlot()
-{
-    if (!DataSet || !AllowPlot) return;
-    Extract();
-    LongWork work(this, QStringLiteral("Drawing the plots of %1...").arg(VariableMenu->currentText()), UBound(X) >= LongWork::LongDrawing);
-    WindowPlot->Clear();
-    WindowPlot->Top = Univariate::FrameTop;
-    // The tabs share the plot: the histogram's and the densities' translucent fills leave
-    // their opacity behind, which shaded the boxes by the tab shown before.
-    WindowPlot->Opacity = 100;
-    const Tab tab = ShownTab();
-    if (tab == Tab::Dot) {
-        PlotClass& dots = *DotCanvas->Plot();
-        dots.DataSet = DataSet;
-        dots.Clear();
-        dots.Top = Univariate::FrameTop;
-        dots.Frame = false;
-        dots.Grid = false;
-        DrawDotPlot();
-        DotCanvas->DisplayPlot();
-        return;
-    }
-    WindowPlot->Frame = tab == Tab::Box ? false : Framed;
-    WindowPlot->Grid = tab == Tab::Quantile ? Gridded : false;
-    Canvas* shownOn = NormalCanvas;
-    if (tab == Tab::Histogram) {
-        DrawPolygonPlot();
-        shownOn = HistogramCanvas;
-    } else if (tab == Tab::Density) {
-        DrawKernelPlot();
-        shownOn = DensityCanvas;
-    } else if (tab == Tab::Box) {
-        DrawBoxPlot();
-        shownOn = BoxCanvas;
-    } else {
-        DrawQuantilePlot();
-    }
-    WindowPlot->DisplayOnCanvas(shownOn);
-}
-
-void PolygonWindow::DrawPolygonPlot()
-{
-    Univariate::HistogramChoice choice;
-    choice.Display = ItemOf(DisplayMenu, Univariate::HistogramScale::Proportion);
-    choice.Fit = ItemOf(DensityMenu, Univariate::HistogramFit::None);
-    choice.IntegerBins = IntegerBox->isChecked();
-    choice.Cumulative = CumulativeBox->isChecked();
-    const Univariate::HistogramResult drawn =
-        Univariate::DrawHistogram(*WindowPlot, DataSet->Model(), X, Rows, Label, choice, BinSlider);
-    if (!drawn.Drawn) return;
-    Bins = drawn.Bins;
-    CentralRange = drawn.CentralRange;
-    BinsText->setText(QStringLiteral("Bins = ") + QString::number(drawn.Bins));
-}
-
-void PolygonWindow::DrawKernelPlot()
-{
-    Univariate::KernelChoice choice;
-    choice.Kernel = KernelMenu->currentText();
-    choice.Setting = Bandwidth;
-    choice.Stacked = StackBox->isChecked();
-    const Univariate::KernelResult drawn = Univariate::DrawKernelPlot(*WindowPlot, DataSet->Model(), X, Rows, Label, choice);
-    if (!drawn.Bandwidth) return;
-    BandwidthText->setText(QStringLiteral("Bandwidth = ") +
-                           QString::fromStdString(StringRoutines::SigFigs(*drawn.Bandwidth, 3)));
-    Want(StackBox, drawn.StackShown);
-}
-
 Univariate::DotsChoice PolygonWindow::DotsSettings() const
 {
     Univariate::DotsChoice dots;
@@ -366,55 +261,139 @@ Univariate::DotsChoice PolygonWindow::DotsSettings() const
     return dots;
 }
 
-bool PolygonWindow::NumericSplit() const
+bool PolygonWindow::NumericSplit(int split) const
 {
     const DataModel& model = DataSet->Model();
-    return GID > 0 && model.NumericOfColumn(model.ColumnOfCategorical(GID)) > 0;
+    return split > 0 && model.NumericOfColumn(model.ColumnOfCategorical(split)) > 0;
 }
 
-void PolygonWindow::DrawDotPlot()
+Univariate::PolygonChoice PolygonWindow::Choice() const
 {
-    Univariate::DotPlotChoice choice;
-    choice.Dots = DotsSettings();
-    choice.SplitName = PopupText(GroupMenu);
-    choice.NumericSplit = NumericSplit();
-    choice.OrderByMean = OrderBox->isChecked();
-    choice.Reverse = ReverseOrder;
-    choice.Jitter = JitterSlider;
-    Univariate::DrawDotPlot(*DotCanvas->Plot(), DataSet->Model(), X, Rows, G, VID, GID, Label, choice);
-}
+    const DataModel& model = DataSet->Model();
+    Univariate::PolygonChoice choice;
+    choice.Tab = ShownTab();
+    choice.Variable = Treated(ChosenContinuous(model, VariableMenu), model.TreatAsContinuous());
+    const int split = SplitShown() ? Treated(ChosenCategorical(model, GroupMenu), model.TreatAsCategorical()) : 0;
+    choice.Split = split;
+    choice.Transform = TransformMenu->currentText();
+    choice.Label = Numerics::TransformLabel(PopupText(VariableMenu), choice.Transform);
+    // Every canvas has the place and size of the density canvas, for which the plot is made.
+    const Canvas* canvas = choice.Tab == Tab::Dot ? static_cast<const Canvas*>(DotCanvas) : DensityCanvas;
+    choice.Size = canvas->size();
+    choice.PixelRatio = canvas->devicePixelRatioF();
+    choice.PointSize = (choice.Tab == Tab::Dot ? DotCanvas->Plot() : WindowPlot.get())->PointSize;
+    choice.Framed = Framed;
+    choice.Gridded = Gridded;
+    choice.Hue = Graphs::HueOffset;
 
-void PolygonWindow::DrawBoxPlot()
-{
-    Univariate::BoxChoice choice;
-    choice.Horizontal = PlotHorizontal;
+    choice.Dots.Dots = DotsSettings();
+    choice.Dots.SplitName = PopupText(GroupMenu);
+    choice.Dots.NumericSplit = NumericSplit(split);
+    choice.Dots.OrderByMean = OrderBox->isChecked();
+    choice.Dots.Reverse = ReverseOrder;
+    choice.Dots.Jitter = JitterSlider;
+    choice.Dots.Seed = static_cast<std::uint64_t>(Platform::Rnd() * 9007199254740992.0);
+
+    choice.Histogram.Display = ItemOf(DisplayMenu, Univariate::HistogramScale::Proportion);
+    choice.Histogram.Fit = ItemOf(DensityMenu, Univariate::HistogramFit::None);
+    choice.Histogram.IntegerBins = IntegerBox->isChecked();
+    choice.Histogram.Cumulative = CumulativeBox->isChecked();
+    choice.BinSetting = BinSlider;
+
+    choice.Kernel.Kernel = KernelMenu->currentText();
+    choice.Kernel.Setting = Bandwidth;
+    choice.Kernel.Stacked = StackBox->isChecked();
+
+    choice.Box.Horizontal = PlotHorizontal;
     // The box is hidden without a split, and a hidden box does not notch the single box.
-    choice.Notched = GID > 0 && NotchBox->isChecked();
-    choice.VariableWidth = WidthBox->isChecked();
-    choice.Reverse = ReverseOrder;
-    choice.SplitName = PopupText(GroupMenu);
-    choice.GroupColours = Univariate::ColoursBySplit(DataSet->Model(), GID);
-    choice.NumericSplit = NumericSplit();
-    Univariate::DrawBoxPlot(*WindowPlot, DataSet->Model(), X, Rows, G, VID, GID, GCounts, Label, choice);
+    choice.Box.Notched = split > 0 && NotchBox->isChecked();
+    choice.Box.VariableWidth = WidthBox->isChecked();
+    choice.Box.Reverse = ReverseOrder;
+    choice.Box.SplitName = PopupText(GroupMenu);
+    choice.Box.GroupColours = Univariate::ColoursBySplit(model, split);
+    choice.Box.NumericSplit = NumericSplit(split);
+
+    choice.Quantile.Horizontal = PlotHorizontal;
+    choice.Quantile.GroupColours = Univariate::ColoursBySplit(model, split);
+    choice.Quantile.Line = ItemOf(FitMenu, Univariate::QuantileLine::None);
+    choice.Show = ItemOf(QuantileMenu, QuantileShow::TukeyLambda);
+    choice.LambdaSlider = LambdaSlider;
+    return choice;
 }
-void PolygonWindow::DrawQuantilePlot()
+
+void PolygonWindow::DrawPlot()
 {
-    Univariate::QuantileChoice choice;
-    choice.Horizontal = PlotHorizontal;
-    choice.GroupColours = Univariate::ColoursBySplit(DataSet->Model(), GID);
-    choice.Line = ItemOf(FitMenu, Univariate::QuantileLine::None);
-    const QuantileShow shown = ItemOf(QuantileMenu, QuantileShow::TukeyLambda);
-    if (shown == QuantileShow::Normal) {
-        Univariate::DrawNormalPlot(*WindowPlot, DataSet->Model(), X, Rows, G, GID, Label, choice);
-    } else if (shown == QuantileShow::Empirical) {
-        Univariate::DrawQuantilePlot(*WindowPlot, DataSet->Model(), X, Rows, G, GID, Label, choice);
-    } else {
-        const Univariate::TukeyTexts texts =
-            Univariate::DrawTukeysLambda(*WindowPlot, DataSet->Model(), X, Rows, G, GCounts, GID, Label, LambdaSlider,
-                                         PlotHorizontal, choice.GroupColours);
-        LambdaText->setText(texts.Lambda);
-        if (UBound(X) >= 1) TukeyRText->setText(texts.R);
+    if (!DataSet || !AllowPlot) return;
+    Univariate::PolygonChoice choice = Choice();
+    VID = choice.Variable;
+    GID = choice.Split;
+    Want(OrderBox, GID > 0);
+    Want(WidthBox, GID > 0);
+    Want(NotchBox, GID > 0);
+
+    // The step reads a part of the model (the variable, the split, the colouring) and the
+    // choices as they are now, so nothing done meanwhile reaches what it reads.
+    const DataModel& model = DataSet->Model();
+    DataModel part = Univariate::PolygonPart(model, choice);
+    const std::uint64_t revision = DataSet->Revision();
+    const bool beside = model.Observations() >= BesideRows;
+    drawing_->Start<Univariate::PolygonDrawn>(
+        QStringLiteral("Drawing the plots of %1...").arg(VariableMenu->currentText()),
+        [part = std::move(part), choice = std::move(choice)](BesideWork::Run& run) {
+            return Univariate::DrawPolygon(part, choice, run.StopFlag());
+        },
+        [this, revision](Univariate::PolygonDrawn& drawn) {
+            // Drawn from data that have changed since: drawn again from those of now.
+            if (DataSet->Revision() != revision) DrawPlot();
+            else ShowDrawn(drawn);
+        },
+        beside);
+}
+
+void PolygonWindow::ShowDrawn(Univariate::PolygonDrawn& drawn)
+{
+    if (!drawn.Plot) return;
+    X = std::move(drawn.X);
+    G = std::move(drawn.G);
+    Rows = std::move(drawn.Rows);
+    GCounts = std::move(drawn.GCounts);
+    if (GID > 0) Groups = drawn.Groups;
+    if (drawn.Histogram) {
+        BinSlider = drawn.BinSetting;
+        if (drawn.Histogram->Drawn) {
+            Bins = drawn.Histogram->Bins;
+            CentralRange = drawn.Histogram->CentralRange;
+            BinsText->setText(QStringLiteral("Bins = ") + QString::number(drawn.Histogram->Bins));
+        }
     }
+    if (drawn.Kernel && drawn.Kernel->Bandwidth) {
+        BandwidthText->setText(QStringLiteral("Bandwidth = ") +
+                               QString::fromStdString(StringRoutines::SigFigs(*drawn.Kernel->Bandwidth, 3)));
+        Want(StackBox, drawn.Kernel->StackShown);
+    }
+    if (drawn.Tukey) {
+        LambdaText->setText(drawn.Tukey->Lambda);
+        if (UBound(X) >= 1) TukeyRText->setText(drawn.Tukey->R);
+    }
+    // The dots moved their observations a step, as a drawing on this thread would have.
+    DataSet->Model().Observation().Follow(drawn.Observations);
+
+    // The drawing moves into the plot the tab shows, which stays the same object.
+    drawn.Plot->DataSet = DataSet;
+    const Tab tab = ShownTab();
+    if (tab == Tab::Dot) {
+        drawn.Plot->TargetCanvas = DotCanvas;
+        *DotCanvas->Plot() = std::move(*drawn.Plot);
+        DotCanvas->ShowPicture(DotCanvas->Plot()->Buffer);
+        return;
+    }
+    drawn.Plot->TargetCanvas = DensityCanvas;
+    *WindowPlot = std::move(*drawn.Plot);
+    Canvas* shownOn = tab == Tab::Histogram ? HistogramCanvas
+                      : tab == Tab::Density ? DensityCanvas
+                      : tab == Tab::Box     ? BoxCanvas
+                                            : NormalCanvas;
+    shownOn->ShowPicture(WindowPlot->Buffer);
 }
 
 // ---- Menu commands ----

@@ -2,8 +2,11 @@
 // The univariate plots window (Visualize > Univariate Plots): one continuous variable of its
 // data window, optionally transformed and split by a categorical variable, on five tabs:
 // Dot, Histogram, Density, Box and Quantile. Every change (a control, a drag step on a
-// canvas, a key, a broadcast of the data window) ends in DrawPlot, which extracts the values
-// afresh and draws the tab in front. Dragging on a canvas tunes that tab (jitter, bins,
+// canvas, a key, a broadcast of the data window) ends in DrawPlot, which takes the choices
+// as one value and a part of the model and hands them to one step (PolygonStep.h): the
+// values extracted afresh and the tab in front drawn and rendered off screen, beside the
+// window from BesideRows rows, at once below; the window shows the plot it hands back, only
+// while no newer drawing or change of the data has started. Dragging on a canvas tunes that tab (jitter, bins,
 // bandwidth, lambda); a click on a point selects its row; a contextual click pops up
 // Edit > Colour; keys set the point size, reverse the group order and turn the group hues.
 #include "windowkit/ChildWindow.h"
@@ -14,7 +17,12 @@
 
 namespace Univariate {
 struct DotsChoice;
+struct PolygonChoice;
+struct PolygonDrawn;
+enum class PolygonTab;
+enum class QuantileShow;
 }
+class BesideWork;
 class Canvas;
 class PlotCanvas;
 class QCheckBox;
@@ -28,10 +36,14 @@ public:
     explicit PolygonWindow(DataSource& data);
     ~PolygonWindow() override;
 
+    // From this many rows in the data the drawing runs beside the window.
+    static constexpr int BesideRows = 50000;
+
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
-    // The redraw: extracts the chosen variable and draws the tab in front.
+    // The redraw: extracts the chosen variable and draws the tab in front (beside the window
+    // from BesideRows rows; shown when done).
     void DrawPlot() override;
     // The plot the tab in front shows: the dot canvas's own on the Dot tab, else the window's.
     PlotClass& ShownPlot();
@@ -59,10 +71,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The tabs, in the panel's order.
-    enum class Tab { Dot, Histogram, Density, Box, Quantile };
-    // What the Quantile tab shows, in the order of its Show popup.
-    enum class QuantileShow { Empirical, Normal, TukeyLambda };
+    using Tab = Univariate::PolygonTab;
+    using QuantileShow = Univariate::QuantileShow;
     // The names the tabs' and popups' choices are kept by (PolygonChoices.cpp).
     struct ChoiceNames;
 
@@ -71,7 +81,10 @@ private:
     // The base's Plot stays unset: Copy follows the tab and the Control key (OwnMenuAction).
     std::unique_ptr<PlotClass> WindowPlot;
 
-    // ---- What every redraw writes ----
+    // The drawing running beside the window.
+    BesideWork* drawing_ = nullptr;
+
+    // ---- What every redraw shows ----
     int VID = 0;                       // the chosen variable's numeric id; 0 for none
     int GID = 0;                       // the split variable's categorical id; 0 for no split
     std::vector<double> X{0.0};        // the extracted values, transformed, in row order
@@ -146,21 +159,18 @@ private:
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
-    void Extract();
+    // The choices of a drawing as the controls and settings stand.
+    Univariate::PolygonChoice Choice() const;
+    // Shows a drawing handed back.
+    void ShowDrawn(Univariate::PolygonDrawn& drawn);
     void PlotPanel_Change();
     void QuantileMenu_Change();
     // Shows the controls of the tab in front and of the Quantile tab's choice.
     void ShowSplit();
     void ShowQuantileControls();
-    void DrawPolygonPlot();
-    void DrawKernelPlot();
-    // The Dot, Box and Quantile tabs, drawn by the routines of their own files.
-    void DrawDotPlot();
     Univariate::DotsChoice DotsSettings() const;
-    // Whether the split variable is one of numbers (its levels then ordered as numbers).
-    bool NumericSplit() const;
-    void DrawBoxPlot();
-    void DrawQuantilePlot();
+    // Whether split variable `split` is one of numbers (its levels then ordered as numbers).
+    bool NumericSplit(int split) const;
 
     // Sets the tuning value of that canvas from its value at the press and the offset of
     // (x, y) from the press point.

@@ -16,6 +16,7 @@ struct PolygonWindow::Access {
     Canvas*& BoxCanvas() { return w.BoxCanvas; }
     QComboBox*& ClusterMenu() { return w.ClusterMenu; }
     QCheckBox*& CumulativeBox() { return w.CumulativeBox; }
+    BesideWork*& Drawing() { return w.drawing_; }
     Canvas*& DensityCanvas() { return w.DensityCanvas; }
     QComboBox*& DensityMenu() { return w.DensityMenu; }
     QComboBox*& DisplayMenu() { return w.DisplayMenu; }

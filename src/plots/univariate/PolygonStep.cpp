@@ -1,0 +1,116 @@
+#include "plots/univariate/PolygonStep.h"
+
+#include "data/ModelColours.h"
+#include "model/Extraction.h"
+#include "numerics/Arrays.h"
+#include "plot/Colours.h"
+#include "plot/PictureRenderer.h"
+#include "plot/PlotClass.h"
+#include "plots/univariate/LevelsTogether.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace Univariate {
+
+PolygonDrawn::PolygonDrawn() = default;
+PolygonDrawn::PolygonDrawn(PolygonDrawn&&) noexcept = default;
+PolygonDrawn& PolygonDrawn::operator=(PolygonDrawn&&) noexcept = default;
+PolygonDrawn::~PolygonDrawn() = default;
+
+DataModel PolygonPart(const DataModel& model, const PolygonChoice& choice)
+{
+    std::vector<int> numerics{choice.Variable};
+    std::vector<int> categoricals{choice.Split};
+    if (const int c = model.ColourVariable(); c > 0) {
+        numerics.push_back(model.NumericOfColumn(c));
+        categoricals.push_back(model.CategoricalOfColumn(c));
+    }
+    return model.Part(numerics, categoricals, choice.Tab == PolygonTab::Dot || model.Colour());
+}
+
+namespace {
+
+bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+void Extract(const DataModel& data, const PolygonChoice& choice, PolygonDrawn& drawn)
+{
+    if (choice.Split > 0) {
+        Extraction::CodedColumn extracted = Extraction::NumericalGroup(data, choice.Variable, choice.Split, choice.Transform);
+        drawn.X = std::move(extracted.Values);
+        drawn.G = std::move(extracted.Codes);
+        drawn.Rows = std::move(extracted.Rows);
+        drawn.GCounts = std::move(extracted.Counts);
+        drawn.Groups = UBound(drawn.GCounts);
+    } else {
+        Extraction::Column extracted = Extraction::Numerical(data, choice.Variable, choice.Transform);
+        drawn.X = std::move(extracted.Values);
+        drawn.Rows = std::move(extracted.Rows);
+        drawn.GCounts.assign(2, 0.0);
+        drawn.GCounts[1] = std::max(UBound(drawn.X), 0);
+    }
+}
+
+void DrawTab(PlotClass& plot, const DataModel& data, const PolygonChoice& choice, PolygonDrawn& drawn)
+{
+    const int split = choice.Split;
+    switch (choice.Tab) {
+    case PolygonTab::Dot:
+        DrawDotPlot(plot, data, drawn.X, drawn.Rows, drawn.G, choice.Variable, split, choice.Label, choice.Dots);
+        break;
+    case PolygonTab::Histogram:
+        drawn.BinSetting = choice.BinSetting;
+        drawn.Histogram = DrawHistogram(plot, data, drawn.X, drawn.Rows, choice.Label, choice.Histogram, drawn.BinSetting);
+        break;
+    case PolygonTab::Density:
+        drawn.Kernel = DrawKernelPlot(plot, data, drawn.X, drawn.Rows, choice.Label, choice.Kernel);
+        break;
+    case PolygonTab::Box:
+        DrawBoxPlot(plot, data, drawn.X, drawn.Rows, drawn.G, choice.Variable, split, drawn.GCounts, choice.Label,
+                    choice.Box);
+        break;
+    case PolygonTab::Quantile:
+        if (choice.Show == QuantileShow::Normal)
+            DrawNormalPlot(plot, data, drawn.X, drawn.Rows, drawn.G, split, choice.Label, choice.Quantile);
+        else if (choice.Show == QuantileShow::Empirical)
+            DrawQuantilePlot(plot, data, drawn.X, drawn.Rows, drawn.G, split, choice.Label, choice.Quantile);
+        else
+            drawn.Tukey = DrawTukeysLambda(plot, data, drawn.X, drawn.Rows, drawn.G, drawn.GCounts, split, choice.Label,
+                                           choice.LambdaSlider, choice.Quantile.Horizontal, choice.Quantile.GroupColours);
+        break;
+    }
+}
+
+} // namespace
+
+PolygonDrawn DrawPolygon(const DataModel& data, const PolygonChoice& choice, const std::atomic<bool>* stop)
+{
+    PolygonDrawn drawn;
+    drawn.BinSetting = choice.BinSetting;
+    if (Stopped(stop)) return drawn;
+    Extract(data, choice, drawn);
+    if (Stopped(stop)) return drawn;
+
+    const Graphs::HueScope hue(choice.Hue);
+    const ModelColours colours(data);
+    auto plot = std::make_unique<PlotClass>(choice.Size, choice.PixelRatio);
+    plot->DataSet = &colours;
+    plot->Top = FrameTop;
+    plot->PointSize = choice.PointSize;
+    plot->Frame = choice.Tab == PolygonTab::Dot || choice.Tab == PolygonTab::Box ? false : choice.Framed;
+    plot->Grid = choice.Tab == PolygonTab::Quantile && choice.Gridded;
+    DrawTab(*plot, data, choice, drawn);
+    plot->DataSet = nullptr;
+    if (Stopped(stop)) return drawn;
+
+    if (!plot->Buffer.isNull()) {
+        QPainter painter(&plot->Buffer);
+        RenderPicture(plot->Vectors, painter, RenderTarget::Bitmap);
+    }
+    drawn.Plot = std::move(plot);
+    if (choice.Tab == PolygonTab::Dot) drawn.Observations = data.Observation();
+    return drawn;
+}
+
+} // namespace Univariate
