@@ -327,6 +327,7 @@ void PolygonWindow::DrawPlot()
     Univariate::PolygonChoice choice = Choice();
     VID = choice.Variable;
     GID = choice.Split;
+    Label = choice.Label;
     Want(OrderBox, GID > 0);
     Want(WidthBox, GID > 0);
     Want(NotchBox, GID > 0);
