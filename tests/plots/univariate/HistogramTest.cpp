@@ -253,7 +253,9 @@ TEST_F(PolygonHistogramTest, AFitWithoutAFiniteDensityDrawsNoCurve)
 TEST_F(PolygonHistogramTest, ANarrowPlotStillHasOneBin)
 {
     OpenValues(OneTo(50));
-    Reach().DensityCanvas()->resize(30, 250); // the window's plot follows this canvas
+    ShowTab("Histogram"); // the bins are dragged on the histogram as it shows
+    // The window's plot follows this canvas: a frame of no width, whose third rounds to 0.
+    Reach().DensityCanvas()->resize(20, 250);
     window->DrawPlot();
     ASSERT_LT(Plot().Right - Plot().Left, 2);
     const QPoint at(10, 10);
