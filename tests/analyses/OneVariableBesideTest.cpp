@@ -8,6 +8,7 @@
 #include "analyses/ContinuousWindow.h"
 #include "analyses/ProbabilityBox.h"
 #include "analyses/StatsWindow.h"
+#include "common/BesideWait.h"
 #include "common/DataWindowAccess.h"
 #include "windowkit/BesideWork.h"
 #include "windowkit/ReportBox.h"
@@ -20,7 +21,6 @@
 #include "ControlReading.h"
 #include "MenuItemsEnabled.h"
 #include "StatsWindowAccess.h"
-#include "WorkEnds.h"
 
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
@@ -32,7 +32,7 @@
 #include <functional>
 
 using AnalysesTest::Grid;
-using AnalysesTest::WorkEnds;
+using BesideWait::WorkEnds;
 
 // Named apart from the other tests' helpers, which share a unity build with these.
 namespace OneVariableBeside {

@@ -1,12 +1,12 @@
 // The statistics window's popups, display rules, refreshes, menus and copying.
 #include "app/CommandTable.h"
+#include "common/BesideWait.h"
 #include "common/CutWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "data/CutWindow.h"
 
 #include "MenuItemsEnabled.h"
 #include "StatsWindowHarness.h"
-#include "WorkEnds.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -415,7 +415,7 @@ TEST_F(StatsWindowTest, ATableOfAColumnPerLevelOfManyLevelsShowsTheBusyCursorFro
         while (BesideWork::StepsRunning() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Probe probe;
         QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
-        ASSERT_TRUE(AnalysesTest::WorkEnds(*W().Working()));
+        ASSERT_TRUE(BesideWait::WorkEnds(*W().Working()));
         EXPECT_EQ(probe.Busy, c.busy) << c.variable << " by " << c.by;
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(W().StatsBox()->columnCount(), c.columns);

@@ -3,6 +3,7 @@
 // shows, and the table shown is the one a window opened afresh on the edited data shows.
 #include "analyses/ChiSquareWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
+#include "common/BesideWait.h"
 #include "common/DataWindowAccess.h"
 #include "windowkit/BesideWork.h"
 #include "windowkit/SnapshotWork.h"
@@ -11,7 +12,6 @@
 #include "ChiSquareWindowAccess.h"
 #include "ControlReading.h"
 #include "TwoWayAnovaWindowAccess.h"
-#include "WorkEnds.h"
 
 #include <QAbstractItemModel>
 
@@ -20,7 +20,7 @@
 #include <algorithm>
 
 using AnalysesTest::Grid;
-using AnalysesTest::WorkEnds;
+using BesideWait::WorkEnds;
 
 namespace {
 

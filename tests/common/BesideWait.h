@@ -9,8 +9,28 @@
 #include <QThread>
 
 #include <chrono>
+#include <thread>
 
 namespace BesideWait {
+
+// Events processed until done() holds or seconds pass; whether it held.
+template <class Done>
+bool Within(double seconds, Done done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Events processed until no work of the window is left to end or show; false past a minute.
+inline bool WorkEnds(const BesideWork& work)
+{
+    return Within(60, [&] { return !work.Running(); });
+}
 
 // Events processed (the posted ones first, as a change reaches the windows that follow it)
 // until no window has work beside it still to show; false past `seconds`.

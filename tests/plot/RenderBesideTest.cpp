@@ -2,6 +2,7 @@
 // same pixels as rendering at once; only the newest picture handed to a canvas ever shows;
 // a canvas that goes mid-render is safe; small pictures, and any handed over during a paint,
 // render at once. The rendering's cost and its stop.
+#include "common/BesideWait.h"
 #include "plot/Canvas.h"
 #include "plot/PictureRenderer.h"
 #include "plot/PlotClass.h"
@@ -20,19 +21,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Events processed until done() holds or seconds pass; whether it held.
-bool Within(double seconds, const std::function<bool()>& done)
-{
-    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (Clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using BesideWait::Within;
 
 bool RendersEnded() { return Within(30, [] { return BesideWork::Pending() == 0 && BesideWork::StepsRunning() == 0; }); }
 

@@ -4,6 +4,7 @@
 // throws says why. The logistic fit's own stop is heard as quickly.
 #include "windowkit/BesideWork.h"
 
+#include "common/BesideWait.h"
 #include "numerics/Fits.h"
 #include "numerics/Matrix.h"
 #include "numerics/RegressionSolution.h"
@@ -27,18 +28,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Events processed until done() holds or seconds pass; whether it held.
-template <class Done>
-bool Within(double seconds, Done done)
-{
-    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (Clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using BesideWait::Within;
 
 // A step that runs until it is stopped, telling its rounds.
 int UntilStopped(BesideWork::Run& run)
