@@ -191,12 +191,7 @@ void ChiSquareWindow::ShowResults()
         choice.Sides = ItemOf(AlternativeMenu, Categorical::Alternative::NotEqual);
         choice.Alpha = DataSet->ConfidenceAlpha();
         choice.Percentage = DataSet->ConfidencePercentage();
-        Compute<QString>(
-            [response, group, choice](const DataModel& data) {
-                const auto table = TwoWay::TwoByTwoTable(data, response, group);
-                return table ? TwoWay::TwoProportionReport(*table, choice) : QString();
-            },
-            [this](QString& report) { Inference::ShowResultOrClear(ZText, report); });
+        ShowTwoByTwo(*ZText, [choice](const TwoWay::TwoByTwo& table) { return TwoWay::TwoProportionReport(table, choice); });
         return;
     }
     case Page::Ratio: {
@@ -206,15 +201,21 @@ void ChiSquareWindow::ShowResults()
         choice.Numerator = ChosenLevel(ColumnMenu, NumeratorMenu);
         choice.Alpha = DataSet->ConfidenceAlpha();
         choice.Percentage = DataSet->ConfidencePercentage();
-        Compute<QString>(
-            [response, group, choice](const DataModel& data) {
-                const auto table = TwoWay::TwoByTwoTable(data, response, group);
-                return table ? TwoWay::RatioText(*table, choice) : QString();
-            },
-            [this](QString& report) { Inference::ShowResultOrClear(ORText, report); });
+        ShowTwoByTwo(*ORText, [choice](const TwoWay::TwoByTwo& table) { return TwoWay::RatioText(table, choice); });
         return;
     }
     }
+}
+
+void ChiSquareWindow::ShowTwoByTwo(QLabel& text, std::function<QString(const TwoWay::TwoByTwo&)> report)
+{
+    const int response = Chosen(RowMenu), group = Chosen(ColumnMenu);
+    Compute<QString>(
+        [response, group, report = std::move(report)](const DataModel& data) {
+            const auto table = TwoWay::TwoByTwoTable(data, response, group);
+            return table ? report(*table) : QString();
+        },
+        [&text](QString& shown) { Inference::ShowResultOrClear(&text, shown); });
 }
 
 template <class Result>

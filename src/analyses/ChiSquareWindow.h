@@ -10,6 +10,9 @@
 #include <functional>
 
 class BesideWork;
+namespace TwoWay {
+struct TwoByTwo;
+}
 class DataModel;
 class QComboBox;
 class QFrame;
@@ -63,6 +66,9 @@ private:
     template <class Result>
     void Compute(std::function<Result(const DataModel&)> compute, std::function<void(Result&)> show);
     void ShowChiSquare(const ReportTable& table);
+    // A two-by-two page: its report of the variables' two-by-two table, or nothing in text
+    // where they make none.
+    void ShowTwoByTwo(QLabel& text, std::function<QString(const TwoWay::TwoByTwo&)> report);
 
     void RowMenu_Change();
     void ColumnMenu_Change();
