@@ -6,7 +6,6 @@
 #include "density/Kernels.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
-#include "plot/Canvas.h"
 #include "plot/Colours.h"
 #include "plot/EmptyRange.h"
 #include "plot/PlotClass.h"
@@ -83,7 +82,7 @@ std::vector<std::vector<double>> ByColour(const DataModel& data, const Extractio
 
 } // namespace
 
-std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice,
+std::optional<DensityDrawing> DrawDensities(PlotClass& plot, const DataModel& data, const Choice& choice,
                                             const QString& kernel, double divisor)
 {
     plot.Clear();
@@ -91,7 +90,6 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, con
     plot.Frame = false;
     const std::vector<double> all = Extraction::Numerical(data, choice.Variable, QString()).Values;
     if (UBound(all) < 1) {
-        plot.DisplayOnCanvas(&canvas);
         return std::nullopt;
     }
     double min = Numerics::Minimum(all), max = Numerics::Maximum(all);
@@ -160,7 +158,6 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, con
     }
     plot.SetColour(Colours::Black);
     TwoSample::WriteHalfNames(plot, choice);
-    plot.DisplayOnCanvas(&canvas);
     return drawing;
 }
 

@@ -4,12 +4,11 @@
 // its sample size over the larger one, with one kernel, one bandwidth (the kernel's factor
 // times the variable's range over the divisor) and one grid over the whole variable; under
 // a categorical colouring each half is stacked in layers by colour level. Clears the
-// window's plot, draws and shows it on the canvas.
+// plot given and draws on it.
 #include "plots/qq/SampleChoice.h"
 
 #include <optional>
 
-class Canvas;
 class DataModel;
 class PlotClass;
 
@@ -21,7 +20,7 @@ struct DensityDrawing {
 };
 
 // Nothing when the variable has no value.
-std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice,
+std::optional<DensityDrawing> DrawDensities(PlotClass& plot, const DataModel& data, const Choice& choice,
                                             const QString& kernel, double divisor);
 
 } // namespace TwoSample

@@ -4,7 +4,6 @@
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
-#include "plot/Canvas.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
 #include "plots/common/Colouring.h"
@@ -51,7 +50,7 @@ struct BinTallies {
 
 int DefaultBins(int n) { return n > 1 ? std::max(1, static_cast<int>(std::ceil(std::log2(n)))) : 1; }
 
-std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice,
+std::optional<int> DrawHistogram(PlotClass& plot, const DataModel& data, const Choice& choice,
                                  double& binSlider, bool binsChosen)
 {
     plot.Clear();
@@ -60,7 +59,6 @@ std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, const DataMode
     const std::vector<double> all = Extraction::Numerical(data, choice.Variable, QString()).Values;
     const int n = UBound(all);
     if (n < 1) {
-        plot.DisplayOnCanvas(&canvas);
         return std::nullopt;
     }
     plot.Ymin = Numerics::Minimum(all);
@@ -105,7 +103,6 @@ std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, const DataMode
     }
     const int most = *std::max_element(t.Count.begin(), t.Count.end());
     if (most == 0) {
-        plot.DisplayOnCanvas(&canvas);
         return bins;
     }
 
@@ -146,7 +143,6 @@ std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, const DataMode
         }
     }
     TwoSample::WriteHalfNames(plot, choice);
-    plot.DisplayOnCanvas(&canvas);
     return bins;
 }
 

@@ -4,8 +4,6 @@
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
-#include "platform/Platform.h"
-#include "plot/Canvas.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
 
@@ -57,7 +55,7 @@ private:
 } // namespace
 
 int GlimmetJiggle(const PlotClass& plot, const GlimmetSymbols& symbols, double multiplier, Symbol shape,
-                  GlimmetPacking& packing, long long& trialsLeft)
+                  GlimmetPacking& packing, long long& trialsLeft, const Uniform& random)
 {
     const int n = UBound(symbols.Values);
     const double range = symbols.High - symbols.Low;
@@ -88,8 +86,8 @@ int GlimmetJiggle(const PlotClass& plot, const GlimmetSymbols& symbols, double m
         };
         bool fitted = false;
         for (int attempt = 1; attempt <= 101 && !fitted; ++attempt) {
-            x[At(j)] = plot.XTransform(s * Platform::Rnd());
-            y[At(j)] = plot.YTransform(Platform::Rnd());
+            x[At(j)] = plot.XTransform(s * random());
+            y[At(j)] = plot.YTransform(random());
             // Once the tries are spent, the symbol is only put somewhere: it has failed.
             if (trialsLeft <= 0) break;
             --trialsLeft;
@@ -139,8 +137,8 @@ GlimmetSymbols EvenSample(const GlimmetSymbols& symbols, int most)
     return sample;
 }
 
-std::optional<GlimmetSearch> DrawGlimmet(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice,
-                                         Symbol shape)
+std::optional<GlimmetSearch> DrawGlimmet(PlotClass& plot, const DataModel& data, const Choice& choice,
+                                         Symbol shape, const Uniform& random)
 {
     plot.Left = 10;
     plot.Clear();
@@ -150,7 +148,6 @@ std::optional<GlimmetSearch> DrawGlimmet(PlotClass& plot, Canvas& canvas, const 
     symbols.Values = std::move(column.Values);
     symbols.Groups = std::move(column.Codes);
     if (UBound(symbols.Values) < 1) {
-        plot.DisplayOnCanvas(&canvas);
         return std::nullopt;
     }
     symbols.Rows = std::move(column.Rows);
@@ -174,7 +171,7 @@ std::optional<GlimmetSearch> DrawGlimmet(PlotClass& plot, Canvas& canvas, const 
     auto packingFails = [&](double m) {
         ++search.Packings;
         packed = m;
-        return GlimmetJiggle(plot, shown, m, shape, packing, trialsLeft) > 0;
+        return GlimmetJiggle(plot, shown, m, shape, packing, trialsLeft, random) > 0;
     };
     double lower = 1, upper = 1;
     bool failed = false;
@@ -204,8 +201,6 @@ std::optional<GlimmetSearch> DrawGlimmet(PlotClass& plot, Canvas& canvas, const 
                               plot.CenterH(), plot.Bottom + 28);
     plot.DrawStringCenter(choice.YName, static_cast<int>(plot.Left + 3 * plot.Width() / 4.0), plot.Bottom + 13);
     plot.DrawStringCenter(choice.XName, static_cast<int>(plot.Left + plot.Width() / 4.0), plot.Bottom + 13);
-    plot.DisplayOnCanvas(&canvas);
-    canvas.repaint();
     return search;
 }
 

@@ -11,10 +11,10 @@
 // with the packing it has, marked incomplete.
 #include "plots/qq/SampleChoice.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
-class Canvas;
 class DataModel;
 class PlotClass;
 
@@ -48,10 +48,14 @@ struct GlimmetPacking {
     std::vector<double> X, Y, R;
 };
 
+// The random places come from a uniform source on [0, 1): the window seeds one of its own
+// for each drawing, so that a drawing beside the window reads no shared generator.
+using Uniform = std::function<double()>;
+
 // One random packing at the multiplier inside the plot's frame, trying at most `trialsLeft`
 // places in all (counted down); the number of symbols that found no free place.
 int GlimmetJiggle(const PlotClass& plot, const GlimmetSymbols& symbols, double multiplier, Symbol shape,
-                  GlimmetPacking& packing, long long& trialsLeft);
+                  GlimmetPacking& packing, long long& trialsLeft, const Uniform& random);
 
 // Draws the packing's symbols on the plot, recording their centres for clicks.
 void DrawGlimmetPacking(PlotClass& plot, const GlimmetSymbols& symbols, const GlimmetPacking& packing, Symbol shape);
@@ -60,7 +64,7 @@ void DrawGlimmetPacking(PlotClass& plot, const GlimmetSymbols& symbols, const Gl
 GlimmetSymbols EvenSample(const GlimmetSymbols& symbols, int most);
 
 // Nothing when no value is shown (none present and not negative at either level).
-std::optional<GlimmetSearch> DrawGlimmet(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice,
-                                         Symbol shape);
+std::optional<GlimmetSearch> DrawGlimmet(PlotClass& plot, const DataModel& data, const Choice& choice,
+                                         Symbol shape, const Uniform& random);
 
 } // namespace TwoSample

@@ -11,11 +11,11 @@
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/common/GraphMenus.h"
 #include "plots/common/KernelMenu.h"
-#include "plots/qq/BackToBackDensity.h"
-#include "plots/qq/BackToBackHistogram.h"
-#include "plots/qq/GlimmetPlot.h"
-#include "plots/qq/QuantilePlots.h"
+#include "plots/qq/TwoSampleStep.h"
 #include "plots/univariate/LevelsTogether.h"
+#include "platform/Platform.h"
+#include "plot/Colours.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
@@ -124,6 +124,7 @@ QQWindow::QQWindow(DataSource& data)
     ShowPageControls();
 
     if (!AdoptPlot(Matrix, "Insufficient memory for quantile-quantile plot.")) return;
+    drawing_ = new BesideWork(this);
     new ContextualColourMenu(this, {HistogramCanvas, DensityCanvas, GlimmetCanvas});
     connect(HistogramCanvas, &Canvas::MouseDown, this, &QQWindow::HistogramCanvas_MouseDown);
     connect(HistogramCanvas, &Canvas::MouseDrag, this, &QQWindow::HistogramCanvas_MouseDrag);
@@ -191,31 +192,75 @@ TwoSample::Choice QQWindow::CurrentChoice() const
 void QQWindow::DrawPlot()
 {
     if (!AllowPlot || !DataSet) return;
-    // The tabs share one plot; the Density tab's note moves the frame down for its drawing only.
-    Plot->Top = Univariate::FrameTop;
-    switch (PlotPanel->currentIndex()) {
-    case HistogramPage: return DrawHistogram();
-    case DensityPage: return DrawKernel();
-    case GlimmetPage: return DrawGlimmet();
-    case RankPage: {
-        const int level = SmirnovMenu->currentIndex();
-        const bool listed = level >= 0 && level < static_cast<int>(std::size(kSmirnovLevels));
-        const std::optional<double> alpha = listed ? kSmirnovLevels[level].Alpha : std::nullopt;
-        TwoSample::DrawRankPlot(*Plot, *RankCanvas, DataSet->Model(), CurrentChoice(), alpha);
-        return;
-    }
-    default: TwoSample::DrawQuantilePlot(*Plot, *Matrix, DataSet->Model(), CurrentChoice());
-    }
+    TwoSample::Drawing drawing;
+    drawing.Page = static_cast<TwoSample::Tab>(std::clamp(PlotPanel->currentIndex(), 0, static_cast<int>(GlimmetPage)));
+    drawing.Samples = CurrentChoice();
+    // Every canvas has the place and size of the Q-Q canvas, for which the plot is made.
+    drawing.Size = Matrix->size();
+    drawing.PixelRatio = Matrix->devicePixelRatioF();
+    drawing.PointSize = Plot->PointSize;
+    drawing.Hue = Graphs::HueOffset;
+    const int level = SmirnovMenu->currentIndex();
+    if (level >= 0 && level < static_cast<int>(std::size(kSmirnovLevels))) drawing.Alpha = kSmirnovLevels[level].Alpha;
+    drawing.BinSlider = BinSlider;
+    drawing.BinsChosen = binsChosen_;
+    drawing.Kernel = KernelMenu->currentText();
+    drawing.Divisor = Bandwidth;
+    drawing.Shape = ItemOf(ShapeMenu, TwoSample::Symbol::Circle);
+    drawing.Seed = static_cast<std::uint64_t>(Platform::Rnd() * 9007199254740992.0);
+
+    // The step reads a part of the model and the choices as they are now, so nothing done
+    // meanwhile reaches what it reads. A full Glimmet search is long on few rows too.
+    const DataModel& model = DataSet->Model();
+    DataModel part = TwoSample::TwoSamplePart(model, drawing.Samples);
+    const std::uint64_t revision = DataSet->Revision();
+    const bool beside = model.Observations() >= BesideRows || StepWork() >= LongStepWork;
+    drawing_->Start<TwoSample::Drawn>(
+        QStringLiteral("Drawing the two-sample plots of %1...").arg(drawing.Samples.VariableName),
+        [part = std::move(part), drawing = std::move(drawing)](BesideWork::Run& run) {
+            return TwoSample::DrawTwoSample(part, drawing, run.StopFlag());
+        },
+        [this, revision](TwoSample::Drawn& drawn) {
+            // Drawn from data that have changed since: drawn again from those of now.
+            if (DataSet->Revision() != revision) DrawPlot();
+            else ShowDrawn(drawn);
+        },
+        beside);
 }
 
-void QQWindow::DrawHistogram()
+void QQWindow::ShowDrawn(TwoSample::Drawn& drawn)
 {
-    const std::optional<int> bins =
-        TwoSample::DrawHistogram(*Plot, *HistogramCanvas, DataSet->Model(), CurrentChoice(), BinSlider, binsChosen_);
-    if (!bins) return;
-    binsChosen_ = true;
-    BinsText->setText(QStringLiteral("Bins = %1").arg(*bins));
-    BinsText->repaint();
+    if (!drawn.Plot) return;
+    if (drawn.Bins) {
+        BinSlider = drawn.BinSlider;
+        binsChosen_ = true;
+        BinsText->setText(QStringLiteral("Bins = %1").arg(*drawn.Bins));
+    }
+    if (drawn.Density) {
+        // The message has no place on the tab: its text is kept, hidden.
+        MsgText->setText(drawn.Density->Message);
+        BandwidthText->setText(QStringLiteral("Bandwidth = ") +
+                               QString::fromStdString(StringRoutines::SigFigs(drawn.Density->Bandwidth, 3)));
+    }
+    if (drawn.Glimmet)
+        MultiplierText->setText(QString::number(drawn.Glimmet->Multiplier / 0.9) + QStringLiteral(" / ") +
+                                QString::number(drawn.Glimmet->Packings));
+    // The drawing moves into the window's plot, which stays the same object.
+    drawn.Plot->DataSet = DataSet;
+    drawn.Plot->TargetCanvas = Matrix;
+    *Plot = std::move(*drawn.Plot);
+    ShownCanvas()->ShowPicture(Plot->Buffer);
+}
+
+Canvas* QQWindow::ShownCanvas() const
+{
+    switch (PlotPanel->currentIndex()) {
+    case HistogramPage: return HistogramCanvas;
+    case DensityPage: return DensityCanvas;
+    case RankPage: return RankCanvas;
+    case GlimmetPage: return GlimmetCanvas;
+    default: return Matrix;
+    }
 }
 
 double QQWindow::DraggedBins(int y) const { return std::clamp(OldBinSlider - (y - SY) / 10.0, 1.0, 30.0); }
@@ -225,18 +270,6 @@ void QQWindow::HistogramCanvas_MouseDown(int x, int y) { OldBinSlider = Pressed(
 void QQWindow::HistogramCanvas_MouseDrag(int x, int y) { DragTo(x, y, BinSlider, DraggedBins(y)); }
 
 void QQWindow::HistogramCanvas_MouseUp(int, int y) { BinSlider = DraggedBins(y); }
-
-void QQWindow::DrawKernel()
-{
-    const auto drawing = TwoSample::DrawDensities(*Plot, *DensityCanvas, DataSet->Model(), CurrentChoice(),
-                                                  KernelMenu->currentText(), Bandwidth);
-    if (!drawing) return;
-    // The message has no place on the tab: its text is kept, hidden.
-    MsgText->setText(drawing->Message);
-    BandwidthText->setText(QStringLiteral("Bandwidth = ") +
-                           QString::fromStdString(StringRoutines::SigFigs(drawing->Bandwidth, 3)));
-    BandwidthText->repaint();
-}
 
 double QQWindow::DraggedBandwidth(int y) const { return std::clamp(OldBandwidth - (y - SY) / 5.0, 4.0, 150.0); }
 
@@ -258,15 +291,6 @@ void QQWindow::DragTo(int x, int y, double& field, double value)
     if (x == SX && y == SY) return; // back on the press point: no redraw
     field = value;
     DrawPlot();
-}
-
-void QQWindow::DrawGlimmet()
-{
-    const auto shape = ItemOf(ShapeMenu, TwoSample::Symbol::Circle);
-    const auto search = TwoSample::DrawGlimmet(*Plot, *GlimmetCanvas, DataSet->Model(), CurrentChoice(), shape);
-    if (search)
-        MultiplierText->setText(QString::number(search->Multiplier / 0.9) + QStringLiteral(" / ") +
-                                QString::number(search->Packings));
 }
 
 void QQWindow::GlimmetCanvas_MouseUp(int x, int y)

@@ -7,8 +7,10 @@
 // resize, point-size key, Swap Axes (which exchanges the levels), activation after an edit
 // and change the data window broadcasts redraws the tab shown.
 #include "plots/qq/SampleChoice.h"
+#include "plots/qq/TwoSampleStep.h"
 #include "windowkit/ChildWindow.h"
 
+class BesideWork;
 class Canvas;
 class PlotCanvas;
 class QComboBox;
@@ -87,6 +89,10 @@ private:
     QLabel* StaticText8 = nullptr;
     QComboBox* ShapeMenu = nullptr;
 
+    // Draws beside the window from BesideRows rows (or a full Glimmet search), at once below.
+    static constexpr int BesideRows = 50000;
+    BesideWork* drawing_ = nullptr;
+
     // Whether a histogram with values has chosen the default bin count.
     bool binsChosen_ = false;
     double BinSlider = -1; // the Histogram tab's bin count; -1 until it is chosen
@@ -104,10 +110,10 @@ private:
     void ShowPageControls();
     void PlotPanel_Change();
     void GroupMenu_Change();
-    void DrawHistogram();
+    // Shows a drawing the step handed back: its plot on the tab's canvas, its figures below.
+    void ShowDrawn(TwoSample::Drawn& drawn);
+    Canvas* ShownCanvas() const;
     double DraggedBins(int y) const;
-    void DrawKernel();
-    void DrawGlimmet();
     double DraggedBandwidth(int y) const;
     // A press that starts a drag: its point kept, the value dragged from returned.
     double Pressed(int x, int y, double value);

@@ -4,7 +4,6 @@
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/KolmogorovSmirnov.h"
-#include "plot/Canvas.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
 #include "plots/qq/Samples.h"
@@ -15,17 +14,17 @@ using Arrays::At;
 
 namespace TwoSample {
 
-void DrawQuantilePlot(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice)
+void DrawQuantilePlot(PlotClass& plot, const DataModel& data, const Choice& choice)
 {
     plot.Clear();
     plot.Frame = true;
     // Both axes span the whole variable inside the slice, every level included.
     const std::vector<double> all = Extraction::Numerical(data, choice.Variable, QString()).Values;
-    if (UBound(all) < 1) return plot.DisplayOnCanvas(&canvas);
+    if (UBound(all) < 1) return;
     plot.Xmin = plot.Ymin = Numerics::Minimum(all);
     plot.Xmax = plot.Ymax = Numerics::Maximum(all);
     const std::optional<SortedSamples> samples = TakeSamples(data, choice);
-    if (!samples) return plot.DisplayOnCanvas(&canvas);
+    if (!samples) return;
     AxesAndDiagonal(plot, choice);
     // Quantile pairs at (i - 0.5) / m of both samples, m the smaller size.
     const int m = std::min(samples->NX(), samples->NY());
@@ -38,15 +37,14 @@ void DrawQuantilePlot(PlotClass& plot, Canvas& canvas, const DataModel& data, co
     for (int i = 1; i < m; ++i) plot.DrawClipLine(qx[At(i)], qy[At(i)], qx[At(i + 1)], qy[At(i + 1)]);
     if (plot.PointSize > 0)
         for (int i = 1; i <= m; ++i) plot.DrawPoint(qx[At(i)], qy[At(i)], 0);
-    plot.DisplayOnCanvas(&canvas);
 }
 
-void DrawRankPlot(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice, std::optional<double> alpha)
+void DrawRankPlot(PlotClass& plot, const DataModel& data, const Choice& choice, std::optional<double> alpha)
 {
     plot.Clear();
     plot.Frame = true;
     const std::optional<SortedSamples> samples = TakeSamples(data, choice);
-    if (!samples) return plot.DisplayOnCanvas(&canvas);
+    if (!samples) return;
     const int nx = samples->NX();
     const int ny = samples->NY();
     plot.Xmin = 0;
@@ -83,7 +81,6 @@ void DrawRankPlot(PlotClass& plot, Canvas& canvas, const DataModel& data, const 
         i = ni;
         j = nj;
     }
-    plot.DisplayOnCanvas(&canvas);
 }
 
 } // namespace TwoSample

@@ -4,19 +4,18 @@
 // variable; the rank plot draws the lattice path of the samples' merged order, whose
 // largest departure from the diagonal is the two-sample Kolmogorov-Smirnov statistic,
 // inside the band of the test's critical distance at the chosen level. Each clears the
-// window's plot, draws and shows it on the canvas; an empty sample leaves it blank.
+// plot given, draws on it; an empty sample leaves it blank.
 #include "plots/qq/SampleChoice.h"
 
 #include <optional>
 
-class Canvas;
 class DataModel;
 class PlotClass;
 
 namespace TwoSample {
 
-void DrawQuantilePlot(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice);
+void DrawQuantilePlot(PlotClass& plot, const DataModel& data, const Choice& choice);
 // alpha: the test level of the band (0.10, 0.05 or 0.01), none for no band.
-void DrawRankPlot(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice, std::optional<double> alpha);
+void DrawRankPlot(PlotClass& plot, const DataModel& data, const Choice& choice, std::optional<double> alpha);
 
 } // namespace TwoSample

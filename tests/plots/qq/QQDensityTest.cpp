@@ -188,6 +188,7 @@ TEST_F(QQDensityTest, ManyColourLevelsStackTheMostFrequentApartAndTheRestInGrey)
         data->ColourBy(data->Model().VariableID(QStringLiteral("C")));
         const long long before = Extraction::WalkedRows.load();
         window->DrawPlot();
+        ASSERT_TRUE(BesideWait::AllShown());
         EXPECT_LE(Extraction::WalkedRows.load() - before, 6LL * c.Rows);
         std::cout << c.Rows << " rows, " << c.Levels << " levels: coloured and drawn twice in "
                   << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";

@@ -46,7 +46,7 @@ std::vector<Symbol> Symbols(const VectorPicture& picture)
 }
 
 // The Glimmet page of V on level x against level y of TwoSamples text, in circles.
-std::optional<TwoSample::GlimmetSearch> DrawXAgainstY(PlotClass& plot, Canvas& canvas, const QString& text)
+std::optional<TwoSample::GlimmetSearch> DrawXAgainstY(PlotClass& plot, const QString& text)
 {
     auto table = std::make_unique<DataWindow>();
     table->ImportData(text);
@@ -55,7 +55,7 @@ std::optional<TwoSample::GlimmetSearch> DrawXAgainstY(PlotClass& plot, Canvas& c
     choice.Group = 1;
     choice.XLevel = 1;
     choice.YLevel = 2;
-    return TwoSample::DrawGlimmet(plot, canvas, table->Model(), choice, TwoSample::Symbol::Circle);
+    return TwoSample::DrawGlimmet(plot, table->Model(), choice, TwoSample::Symbol::Circle, [] { return Platform::Rnd(); });
 }
 
 } // namespace
@@ -131,7 +131,7 @@ TEST_F(QQGlimmetTest, TheSearchIsBoundedWhereNothingFits)
     Canvas canvas;
     canvas.resize(40, 60); // a plot 20 wide and 5 high: no symbol fits
     PlotClass plot(&canvas);
-    const auto search = DrawXAgainstY(plot, canvas, TwoSamples({1, 2, 3}, {4, 5}));
+    const auto search = DrawXAgainstY(plot, TwoSamples({1, 2, 3}, {4, 5}));
     ASSERT_TRUE(search);
     EXPECT_FALSE(search->Complete);
     EXPECT_EQ(search->Multiplier, 1);
@@ -159,7 +159,7 @@ TEST_F(QQGlimmetTest, ManyValuesArePlacedAsASampleWithBoundedTries)
     Canvas canvas;
     canvas.resize(400, 300);
     PlotClass plot(&canvas);
-    const auto search = DrawXAgainstY(plot, canvas, TwoSamples(x, y));
+    const auto search = DrawXAgainstY(plot, TwoSamples(x, y));
     ASSERT_TRUE(search);
     EXPECT_EQ(search->Values, 4200);
     EXPECT_EQ(search->Shown, TwoSample::MostSymbols);

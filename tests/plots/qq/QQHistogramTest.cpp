@@ -167,6 +167,7 @@ TEST_F(QQHistogramTest, ManyColourLevelsSplitTheBarsByTheMostFrequentAndTheRestI
         ShowTab("Histogram");
         const auto start = std::chrono::steady_clock::now();
         ColourBy(*data, "C");
+        ASSERT_TRUE(BesideWait::AllShown());
         std::cout << c.Rows << " rows, " << c.Levels << " levels: coloured and drawn in "
                   << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
         const int apart = Graphs::ListedLevels(c.Levels);

@@ -9,6 +9,7 @@ struct QQWindow::Access {
     double& BinSlider() { return w.BinSlider; }
     QLabel*& BinsText() { return w.BinsText; }
     Canvas*& DensityCanvas() { return w.DensityCanvas; }
+    BesideWork*& Drawing() { return w.drawing_; }
     Canvas*& GlimmetCanvas() { return w.GlimmetCanvas; }
     QComboBox*& GroupMenu() { return w.GroupMenu; }
     Canvas*& HistogramCanvas() { return w.HistogramCanvas; }

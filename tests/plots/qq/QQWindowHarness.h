@@ -4,6 +4,8 @@
 #include "common/DrawnShapes.h"
 #include "QQWindowAccess.h"
 
+#include "common/BesideWait.h"
+
 #include "../common/GraphWindowHarness.h"
 #include "../common/RecordedShapes.h"
 #include "plots/PlotTestHelpers.h"
@@ -60,7 +62,12 @@ protected:
     void Open(const QString& text) { OpenThroughItem(text, "VisualiseQuantilePlot"); }
     void OpenFixture(const char* name) { Open(PlotsTest::FixtureText(name)); }
     QQWindow::Access Reach() const { return {*window}; }
-    void ShowTab(const char* caption) { PlotsTest::ShowTab(Reach().PlotPanel(), caption); }
+    // Shows the tab and waits for its drawing, which a large table draws beside the window.
+    void ShowTab(const char* caption)
+    {
+        PlotsTest::ShowTab(Reach().PlotPanel(), caption);
+        EXPECT_TRUE(BesideWait::AllShown());
+    }
     const VectorPicture& Picture() const { return window->CurrentPlot()->Vectors; }
     const PlotClass& Plot() const { return *window->CurrentPlot(); }
     std::vector<std::string> Items(const QComboBox* menu) const

@@ -1,0 +1,83 @@
+#include "plots/qq/TwoSampleStep.h"
+
+#include "data/ModelColours.h"
+#include "plot/Colours.h"
+#include "plot/PictureRenderer.h"
+#include "plot/PlotClass.h"
+#include "plots/qq/BackToBackHistogram.h"
+#include "plots/qq/QuantilePlots.h"
+#include "plots/univariate/LevelsTogether.h"
+
+#include <QPainter>
+
+#include <random>
+
+namespace TwoSample {
+
+Drawn::Drawn() = default;
+Drawn::Drawn(Drawn&&) noexcept = default;
+Drawn& Drawn::operator=(Drawn&&) noexcept = default;
+Drawn::~Drawn() = default;
+
+DataModel TwoSamplePart(const DataModel& model, const Choice& samples)
+{
+    std::vector<int> numerics{samples.Variable};
+    std::vector<int> categoricals{samples.Group};
+    if (const int c = model.ColourVariable(); c > 0) {
+        numerics.push_back(model.NumericOfColumn(c));
+        categoricals.push_back(model.CategoricalOfColumn(c));
+    }
+    // The observation objects carry the colours and the shading levels.
+    return model.Part(numerics, categoricals, model.Colour());
+}
+
+namespace {
+
+bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+void DrawTab(PlotClass& plot, const DataModel& data, const Drawing& drawing, Drawn& drawn)
+{
+    const Choice& samples = drawing.Samples;
+    switch (drawing.Page) {
+    case Tab::Histogram:
+        drawn.BinSlider = drawing.BinSlider;
+        drawn.Bins = DrawHistogram(plot, data, samples, drawn.BinSlider, drawing.BinsChosen);
+        break;
+    case Tab::Density: drawn.Density = DrawDensities(plot, data, samples, drawing.Kernel, drawing.Divisor); break;
+    case Tab::Rank: DrawRankPlot(plot, data, samples, drawing.Alpha); break;
+    case Tab::Glimmet: {
+        std::mt19937_64 engine(drawing.Seed);
+        std::uniform_real_distribution<double> uniform(0.0, 1.0);
+        drawn.Glimmet = DrawGlimmet(plot, data, samples, drawing.Shape, [&] { return uniform(engine); });
+        break;
+    }
+    case Tab::QuantileQuantile: DrawQuantilePlot(plot, data, samples); break;
+    }
+}
+
+} // namespace
+
+Drawn DrawTwoSample(const DataModel& data, const Drawing& drawing, const std::atomic<bool>* stop)
+{
+    Drawn drawn;
+    drawn.BinSlider = drawing.BinSlider;
+    if (Stopped(stop)) return drawn;
+    const Graphs::HueScope hue(drawing.Hue);
+    const ModelColours colours(data);
+    auto plot = std::make_unique<PlotClass>(drawing.Size, drawing.PixelRatio);
+    plot->DataSet = &colours;
+    plot->PointSize = drawing.PointSize;
+    // The tabs share one plot; the Density tab's note moves the frame down for its drawing.
+    plot->Top = Univariate::FrameTop;
+    DrawTab(*plot, data, drawing, drawn);
+    plot->DataSet = nullptr;
+    if (Stopped(stop)) return drawn;
+    if (!plot->Buffer.isNull()) {
+        QPainter painter(&plot->Buffer);
+        RenderPicture(plot->Vectors, painter, RenderTarget::Bitmap);
+    }
+    drawn.Plot = std::move(plot);
+    return drawn;
+}
+
+} // namespace TwoSample
