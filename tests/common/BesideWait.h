@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 namespace BesideWait {
@@ -45,6 +46,33 @@ inline bool AllShown(int seconds = 60)
     }
     QCoreApplication::processEvents();
     return true;
+}
+
+// Steps on the pool held while it lives (BesideWork::HoldSteps), released however the test ends.
+struct HeldSteps {
+    HeldSteps() { BesideWork::HoldSteps(true); }
+    ~HeldSteps() { BesideWork::HoldSteps(false); }
+    HeldSteps(const HeldSteps&) = delete;
+    HeldSteps& operator=(const HeldSteps&) = delete;
+};
+
+// Every distinct thing shown (shown() gives a key of it, such as a canvas picture's cache
+// key) from now until no window has work beside it still to show, looked at between events;
+// at most a minute.
+template <class Shown>
+auto ShownUntilAllShown(Shown shown)
+{
+    std::set<decltype(shown())> seen{shown()};
+    QElapsedTimer timer;
+    timer.start();
+    QCoreApplication::processEvents();
+    while (BesideWork::Pending() > 0 && timer.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        seen.insert(shown());
+    }
+    QCoreApplication::processEvents();
+    seen.insert(shown());
+    return seen;
 }
 
 // The time from now until no step runs beside any window, waiting at most

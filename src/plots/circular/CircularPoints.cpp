@@ -13,7 +13,8 @@ using Arrays::At;
 
 namespace Circular {
 
-LevelSums DrawPoints(PlotClass& plot, const DataModel& data, const Sample& sample, const Circle& circle, double ySlider)
+LevelSums DrawPoints(PlotClass& plot, const DataModel& data, const Sample& sample, const Circle& circle, double ySlider,
+                     std::mt19937_64& random)
 {
     const bool categorical = sample.Mode == Colouring::Mode::Categorical;
     LevelSums sums;
@@ -24,7 +25,7 @@ LevelSums DrawPoints(PlotClass& plot, const DataModel& data, const Sample& sampl
     plot.Opacity = 80;
     for (int i = 1; i <= sample.Count(); ++i) {
         const int row = sample.Rows[At(i)];
-        const ObservationClass& obs = data.Observation().Step(At(row), 0.08);
+        const ObservationClass& obs = data.Observation().Step(At(row), 0.08, random);
         const double theta = sample.Theta[At(i)];
         const double s = std::sin(theta);
         const double c = std::cos(theta);

@@ -5,6 +5,7 @@
 // object drifts by one step of its reflected random walk at every redraw and a = R * YSlider / 8,
 // so the points breathe within a band of R - a to R + a. Drawing them also sums the sines and
 // cosines of the angles by colour level, from which the direction lines are drawn.
+#include <random>
 #include <vector>
 
 class DataModel;
@@ -23,9 +24,11 @@ struct LevelSums {
     std::vector<double> Cos;
 };
 
-// Steps every drawn row's trajectory and draws its point in the row's colour at 80 %
-// opacity, recorded for clicks; returns the level sums.
-LevelSums DrawPoints(PlotClass& plot, const DataModel& data, const Sample& sample, const Circle& circle, double ySlider);
+// Steps every drawn row's trajectory, its noise drawn from random (the drawing's own, so that
+// it runs on any thread), and draws its point in the row's colour at 80 % opacity, recorded
+// for clicks; returns the level sums.
+LevelSums DrawPoints(PlotClass& plot, const DataModel& data, const Sample& sample, const Circle& circle, double ySlider,
+                     std::mt19937_64& random);
 
 // From the centre, a line of R times each level's share of the resultant vector (its sums over
 // the number of all values): one per level in the level's colour under categorical colouring,

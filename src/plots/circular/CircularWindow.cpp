@@ -1,22 +1,19 @@
 #include "plots/circular/CircularWindow.h"
 
 #include "data/DataSource.h"
-#include "numerics/StringRoutines.h"
 #include "platform/Platform.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
-#include "plots/circular/CircleFrame.h"
-#include "plots/circular/CircularDensity.h"
-#include "plots/circular/CircularPoints.h"
+#include "plot/Colours.h"
 #include "plots/circular/CircularSample.h"
-#include "plots/circular/RoseHistogram.h"
+#include "plots/circular/CircularStep.h"
 #include "plots/common/ChoiceNames.h"
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/common/KernelMenu.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/ChoiceTaker.h"
-#include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 
 #include <QComboBox>
@@ -25,7 +22,7 @@
 
 namespace {
 
-enum class Summary { None, Direction, Density, Histogram };
+using Circular::Summary;
 constexpr WindowChoices::Named<Summary> kSummaryNames[] = {
     {Summary::None, "none"}, {Summary::Direction, "direction"}, {Summary::Density, "density"}, {Summary::Histogram, "histogram"}};
 
@@ -73,6 +70,7 @@ CircularWindow::CircularWindow(DataSource& data)
     setFocusPolicy(Qt::ClickFocus);
 
     if (!AdoptPlot(PlotCanvas, "Insufficient memory for circular plot.")) return;
+    drawing_ = new BesideWork(this);
 
     new ContextualColourMenu(this, {PlotCanvas});
     LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::DrawPlot);
@@ -106,43 +104,57 @@ void CircularWindow::ShowKernelMenu()
     KernelMenu->setVisible(density);
 }
 
+Circular::CircularChoice CircularWindow::Choice() const
+{
+    Circular::CircularChoice choice;
+    choice.Variable = ChosenContinuous(DataSet->Model(), VariableMenu);
+    choice.Modulus = Circular::ModulusOf(ModulusField->text());
+    choice.Show = ItemOf(ShowMenu, Summary::None);
+    choice.Kernel = KernelMenu->currentText().toStdString();
+    choice.XSlider = XSlider;
+    choice.YSlider = YSlider;
+    choice.Size = PlotCanvas->size();
+    choice.PixelRatio = PlotCanvas->devicePixelRatioF();
+    choice.PointSize = Plot->PointSize;
+    choice.Hue = Graphs::HueOffset;
+    choice.Seed = static_cast<std::uint64_t>(Platform::Rnd() * 9007199254740992.0);
+    return choice;
+}
+
 void CircularWindow::DrawPlot()
 {
     if (!AllowPlot || !Plot || !DataSet) return;
-    MsgText->clear();
-    BinsText->clear();
-    PlotClass& plot = *Plot;
-    plot.Clear();
-    plot.Bottom = PlotCanvas->height() - 10;
+    Circular::CircularChoice choice = Choice();
+    // The step reads a part of the model (the variable, the colouring, the observation
+    // objects) and the choices as they are now, so nothing done meanwhile reaches what it reads.
+    const DataModel& model = DataSet->Model();
+    DataModel part = Circular::CircularPart(model, choice);
+    const std::uint64_t revision = DataSet->Revision();
+    drawing_->Start<Circular::CircularDrawn>(
+        QStringLiteral("Drawing the circular plot of %1...").arg(VariableMenu->currentText()),
+        [part = std::move(part), choice = std::move(choice)](BesideWork::Run& run) {
+            return Circular::DrawCircular(part, choice, run.StopFlag());
+        },
+        [this, revision](Circular::CircularDrawn& drawn) {
+            // Drawn from data that have changed since: drawn again from those of now.
+            if (DataSet->Revision() != revision) DrawPlot();
+            else ShowDrawn(drawn);
+        },
+        model.Observations() >= BesideRows);
+}
 
-    const double M = Circular::ModulusOf(ModulusField->text());
-    const Circular::Sample sample = Circular::Gather(DataSet->Model(), ChosenContinuous(DataSet->Model(), VariableMenu), M);
-    if (sample.Count() < 1 || M == 0) {
-        plot.Display();
-        return;
-    }
-    LongWork work(this, QStringLiteral("Drawing the circular plot of %1...").arg(VariableMenu->currentText()),
-                  sample.Count() >= LongWork::LongDrawing);
-    const Circular::Circle circle = Circular::CircleOf(plot);
-    Circular::DrawCircleAndLabels(plot, circle, M);
-
-    const Summary summary = ItemOf(ShowMenu, Summary::None);
-    if (summary == Summary::Histogram) {
-        const int k = Circular::Rose::SectorCount(XSlider);
-        BinsText->setText(QStringLiteral("Bins = ") + QString::number(k));
-        Circular::Rose::DrawRose(plot, sample, circle, k);
-    } else if (summary == Summary::Density) {
-        const std::string kernel = KernelMenu->currentText().toStdString();
-        const double h = Circular::Density::Bandwidth(kernel, XSlider);
-        BinsText->setText(QStringLiteral("Bandwidth = ") + QString::fromStdString(StringRoutines::SigFigs(h, 3)));
-        if (sample.Mode == Colouring::Mode::Numeric) MsgText->setText(QStringLiteral("Density shading is not available"));
-        Circular::Density::DrawDensity(plot, sample, circle, Circular::Density::Estimate(sample, kernel, h));
-    }
-
-    const Circular::LevelSums sums = Circular::DrawPoints(plot, DataSet->Model(), sample, circle, YSlider);
-    plot.Opacity = 100;
-    if (summary == Summary::Direction) Circular::DrawDirections(plot, sample, circle, sums);
-    plot.Display();
+void CircularWindow::ShowDrawn(Circular::CircularDrawn& drawn)
+{
+    if (!drawn.Plot) return;
+    BinsText->setText(drawn.Setting);
+    MsgText->setText(drawn.Message);
+    // The points moved their observations a step, as a drawing on this thread would have.
+    DataSet->Model().Observation().Follow(drawn.Observations);
+    // The drawing moves into the canvas's plot, which stays the same object.
+    drawn.Plot->DataSet = DataSet;
+    drawn.Plot->TargetCanvas = PlotCanvas;
+    *Plot = std::move(*drawn.Plot);
+    PlotCanvas->ShowPicture(Plot->Buffer);
 }
 
 bool CircularWindow::OwnMenuAction(Command command)

@@ -4,9 +4,17 @@
 // from the top, with one summary chosen in ShowMenu: none, the mean direction, a circular
 // kernel density or a rose histogram. Dragging on the canvas moves two sliders: left/right the
 // histogram's sectors and the density's bandwidth, up/down the points' radial jitter. Every
-// change ends in DrawPlot, which extracts the values afresh and draws everything again.
+// change ends in DrawPlot, which takes the choices as one value and a part of the model and
+// hands them to one step (CircularStep.h): the values gathered afresh and everything drawn
+// and rendered off screen, beside the window from BesideRows rows, at once below; the window
+// shows the plot it hands back, only while no newer drawing or change of the data has started.
 #include "windowkit/ChildWindow.h"
 
+namespace Circular {
+struct CircularChoice;
+struct CircularDrawn;
+}
+class BesideWork;
 class PlotCanvas;
 class PlotClass;
 class QComboBox;
@@ -22,7 +30,10 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
-    // The whole redraw.
+    // From this many rows in the data the drawing runs beside the window.
+    static constexpr int BesideRows = 50000;
+
+    // The whole redraw (beside the window from BesideRows rows; shown when done).
     void DrawPlot() override;
 
     // Point-size keys: a digit sets the point size, "+" and "-" step it within 0 to 12, each
@@ -52,6 +63,10 @@ private:
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
+    // The choices of a drawing as the controls and sliders stand.
+    Circular::CircularChoice Choice() const;
+    // Shows a drawing handed back.
+    void ShowDrawn(Circular::CircularDrawn& drawn);
     void ShowMenu_Change();
     // Shows the kernel popup while the density is the summary.
     void ShowKernelMenu();
@@ -69,6 +84,9 @@ private:
     QLabel* MsgText = nullptr;
     QLabel* KernelText = nullptr;
     QComboBox* KernelMenu = nullptr;
+
+    // The drawing running beside the window.
+    BesideWork* drawing_ = nullptr;
 
     // ---- Drag state ----
     int SX = 0; // the last plain press on the canvas

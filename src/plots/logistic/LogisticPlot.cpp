@@ -1,31 +1,19 @@
 #include "plots/logistic/LogisticPlot.h"
 
-#include "plots/common/Colouring.h"
 #include "plots/common/ContextualColourMenu.h"
 
 #include "data/DataSource.h"
-#include "model/Extraction.h"
 #include "model/GroupCounts.h"
-#include "model/LevelPairs.h"
 #include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
-#include "numerics/Descriptive.h"
-#include "numerics/FitEstimates.h"
-#include "numerics/Fits.h"
-#include "numerics/LogisticFailure.h"
-#include "numerics/Matrix.h"
 #include "numerics/NormalDistribution.h"
-#include "numerics/RegressionSolution.h"
-#include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
-#include "plot/ProbabilityCurves.h"
-#include "plot/Refusal.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/LevelPopup.h"
-#include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ChoiceTaker.h"
 
@@ -36,7 +24,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <cmath>
 
 using Arrays::At;
 
@@ -46,6 +33,7 @@ LogisticPlot::LogisticPlot(DataSource& data)
     LogisticCanvas = new PlotCanvas(this);
     LogisticCanvas->BindParent(this);
     Plot = LogisticCanvas->Plot();
+    drawing_ = new BesideWork(this);
     YVariableMenu = MakePopup();
     StaticText1 = MakeLabel(QStringLiteral("Response:"));
     XVariableMenu = MakePopup();
@@ -123,106 +111,60 @@ void LogisticPlot::Refresh()
     DrawPlot();
 }
 
+Logistic::LogisticChoice LogisticPlot::Choice() const
+{
+    const DataModel& model = DataSet->Model();
+    Logistic::LogisticChoice choice;
+    choice.Predictor = Predictor();
+    choice.Response = Response();
+    choice.Success = LevelPopup::Chosen(ShowMenu, model, choice.Response, LevelPopup::Levels(model, choice.Response));
+    choice.Bands = CIBox->isChecked();
+    choice.Z = Numerics::InverseNormal(1 - DataSet->ConfidenceAlpha() / 2);
+    choice.ResponseName = PopupText(YVariableMenu);
+    choice.SuccessName = PopupText(ShowMenu);
+    choice.PredictorName = PopupText(XVariableMenu);
+    choice.Size = LogisticCanvas->size();
+    choice.PixelRatio = LogisticCanvas->devicePixelRatioF();
+    choice.Hue = Graphs::HueOffset;
+    return choice;
+}
+
 void LogisticPlot::DrawPlot()
 {
     if (!AllowPlot || !DataSet) return;
-    AlphaText->clear();
-    fitted_ = false;
-    curves_.clear();
-    refusal_.clear();
-    note_.clear();
-    const int xid = Predictor();
-    const int yid = Response();
-    const Extraction::CodedColumn extracted = Extraction::NumericalGroup(DataSet->Model(), xid, yid, QString());
-    const std::vector<double>& x = extracted.Values;
-    const std::vector<int>& codes = extracted.Codes;
-    const int success = LevelPopup::Chosen(ShowMenu, DataSet->Model(), yid, LevelPopup::Levels(DataSet->Model(), yid));
-    // A fit over many cases reports no steps: the busy cursor shows before it starts.
-    LongWork work(this, QStringLiteral("Fitting the logistic curve..."), UBound(x) >= LongWork::LongDrawing);
-    if (xid >= 1 && yid >= 1 && success >= 1 && UBound(x) >= 1) {
-        fitted_ = true;
-        xMin_ = Numerics::Minimum(x);
-        xMax_ = Numerics::Maximum(x);
-        const Colouring::Choice colouring = Colouring::ColouringOf(DataSet->Model());
-        if (colouring.Mode == Colouring::Mode::Categorical) {
-            // Every colour level's cases from one pass over the rows, however many levels.
-            const std::vector<Extraction::CodedColumn> byLevel =
-                Extraction::NumericalCutGroupByLevel(DataSet->Model(), xid, colouring.Index, yid);
-            for (int i = 1; i < static_cast<int>(byLevel.size()); ++i) {
-                const Extraction::CodedColumn& group = byLevel[At(i)];
-                const std::vector<double>& groupX = group.Values;
-                const std::vector<int>& groupCodes = group.Codes;
-                const std::vector<double>& groupCounts = group.Counts;
-                std::vector<double> keptX{0.0};
-                std::vector<int> keptCodes{0};
-                for (int j = 1; j <= UBound(groupX); ++j)
-                    if (groupCodes[At(j)] != 0) {
-                        keptX.push_back(groupX[At(j)]);
-                        keptCodes.push_back(groupCodes[At(j)]);
-                    }
-                // As the colour groups are tested: the response's first two levels must both
-                // occur, whichever level is shown.
-                const bool bothLevels = UBound(groupCounts) >= 2 && groupCounts[2] > 0 && groupCounts[1] > 0;
-                if (UBound(keptX) >= 1 && bothLevels) FitCurve(keptX, keptCodes, success, i);
+    Logistic::LogisticChoice choice = Choice();
+    // The step reads a part of the model (the predictor, the response, the colouring) and the
+    // choices as they are now, so nothing done meanwhile reaches what it reads.
+    const DataModel& model = DataSet->Model();
+    DataModel part = Logistic::LogisticPart(model, choice);
+    const std::uint64_t revision = DataSet->Revision();
+    drawing_->Start<Logistic::LogisticDrawn>(
+        QStringLiteral("Fitting the logistic curve..."),
+        [part = std::move(part), choice](BesideWork::Run& run) {
+            return Logistic::DrawLogistic(part, choice, run.StopFlag());
+        },
+        [this, revision, choice](Logistic::LogisticDrawn& drawn) {
+            // Fitted to data that have changed since: fitted again to those of now.
+            if (DataSet->Revision() != revision) DrawPlot();
+            else {
+                shown_ = choice;
+                ShowDrawn(drawn);
             }
-        } else {
-            FitCurve(x, codes, success, 0);
-        }
-    }
-    DrawCurves();
+        },
+        model.Observations() >= BesideRows);
 }
 
-void LogisticPlot::FitCurve(const std::vector<double>& x, const std::vector<int>& codes, int success, int level)
+void LogisticPlot::ShowDrawn(Logistic::LogisticDrawn& drawn)
 {
-    const int n = UBound(x);
-    Matrix design(2, n);
-    std::vector<double> y{0.0};
-    for (int i = 1; i <= n; ++i) {
-        design.Cell(1, i) = 1;
-        design.Cell(2, i) = x[At(i)];
-        y.push_back(codes[At(i)] == success ? 1.0 : 0.0);
-    }
-    const RegressionSolution fit = Numerics::LogisticRegression(design, y);
-    if (!Numerics::HasEstimates(fit)) {
-        const QString why = QString::fromStdString(Numerics::LogisticNoEstimatesText(fit));
-        if (level == 0) refusal_ = why;
-        else if (fit.StepLimit && note_.isEmpty()) note_ = why;
-        return;
-    }
-    curves_.push_back(Curve{level, fit.Estimate.Element[1], fit.Estimate.Element[2], fit});
-    const Curve& curve = curves_.back();
-    if (level == 0)
-        Graphs::SetStaticText(*AlphaText, QStringLiteral("Ln(odds) = ") +
-                                              QString::fromStdString(StringRoutines::SigFigs(curve.A, 3)) +
-                                              QString::fromStdString(StringRoutines::SigFigsPM(curve.B, 3)) + u' ' +
-                                              PopupText(XVariableMenu));
-}
-
-void LogisticPlot::DrawCurves()
-{
-    Plot->Clear();
-    if (!fitted_) {
-        Plot->Display();
-        return;
-    }
-    Graphs::ProbabilityAxes(*Plot, PopupText(YVariableMenu), PopupText(ShowMenu), xMin_, xMax_,
-                            PopupText(XVariableMenu));
-    const double z = CIBox->isChecked() ? Numerics::InverseNormal(1 - DataSet->ConfidenceAlpha() / 2) : 0.0;
-    for (const Curve& curve : curves_) {
-        const Graphs::ProbabilityCurves curves = Graphs::SampleProbability(*Plot, z, [&](double X) {
-            return Graphs::LogOdds{curve.A + curve.B * X, std::sqrt(curve.Fit.QuadraticForm({0.0, 1.0, X}))};
-        });
-        Plot->SetColour(Numerics::GroupColour(curve.Level));
-        Plot->DrawCurveTransform(curves.Fitted);
-        if (CIBox->isChecked()) {
-            Plot->SetColour(Graphs::Lighten(Numerics::GroupColour(curve.Level)));
-            Plot->DrawCurveTransform(curves.Upper);
-            Plot->DrawCurveTransform(curves.Lower);
-        }
-    }
-    if (!refusal_.isEmpty()) Graphs::DrawRefusal(*Plot, refusal_);
-    if (!note_.isEmpty()) Graphs::DrawNote(*Plot, note_);
-    Plot->Display();
+    if (!drawn.Plot) return;
+    fits_ = std::move(drawn.Fits);
+    if (fits_.Equation.isEmpty()) AlphaText->clear();
+    else Graphs::SetStaticText(*AlphaText, fits_.Equation);
+    // The drawing moves into the canvas's plot, which stays the same object.
+    drawn.Plot->DataSet = DataSet;
+    drawn.Plot->TargetCanvas = LogisticCanvas;
+    *Plot = std::move(*drawn.Plot);
+    LogisticCanvas->ShowPicture(Plot->Buffer);
 }
 
 bool LogisticPlot::OwnMenuAction(Command command)
@@ -238,7 +180,9 @@ void LogisticPlot::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
     RedrawResized([this] {
-        if (AllowPlot && DataSet) DrawCurves();
+        if (!AllowPlot || !DataSet) return;
+        Logistic::DrawLogisticCurves(*Plot, fits_, shown_);
+        Plot->Display();
     });
 }
 

@@ -8,13 +8,15 @@
 // says why in the middle of the plot, in the regression window's words, and of the colour
 // groups one stopped by the work a fit may take says so at the top of the plot. Every change
 // of a control fits it again from the data, and so does a change of the data, once told or
-// at the next activation, when the data differ from those of the fits; a resize draws the
-// fits kept from then; a contextual click on the plot offers Edit > Colour.
-#include "numerics/RegressionSolution.h"
+// at the next activation, when the data differ from those of the fits: DrawPlot takes the
+// choices as one value and a part of the model and hands them to one step
+// (LogisticPlotStep.h), beside the window from BesideRows rows, at once below, and shows what
+// it hands back only while no newer drawing or change of the data has started. A resize draws
+// the fits kept from then; a contextual click on the plot offers Edit > Colour.
+#include "plots/logistic/LogisticPlotStep.h"
 #include "windowkit/ChildWindow.h"
 
-#include <vector>
-
+class BesideWork;
 class PlotCanvas;
 class QCheckBox;
 class QComboBox;
@@ -28,7 +30,11 @@ public:
     // Tests reach the controls through Access, which they define.
     struct Access;
 
-    // Fits the curves from the data, then draws them.
+    // From this many rows in the data the fits run beside the window.
+    static constexpr int BesideRows = 50000;
+
+    // Fits the curves from the data, then draws them (beside the window from BesideRows
+    // rows; shown when done).
     void DrawPlot() override;
 
     // The response, the predictor, the success level and whether the bands are drawn.
@@ -39,14 +45,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // One group's fitted line in log odds, a + b x, with the fit that gave it: the band's
-    // variance is its quadratic form in (1, x), which keeps its digits for x far from 0.
-    struct Curve {
-        int Level = 0; // 0: the single uncoloured fit, else the colour level
-        double A = 0, B = 0;
-        RegressionSolution Fit{0};
-    };
-
     PlotCanvas* LogisticCanvas = nullptr;
     QComboBox* YVariableMenu = nullptr;
     QLabel* StaticText1 = nullptr;
@@ -57,13 +55,11 @@ private:
     QCheckBox* CIBox = nullptr;
     QLabel* AlphaText = nullptr;
 
-    // The last fit: the predictor's range (none: nothing to draw) and the curves.
-    bool fitted_ = false;
-    double xMin_ = 0, xMax_ = 0;
-    std::vector<Curve> curves_;
-    // Why the single fit drew no curve; for colour groups, that one took its last step
-    // without converging. Empty when there is nothing to say.
-    QString refusal_, note_;
+    // The fits shown and the choices they were drawn with, which a resize draws again.
+    Logistic::LogisticFits fits_;
+    Logistic::LogisticChoice shown_;
+    // The drawing running beside the window.
+    BesideWork* drawing_ = nullptr;
 
     void FillPopups() override;
     // Brings the levels shown up to the data's (the level chosen stays chosen), then draws.
@@ -71,12 +67,10 @@ private:
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
-    // Fits one group: x and the response's level codes from index 1; when the fit has no
-    // estimates, no curve but the reason (the single fit's) or the note (a group's work bound).
-    void FitCurve(const std::vector<double>& x, const std::vector<int>& codes, int success, int level);
-    // Draws the axes over the predictor's range and the kept curves, with their bands when
-    // asked for, and the reason or note kept with them.
-    void DrawCurves();
+    // The choices of a drawing as the controls stand.
+    Logistic::LogisticChoice Choice() const;
+    // Shows a drawing handed back.
+    void ShowDrawn(Logistic::LogisticDrawn& drawn);
 
     void YVariableMenu_Change();
     // The chosen variables' indices (numeric and categorical, from 1); 0 when none.

@@ -11,6 +11,8 @@ struct CircularWindow::Access {
     QLabel*& MsgText() { return w.MsgText; }
     QLabel*& KernelText() { return w.KernelText; }
     QComboBox*& KernelMenu() { return w.KernelMenu; }
+    ::PlotCanvas*& PlotCanvas() { return w.PlotCanvas; }
+    BesideWork*& Drawing() { return w.drawing_; }
     double& XSlider() { return w.XSlider; }
     double& YSlider() { return w.YSlider; }
 };

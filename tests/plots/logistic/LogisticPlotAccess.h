@@ -10,4 +10,5 @@ struct LogisticPlot::Access {
     QComboBox*& ShowMenu() { return w.ShowMenu; }
     QComboBox*& XVariableMenu() { return w.XVariableMenu; }
     QComboBox*& YVariableMenu() { return w.YVariableMenu; }
+    BesideWork*& Drawing() { return w.drawing_; }
 };

@@ -1,0 +1,155 @@
+#include "plots/logistic/LogisticPlotStep.h"
+
+#include "plots/common/Colouring.h"
+
+#include "model/Extraction.h"
+#include "model/LevelPairs.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/FitEstimates.h"
+#include "numerics/Fits.h"
+#include "numerics/LogisticFailure.h"
+#include "numerics/LogisticSteps.h"
+#include "numerics/Matrix.h"
+#include "numerics/StringRoutines.h"
+#include "plot/Colours.h"
+#include "plot/PictureRenderer.h"
+#include "plot/PlotClass.h"
+#include "plot/ProbabilityCurves.h"
+#include "plot/Refusal.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+using Arrays::At;
+
+namespace Logistic {
+
+LogisticDrawn::LogisticDrawn() = default;
+LogisticDrawn::LogisticDrawn(LogisticDrawn&&) noexcept = default;
+LogisticDrawn& LogisticDrawn::operator=(LogisticDrawn&&) noexcept = default;
+LogisticDrawn::~LogisticDrawn() = default;
+
+DataModel LogisticPart(const DataModel& model, const LogisticChoice& choice)
+{
+    std::vector<int> categoricals{choice.Response};
+    if (const int c = model.ColourVariable(); c > 0) categoricals.push_back(model.CategoricalOfColumn(c));
+    return model.Part({choice.Predictor}, categoricals, false);
+}
+
+namespace {
+
+bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+// Fits one group: x and the response's level codes from index 1; when the fit has no
+// estimates, no curve but the reason (the single fit's) or the note (a group's work bound).
+void FitCurve(const std::vector<double>& x, const std::vector<int>& codes, const LogisticChoice& choice, int level,
+              const std::atomic<bool>* stop, LogisticFits& fits)
+{
+    const int n = UBound(x);
+    Matrix design(2, n);
+    std::vector<double> y{0.0};
+    y.reserve(At(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        design.Cell(1, i) = 1;
+        design.Cell(2, i) = x[At(i)];
+        y.push_back(codes[At(i)] == choice.Success ? 1.0 : 0.0);
+    }
+    Numerics::LogisticControl control;
+    control.Stop = stop;
+    const RegressionSolution fit = Numerics::LogisticRegression(design, y, control);
+    if (Stopped(stop)) return;
+    if (!Numerics::HasEstimates(fit)) {
+        const QString why = QString::fromStdString(Numerics::LogisticNoEstimatesText(fit));
+        if (level == 0) fits.Refusal = why;
+        else if (fit.StepLimit && fits.Note.isEmpty()) fits.Note = why;
+        return;
+    }
+    fits.Curves.push_back(LogisticCurve{level, fit.Estimate.Element[1], fit.Estimate.Element[2], fit});
+    const LogisticCurve& curve = fits.Curves.back();
+    if (level == 0)
+        fits.Equation = QStringLiteral("Ln(odds) = ") + QString::fromStdString(StringRoutines::SigFigs(curve.A, 3)) +
+                        QString::fromStdString(StringRoutines::SigFigsPM(curve.B, 3)) + u' ' + choice.PredictorName;
+}
+
+} // namespace
+
+LogisticFits FitLogistic(const DataModel& data, const LogisticChoice& choice, const std::atomic<bool>* stop)
+{
+    LogisticFits fits;
+    const int xid = choice.Predictor;
+    const int yid = choice.Response;
+    const Extraction::CodedColumn extracted = Extraction::NumericalGroup(data, xid, yid, QString());
+    const std::vector<double>& x = extracted.Values;
+    if (xid < 1 || yid < 1 || choice.Success < 1 || UBound(x) < 1 || Stopped(stop)) return fits;
+    fits.Fitted = true;
+    fits.XMin = Numerics::Minimum(x);
+    fits.XMax = Numerics::Maximum(x);
+    const Colouring::Choice colouring = Colouring::ColouringOf(data);
+    if (colouring.Mode != Colouring::Mode::Categorical) {
+        FitCurve(x, extracted.Codes, choice, 0, stop, fits);
+        return fits;
+    }
+    // Every colour level's cases from one pass over the rows, however many levels.
+    const std::vector<Extraction::CodedColumn> byLevel =
+        Extraction::NumericalCutGroupByLevel(data, xid, colouring.Index, yid);
+    for (int i = 1; i < static_cast<int>(byLevel.size()) && !Stopped(stop); ++i) {
+        const Extraction::CodedColumn& group = byLevel[At(i)];
+        std::vector<double> keptX{0.0};
+        std::vector<int> keptCodes{0};
+        for (int j = 1; j <= UBound(group.Values); ++j)
+            if (group.Codes[At(j)] != 0) {
+                keptX.push_back(group.Values[At(j)]);
+                keptCodes.push_back(group.Codes[At(j)]);
+            }
+        // As the colour groups are tested: the response's first two levels must both occur,
+        // whichever level is shown.
+        const std::vector<double>& counts = group.Counts;
+        const bool bothLevels = UBound(counts) >= 2 && counts[2] > 0 && counts[1] > 0;
+        if (UBound(keptX) >= 1 && bothLevels) FitCurve(keptX, keptCodes, choice, i, stop, fits);
+    }
+    return fits;
+}
+
+void DrawLogisticCurves(PlotClass& plot, const LogisticFits& fits, const LogisticChoice& choice)
+{
+    plot.Clear();
+    if (!fits.Fitted) return;
+    const Graphs::HueScope hue(choice.Hue);
+    Graphs::ProbabilityAxes(plot, choice.ResponseName, choice.SuccessName, fits.XMin, fits.XMax, choice.PredictorName);
+    const double z = choice.Bands ? choice.Z : 0.0;
+    for (const LogisticCurve& curve : fits.Curves) {
+        const Graphs::ProbabilityCurves curves = Graphs::SampleProbability(plot, z, [&](double X) {
+            return Graphs::LogOdds{curve.A + curve.B * X, std::sqrt(curve.Fit.QuadraticForm({0.0, 1.0, X}))};
+        });
+        plot.SetColour(Numerics::GroupColour(curve.Level));
+        plot.DrawCurveTransform(curves.Fitted);
+        if (choice.Bands) {
+            plot.SetColour(Graphs::Lighten(Numerics::GroupColour(curve.Level)));
+            plot.DrawCurveTransform(curves.Upper);
+            plot.DrawCurveTransform(curves.Lower);
+        }
+    }
+    if (!fits.Refusal.isEmpty()) Graphs::DrawRefusal(plot, fits.Refusal);
+    if (!fits.Note.isEmpty()) Graphs::DrawNote(plot, fits.Note);
+}
+
+LogisticDrawn DrawLogistic(const DataModel& data, const LogisticChoice& choice, const std::atomic<bool>* stop)
+{
+    LogisticDrawn drawn;
+    LogisticFits fits = FitLogistic(data, choice, stop);
+    if (Stopped(stop)) return drawn;
+
+    auto plot = std::make_unique<PlotClass>(choice.Size, choice.PixelRatio);
+    DrawLogisticCurves(*plot, fits, choice);
+    if (!plot->Buffer.isNull()) {
+        QPainter painter(&plot->Buffer);
+        RenderPicture(plot->Vectors, painter, RenderTarget::Bitmap);
+    }
+    drawn.Plot = std::move(plot);
+    drawn.Fits = std::move(fits);
+    return drawn;
+}
+
+} // namespace Logistic

@@ -1,0 +1,129 @@
+// From 50,000 rows the circular plot window draws beside itself: a drawing started while an
+// older one is held stops it, so only the newest choice or data ever shows, and equals what a
+// window opened afresh draws; Cancel and closing the window stop it within the allowance.
+#include "CircularHarness.h"
+
+#include "common/BesideWait.h"
+#include "common/StopAllowance.h"
+#include "windowkit/BesideWork.h"
+
+namespace {
+
+using BesideWait::HeldSteps;
+using CircularTest::CircularWindowTest;
+
+// 60,000 rows of x: angles of a few hundred values under the modulus 360.
+QString LargeText()
+{
+    QString text = QStringLiteral("x\n");
+    for (int i = 1; i <= 60000; ++i) text += QString::number((i * 37 % 3600) / 10.0) + u'\n';
+    return text;
+}
+
+class CircularBesideTest : public CircularWindowTest {
+protected:
+    void OpenLarge()
+    {
+        Open(LargeText());
+        ASSERT_TRUE(BesideWait::AllShown());
+    }
+    BesideWork& Drawing() { return *A().Drawing(); }
+    qint64 Shown() { return A().PlotCanvas()->Picture().cacheKey(); }
+    // Every picture the canvas shows from the one it shows now until the drawing has shown,
+    // with the text under it at each.
+    std::set<std::pair<qint64, QString>> ShownUntilDrawn()
+    {
+        return BesideWait::ShownUntilAllShown([this] { return std::pair{Shown(), A().BinsText()->text()}; });
+    }
+    // A second window on the same data showing that summary; its plot once drawn.
+    CircularWindow& Fresh(const char* summary)
+    {
+        fresh_ = OpenThrough<CircularWindow>("VisualiseCircularPlot");
+        PlotsTest::Choose(CircularWindow::Access{*fresh_}.ShowMenu(), QString::fromLatin1(summary));
+        EXPECT_TRUE(BesideWait::AllShown());
+        return *fresh_;
+    }
+    // The window shows what the fresh one shows: the same display list, picture and setting.
+    void ExpectAsFresh(const char* summary)
+    {
+        CircularWindow& fresh = Fresh(summary);
+        const PlotClass& shown = *window->CurrentPlot();
+        EXPECT_EQ(shown.Vectors.Shapes.size(), fresh.CurrentPlot()->Vectors.Shapes.size());
+        EXPECT_FALSE(shown.Buffer.isNull());
+        EXPECT_TRUE(shown.Buffer == fresh.CurrentPlot()->Buffer) << "the pictures differ";
+        EXPECT_EQ(A().BinsText()->text(), CircularWindow::Access{fresh}.BinsText()->text());
+    }
+    void TearDown() override
+    {
+        fresh_.reset();
+        CircularWindowTest::TearDown();
+    }
+
+private:
+    WindowHandle<CircularWindow> fresh_;
+};
+
+} // namespace
+
+TEST_F(CircularBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNewData)
+{
+    OpenLarge();
+    Show("Histogram");
+    ASSERT_TRUE(BesideWait::AllShown());
+    ASSERT_EQ(Points().size(), 60000u);
+    const qint64 before = Shown();
+    {
+        HeldSteps held;
+        Show("Density");
+        ASSERT_TRUE(Drawing().Running()) << "60,000 rows are drawn beside the window";
+        EXPECT_EQ(Shown(), before) << "nothing shows before the drawing ends";
+        EXPECT_EQ(BinsText().rfind("Bins = ", 0), 0u) << "the text under the plot waits for its plot";
+        ASSERT_TRUE(DataWindow::Access{*data}.Edit(0, 0, QString()));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(ShownUntilDrawn().size(), 2u) << "one drawing shown after the one before: that of the old data never shows";
+    EXPECT_EQ(Points().size(), 59999u) << "the row typed over is no longer drawn";
+    ExpectAsFresh("Density");
+}
+
+TEST_F(CircularBesideTest, ChangingTheSummaryDuringADrawingShowsTheLastOnly)
+{
+    OpenLarge();
+    {
+        HeldSteps held;
+        Show("Histogram");
+        ASSERT_TRUE(Drawing().Running());
+        Show("Direction");
+    }
+    const auto shown = ShownUntilDrawn();
+    EXPECT_EQ(shown.size(), 2u) << "the histogram never showed";
+    for (const auto& [picture, text] : shown) EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    ExpectAsFresh("Direction");
+}
+
+// Cancel and closing the window each stop a held drawing within the allowance; a cancelled
+// drawing shows nothing and leaves the picture and text shown before.
+TEST_F(CircularBesideTest, CancelAndClosingStopTheDrawing)
+{
+    for (const bool closing : {false, true}) {
+        window.reset();
+        data.reset();
+        OpenLarge();
+        Show("Histogram");
+        ASSERT_TRUE(BesideWait::AllShown());
+        const qint64 before = Shown();
+        const std::string bins = BinsText();
+        HeldSteps held;
+        Drag(40, 0);
+        ASSERT_TRUE(Drawing().Running());
+        if (closing) window.reset();
+        else Drawing().Cancel();
+        EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin) << (closing ? "closing" : "Cancel");
+        if (closing) continue;
+        EXPECT_FALSE(Drawing().Running());
+        EXPECT_EQ(BesideWork::Pending(), 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Shown(), before);
+        EXPECT_EQ(BinsText(), bins);
+    }
+}
