@@ -25,14 +25,6 @@ QString LargeText()
     return text;
 }
 
-// Steps held while it lives, released however the test ends.
-struct HeldSteps {
-    HeldSteps() { BesideWork::HoldSteps(true); }
-    ~HeldSteps() { BesideWork::HoldSteps(false); }
-    HeldSteps(const HeldSteps&) = delete;
-    HeldSteps& operator=(const HeldSteps&) = delete;
-};
-
 class QQBesideTest : public QQWindowHarness {
 protected:
     void OpenLarge()
@@ -42,18 +34,9 @@ protected:
     }
     // Every picture the canvas shows, from the one it shows now until the work beside the
     // window has shown.
-    std::set<qint64> PicturesUntilShown(const Canvas* canvas)
+    static std::set<qint64> PicturesUntilShown(const Canvas* canvas)
     {
-        std::set<qint64> shown{canvas->Picture().cacheKey()};
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::processEvents();
-        while (BesideWork::Pending() > 0 && timer.elapsed() < 60000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            shown.insert(canvas->Picture().cacheKey());
-        }
-        shown.insert(canvas->Picture().cacheKey());
-        return shown;
+        return BesideWait::ShownUntilAllShown([canvas] { return canvas->Picture().cacheKey(); });
     }
     // A second window on the same data showing that tab; its plot once drawn, and its label
     // under the plot (the bins or the bandwidth).
@@ -98,7 +81,7 @@ TEST_F(QQBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNewDat
     EXPECT_EQ(Reach().BinsText()->text(), QStringLiteral("Bins = 16")) << "ceil(log2 60000)";
     const qint64 before = Reach().HistogramCanvas()->Picture().cacheKey();
     {
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         SameLevelBothSides(Reach());
         ASSERT_TRUE(Reach().Drawing()->Running()) << "60,000 rows are drawn beside the window";
         EXPECT_EQ(Reach().HistogramCanvas()->Picture().cacheKey(), before) << "nothing shows before the drawing ends";
@@ -119,7 +102,7 @@ TEST_F(QQBesideTest, SwitchingTabsDuringADrawingShowsTheLastTabOnly)
 {
     OpenLarge();
     {
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         PlotsTest::ShowTab(Reach().PlotPanel(), "Rank");
         ASSERT_TRUE(Reach().Drawing()->Running());
         PlotsTest::ShowTab(Reach().PlotPanel(), "Density");
@@ -142,7 +125,7 @@ TEST_F(QQBesideTest, CancelAndClosingStopTheDrawing)
         data.reset();
         OpenLarge();
         const qint64 before = Reach().Matrix()->Picture().cacheKey();
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         SameLevelBothSides(Reach());
         ASSERT_TRUE(Reach().Drawing()->Running());
         if (closing) window.reset();

@@ -22,14 +22,6 @@ QString LargeText()
     return text;
 }
 
-// Steps held while it lives, released however the test ends.
-struct HeldSteps {
-    HeldSteps() { BesideWork::HoldSteps(true); }
-    ~HeldSteps() { BesideWork::HoldSteps(false); }
-    HeldSteps(const HeldSteps&) = delete;
-    HeldSteps& operator=(const HeldSteps&) = delete;
-};
-
 class PolygonBesideTest : public PolygonWindowTest {
 protected:
     void OpenLarge()
@@ -39,18 +31,9 @@ protected:
     }
     // Every picture the canvas shows, from the one it shows now until the work beside the
     // window has shown.
-    std::set<qint64> PicturesUntilShown(const Canvas* canvas)
+    static std::set<qint64> PicturesUntilShown(const Canvas* canvas)
     {
-        std::set<qint64> shown{canvas->Picture().cacheKey()};
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::processEvents();
-        while (BesideWork::Pending() > 0 && timer.elapsed() < 60000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            shown.insert(canvas->Picture().cacheKey());
-        }
-        shown.insert(canvas->Picture().cacheKey());
-        return shown;
+        return BesideWait::ShownUntilAllShown([canvas] { return canvas->Picture().cacheKey(); });
     }
     // A second window on the same data showing that tab, with the Display popup at `display`
     // when given; its plot once drawn.
@@ -93,7 +76,7 @@ TEST_F(PolygonBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheN
     ASSERT_EQ(UBound(Reach().X()), 60000);
     const qint64 before = Reach().HistogramCanvas()->Picture().cacheKey();
     {
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         Choose(Reach().DisplayMenu(), QStringLiteral("Count"));
         ASSERT_TRUE(Reach().Drawing()->Running()) << "60,000 rows are drawn beside the window";
         EXPECT_EQ(Reach().HistogramCanvas()->Picture().cacheKey(), before) << "nothing shows before the drawing ends";
@@ -110,7 +93,7 @@ TEST_F(PolygonBesideTest, SwitchingTabsDuringADrawingShowsTheLastTabOnly)
 {
     OpenLarge();
     {
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         ShowTab(QStringLiteral("Box"));
         ASSERT_TRUE(Reach().Drawing()->Running());
         ShowTab(QStringLiteral("Quantile"));
@@ -134,7 +117,7 @@ TEST_F(PolygonBesideTest, CancelAndClosingStopTheDrawing)
         ASSERT_TRUE(BesideWait::AllShown());
         const qint64 before = Reach().HistogramCanvas()->Picture().cacheKey();
         const std::vector<double> values = Reach().X();
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         Choose(Reach().TransformMenu(), QStringLiteral("Square"));
         ASSERT_TRUE(Reach().Drawing()->Running());
         if (closing) window.reset();
