@@ -51,7 +51,8 @@ struct StarChoice {
 
 // What a drawing hands back to the window.
 struct StarDrawn {
-    // Drawn and rendered (with "Faster", only the hit list of the matrix's points); null when
+    // Drawn and rendered (with "Faster", only the hit list of the matrix's points, which the
+    // window's plot takes while it keeps its shapes); null when
     // stopped or when nothing was drawn (a curve the popup does not offer).
     std::unique_ptr<PlotClass> Plot;
     QImage Picture;                 // the matrix drawn "Faster"; null otherwise

@@ -294,15 +294,20 @@ void StarWindow::ShowDrawn(Multivariate::StarDrawn& drawn)
     if (!drawn.Plot) return;
     const int page = PlotPanel->currentIndex();
     if (page == StarTab) N = drawn.N;
-    // The drawing moves into the window's plot, which stays the same object.
-    drawn.Plot->DataSet = DataSet;
-    drawn.Plot->TargetCanvas = StarCanvas;
-    *Plot = std::move(*drawn.Plot);
     if (page == MatrixTab && !drawn.Picture.isNull()) {
+        // The fast matrix is only a bitmap: the plot keeps its shapes and takes the points'
+        // hit list, so that a press selects from what the bitmap shows.
+        Plot->SX = std::move(drawn.Plot->SX);
+        Plot->SY = std::move(drawn.Plot->SY);
+        Plot->SObs = std::move(drawn.Plot->SObs);
         MatrixPicture = std::move(drawn.Picture);
         MatrixCanvas->ShowPicture(MatrixPicture);
         return;
     }
+    // The drawing moves into the window's plot, which stays the same object.
+    drawn.Plot->DataSet = DataSet;
+    drawn.Plot->TargetCanvas = StarCanvas;
+    *Plot = std::move(*drawn.Plot);
     ShownCanvas()->ShowPicture(Plot->Buffer);
 }
 
