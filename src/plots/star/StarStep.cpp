@@ -93,7 +93,8 @@ StarDrawn DrawStar(const DataModel& data, const StarChoice& choice, const std::a
     plot->PointSize = choice.PointSize;
     plot->Symbols = choice.Symbols;
     // A page that cannot draw from the ticks says why in its place.
-    if (const QString missing = MissingSentence(choice.Fields, NeedsOf(choice.Page, choice.Curve)); !missing.isEmpty()) {
+    const QString missing = MissingSentence(choice.Fields, NeedsOf(choice.Page, choice.Curve));
+    if (!missing.isEmpty()) {
         plot->Clear();
         Graphs::DrawRefusal(*plot, missing);
     } else if (!DrawPage(*plot, data, choice, drawn)) {

@@ -247,7 +247,8 @@ void StarWindow::DrawMatrix(bool faster, QImage& picture, double pixelRatio)
 Multivariate::StarChoice StarWindow::Choice() const
 {
     Multivariate::StarChoice choice;
-    choice.Page = static_cast<Multivariate::StarPage>(std::clamp(PlotPanel->currentIndex(), 0, static_cast<int>(CurveTab)));
+    const int page = std::clamp(PlotPanel->currentIndex(), 0, static_cast<int>(CurveTab));
+    choice.Page = static_cast<Multivariate::StarPage>(page);
     choice.Fields = *this;
     const Canvas* canvas = ShownCanvas();
     choice.Matrix = {Correlation(), PlotlessShown() && PlotlessBox->isChecked(), FastBox->isChecked(), canvas->size(),

@@ -58,7 +58,7 @@ struct Plot3DChoice {
     SurfaceFit Fit = SurfaceFit::None;
     BubbleShape Shape = BubbleShape::Bubble;
     double BubbleSize = 0.5;
-    ViewThreeD View;               // the angles of the turn shown (centred by the step)
+    ViewThreeD View;               // the turn shown, centred on the canvas
     QSize Size;                    // of the canvas the plot is shown on, and its pixel ratio
     double PixelRatio = 1.0;
     int PointSize = 3;
@@ -84,8 +84,8 @@ struct Plot3DDrawn {
 bool Matches(const Plot3DCases* cases, const Plot3DChoice& choice);
 
 // The part of model a drawing of that choice reads: the three variables (unless the cases
-// it was given match it) and the colouring variable, with the observation objects when a colouring colours them. Taken on the window
-// thread.
+// it was given match it) and the colouring variable, with the observation objects when a
+// colouring colours them. Taken on the window thread.
 DataModel Plot3DPart(const DataModel& model, const Plot3DChoice& choice);
 
 // Draws the choice from data (a part, or the whole model); stop, when set, ends the drawing
