@@ -1,15 +1,21 @@
-// The trivariate plots window's Scatter tab over 10,000 cases with the quadratic surface: one
-// drag step of a rotation, which extracts, projects every point, fits and draws the mesh.
+// The trivariate plots window's Scatter tab with the quadratic surface: one drag step of a
+// rotation, which projects every point of the cases the drawing before extracted and draws
+// the mesh fitted then; over 10,000 cases at once on the window thread, over a million beside
+// it, timed until its picture shows, with the window thread's own part ("on the window").
 #include "../tests/plots/threed/Plot3DWindowAccess.h"
 #include "plots/threed/Plot3DWindow.h"
 #include "data/DataWindow.h"
 #include "plot/PlotClass.h"
+#include "BesideEnded.h"
 #include "SharedWindows.h"
+
+#include <QElapsedTimer>
 
 #include <QComboBox>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -29,11 +35,12 @@ QString Cases(int rows)
     return text;
 }
 
+template <int Rows>
 struct Fixture {
     Fixture()
     {
         data = std::make_unique<DataWindow>();
-        data->ImportData(Cases(10000));
+        data->ImportData(Cases(Rows));
         window = std::make_unique<Plot3DWindow>(*data);
         window->resize(window->sizeHint());
         window->Open();
@@ -41,26 +48,43 @@ struct Fixture {
         Plot3DWindow::Access{*window}.XVariableMenu()->setCurrentIndex(0);
         Plot3DWindow::Access{*window}.YVariableMenu()->setCurrentIndex(1);
         Plot3DWindow::Access{*window}.ScatterFitMenu()->setCurrentIndex(2);
+        Bench::UntilBesideEnded();
     }
     std::unique_ptr<DataWindow> data;
     std::unique_ptr<Plot3DWindow> window;
 };
 
-void BM_Plot3DDragStepQuadratic1e4(benchmark::State& state)
+template <int Rows>
+void DragSteps(benchmark::State& state)
 {
-    auto& f = Bench::Shared<Fixture>();
+    auto& f = Bench::Shared<Fixture<Rows>>();
     f.window->Plot3DCanvas_MouseDown(100, 100);
     int step = 0;
-    for (auto _ : state) f.window->Plot3DCanvas_MouseDrag(100 + (++step % 60), 100);
+    double onWindow = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        f.window->Plot3DCanvas_MouseDrag(100 + (++step % 60), 100);
+        onWindow += timer.nsecsElapsed() / 1e6;
+        Bench::UntilBesideEnded();
+    }
     f.window->Plot3DCanvas_MouseUp(100, 100);
+    Bench::UntilBesideEnded();
     const VectorPicture& picture = f.window->CurrentPlot()->Vectors;
-    state.SetLabel(QStringLiteral("10000 cases, LS Quadratic, %1, %2 x %3 canvas")
+    state.SetLabel(QStringLiteral("%1 cases, LS Quadratic, %2, %3 x %4 canvas, %5 ms on the window")
+                       .arg(Rows)
                        .arg(Plot3DWindow::Access{*f.window}.ScatterDensity() ? "mesh drawn" : "no mesh")
                        .arg(picture.Width)
                        .arg(picture.Height)
+                       .arg(onWindow / std::max<double>(static_cast<double>(state.iterations()), 1), 0, 'f', 1)
                        .toStdString());
 }
+
+void BM_Plot3DDragStepQuadratic1e4(benchmark::State& state) { DragSteps<10000>(state); }
 BENCHMARK(BM_Plot3DDragStepQuadratic1e4)->Unit(benchmark::kMillisecond);
+
+void BM_Plot3DDragStepQuadratic1e6(benchmark::State& state) { DragSteps<1000000>(state); }
+BENCHMARK(BM_Plot3DDragStepQuadratic1e6)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

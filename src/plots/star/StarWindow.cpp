@@ -4,6 +4,7 @@
 #include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "plot/Canvas.h"
+#include "plot/Colours.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
@@ -11,17 +12,15 @@
 #include "platform/Platform.h"
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/star/ChernoffControlWindow.h"
-#include "plots/star/ChiSquarePlot.h"
-#include "plots/star/CurvePlots.h"
 #include "plots/star/MatrixPlot.h"
-#include "plots/star/PageNeeds.h"
 #include "plots/star/RadialPlot.h"
-#include "plots/star/StarGlyphs.h"
 #include "plots/star/StarRanges.h"
+#include "plots/star/StarStep.h"
 #include "plots/star/VariableCheckList.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/ChoiceTaker.h"
-#include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
+#include "windowkit/SnapshotWork.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -42,9 +41,7 @@ namespace {
 
 enum Tab { MatrixTab, ScatterTab, StarTab, ChiTab, CurveTab };
 
-// The curves of the Curve page in the order of its popup, which offers the first two.
-enum class Curve { Parallel, Andrews, Repeated };
-constexpr int kCurves = 3;
+using Curve = Multivariate::CurveKind;
 // The Star page's popup offers the first two glyph shapes, Star and Profile, of three.
 constexpr int kGlyphShapes = 3;
 constexpr int kCorrelations = 3;
@@ -128,6 +125,7 @@ StarWindow::StarWindow(DataSource& data)
     // The face feature window: made hidden, no control shows it; it redraws this window.
     ChernoffMapWindow = new ChernoffControlWindow(*this, [this] { DrawPlot(); }, this);
     ChernoffMapWindow->hide();
+    drawing_ = new BesideWork(this);
 
     if (!AdoptPlot(StarCanvas, "Insufficient memory for star plot.")) return;
     Zoom = 1.0;
@@ -246,62 +244,72 @@ void StarWindow::DrawMatrix(bool faster, QImage& picture, double pixelRatio)
     Multivariate::DrawMatrixPlot(*Plot, DataSet->Model(), *this, options, picture);
 }
 
-Multivariate::PageNeeds StarWindow::ShownPageNeeds() const
+Multivariate::StarChoice StarWindow::Choice() const
 {
-    switch (PlotPanel->currentIndex()) {
-    case MatrixTab:
-    case ScatterTab: return {2, false};
-    case ChiTab: return {1, true};
-    case CurveTab: return {CurveMenu->currentIndex() == static_cast<int>(Curve::Andrews) ? 1 : 2, false};
-    default: return {3, false};
-    }
+    Multivariate::StarChoice choice;
+    const int page = std::clamp(PlotPanel->currentIndex(), 0, static_cast<int>(CurveTab));
+    choice.Page = static_cast<Multivariate::StarPage>(page);
+    choice.Fields = *this;
+    const Canvas* canvas = ShownCanvas();
+    choice.Matrix = {Correlation(), PlotlessShown() && PlotlessBox->isChecked(), FastBox->isChecked(), canvas->size(),
+                     canvas->devicePixelRatioF()};
+    choice.Shape = ItemOf(ShapeMenu, Multivariate::GlyphShape::Star);
+    choice.Emphasised = DataSet->Model().NumericOfColumn(SelectBox->SelectedColumn());
+    // The glyphs are few when drawn at all: only their observations are asked about.
+    if (choice.Page == Multivariate::StarPage::Star && UBound(P) <= Multivariate::MostGlyphs)
+        for (int r = 1; r <= UBound(P); ++r)
+            if (DataSet->ObservationSelected(P[At(r)])) choice.SelectedRows.push_back(P[At(r)]);
+    choice.Curve = CurveMenu->currentIndex();
+    choice.PointSize = Plot->PointSize;
+    choice.Symbols = Plot->Symbols;
+    choice.Hue = Graphs::HueOffset;
+    choice.Chi = ChiPoints;
+    return choice;
 }
 
 void StarWindow::DrawPlot()
 {
     if (!DataSet || !AllowPlot || !Plot) return;
-    LongWork work(this, QStringLiteral("Drawing the multivariate plots..."), UBound(P) >= LongWork::LongDrawing);
-    // A page that cannot draw from the ticks says why in its place.
-    if (const QString missing = Multivariate::MissingSentence(*this, ShownPageNeeds()); !missing.isEmpty()) {
-        if (PlotPanel->currentIndex() == StarTab) N = {0, 0, 0}; // no glyph for a press to find
-        Plot->Clear();
-        Graphs::DrawRefusal(*Plot, missing);
-        Plot->DisplayOnCanvas(ShownCanvas());
+    Multivariate::StarChoice choice = Choice();
+    // The step reads a part of the model (the plotted variables, the colouring) and the
+    // choices as they are now, so nothing done meanwhile reaches what it reads.
+    const DataModel& model = DataSet->Model();
+    DataModel part = Multivariate::StarPart(model, choice);
+    const bool beside = model.Observations() >= SnapshotWork::BesideRows;
+    drawing_->Start<Multivariate::StarDrawn>(
+        QStringLiteral("Drawing the multivariate plots..."),
+        [part = std::move(part), choice = std::move(choice)](BesideWork::Run& run) {
+            return Multivariate::DrawStar(part, choice, run.StopFlag());
+        },
+        [this, revision = DataSet->Revision()](Multivariate::StarDrawn& drawn) {
+            // Drawn from data that have changed since: their ranges found and drawn again.
+            if (DataSet->Revision() != revision) Refresh();
+            else ShowDrawn(drawn);
+        },
+        beside);
+}
+
+void StarWindow::ShowDrawn(Multivariate::StarDrawn& drawn)
+{
+    ChiPoints = std::move(drawn.Chi);
+    if (!drawn.Plot) return;
+    const int page = PlotPanel->currentIndex();
+    if (page == StarTab) N = drawn.N;
+    if (page == MatrixTab && !drawn.Picture.isNull()) {
+        // The fast matrix is only a bitmap: the plot keeps its shapes and takes the points'
+        // hit list, so that a press selects from what the bitmap shows.
+        Plot->SX = std::move(drawn.Plot->SX);
+        Plot->SY = std::move(drawn.Plot->SY);
+        Plot->SObs = std::move(drawn.Plot->SObs);
+        MatrixPicture = std::move(drawn.Picture);
+        MatrixCanvas->ShowPicture(MatrixPicture);
         return;
     }
-    switch (PlotPanel->currentIndex()) {
-    case MatrixTab:
-        DrawMatrix(FastBox->isChecked(), MatrixPicture, MatrixCanvas->devicePixelRatioF());
-        if (FastBox->isChecked()) MatrixCanvas->ShowPicture(MatrixPicture);
-        else Plot->DisplayOnCanvas(MatrixCanvas);
-        return;
-    case ScatterTab:
-        Multivariate::DrawVectorPlot(*Plot, DataSet->Model(), *this, VectorCanvas->height());
-        break;
-    case ChiTab:
-        if (!ChiPoints) ChiPoints = Multivariate::ChiSquarePointsOf(DataSet->Model(), *this);
-        Multivariate::DrawChiSquarePoints(*Plot, *ChiPoints);
-        break;
-    case CurveTab: {
-        const int curve = CurveMenu->currentIndex();
-        if (curve < 0 || curve >= kCurves) return; // no such curve: the canvas keeps its picture
-        switch (static_cast<Curve>(curve)) {
-        case Curve::Andrews: Multivariate::DrawCurvePlot(*Plot, DataSet->Model(), *this); break;
-        case Curve::Parallel: Multivariate::DrawParallelPlot(*Plot, DataSet->Model(), *this); break;
-        case Curve::Repeated: Multivariate::DrawRepeatedPlot(*Plot, DataSet->Model(), *this); break;
-        }
-        break;
-    }
-    default: {
-        const auto shape = ItemOf(ShapeMenu, Multivariate::GlyphShape::Star);
-        const DataSource* data = DataSet;
-        auto selected = [data](int o) { return data && data->ObservationSelected(o); };
-        Multivariate::DrawStarPlot(*Plot, DataSet->Model(), *this, shape, DataSet->Model().NumericOfColumn(SelectBox->SelectedColumn()),
-                                   selected, StarCanvas->height());
-        break;
-    }
-    }
-    Plot->DisplayOnCanvas(ShownCanvas());
+    // The drawing moves into the window's plot, which stays the same object.
+    drawn.Plot->DataSet = DataSet;
+    drawn.Plot->TargetCanvas = StarCanvas;
+    *Plot = std::move(*drawn.Plot);
+    ShownCanvas()->ShowPicture(Plot->Buffer);
 }
 
 // ---- Presses ----

@@ -3,13 +3,15 @@
 // its list, in ticking order, drawn together on five pages of one plot: a scatterplot
 // matrix, a radial anchor plot, star or profile glyphs, a chi-square plot of squared
 // distances and curves. GetRanges turns the ticks into the state every page draws from
-// (StarFields); DrawPlot draws the page in front. A tick, a change of the data and an
-// activation after a change recompute and redraw; the page controls, tab changes, keys and
-// resizing only redraw.
+// (StarFields); DrawPlot draws the page in front: it reads the choices and the fields as one
+// value and hands them to one step (StarStep.h), beside the window from
+// SnapshotWork::BesideRows rows and at once below, and the window shows the page it hands
+// back, only while it is the newest. A tick, a change of the data and an activation after a
+// change recompute and redraw; the page controls, tab changes, keys and resizing only redraw.
 #include "plots/star/ChiSquareDistances.h"
 #include "plots/star/MatrixPlot.h"
-#include "plots/star/PageNeeds.h"
 #include "plots/star/StarFields.h"
+#include "plots/star/StarStep.h"
 #include "windowkit/ChildWindow.h"
 #include "windowkit/TabPageControls.h"
 
@@ -17,9 +19,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
 
+class BesideWork;
 class Canvas;
 class ChernoffControlWindow;
 class PlotCanvas;
@@ -95,8 +98,10 @@ private:
     // a box the user cannot see does not act.
     bool PlotlessShown() const;
     void DrawMatrix(bool faster, QImage& picture, double pixelRatio);
-    // What the page in front needs of the ticked variables to draw.
-    Multivariate::PageNeeds ShownPageNeeds() const;
+    // Everything the drawing reads besides the data, as the controls and fields stand.
+    Multivariate::StarChoice Choice() const;
+    // Shows a drawing handed back.
+    void ShowDrawn(Multivariate::StarDrawn& drawn);
     // The observations whose points lie within 4 pixels of a press are selected.
     void SelectUnder(int x, int y);
     // A row of the variable list as a variable value (WindowChoices::Variable), and the row such
@@ -112,7 +117,8 @@ private:
     // observation: seconds at a million rows), which a redraw of the same page (a resize, a
     // point size, a colour) reuses. GetRanges drops them: a change of the data or the ticks
     // comes through it.
-    std::optional<std::optional<Multivariate::ChiSquarePoints>> ChiPoints;
+    std::shared_ptr<const Multivariate::ChiPointsOf> ChiPoints;
+    BesideWork* drawing_ = nullptr;
 
     // ---- Controls ----
     QTabWidget* PlotPanel = nullptr;

@@ -11,12 +11,11 @@
 #include "plot/ReportCopy.h"
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
-#include "plots/threed/BubblePlot.h"
-#include "plots/threed/CubeAxis.h"
-#include "plots/threed/ResponseSurface.h"
+#include "plots/threed/Plot3DStep.h"
 #include "plots/threed/ScatterCube.h"
-#include "plots/threed/Triples.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/Popups.h"
+#include "windowkit/SnapshotWork.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -30,10 +29,6 @@
 namespace {
 
 enum Tab { ScatterTab, BubbleTab };
-
-// The Fit popup's items in order: no surface, then the least-squares models.
-enum class SurfaceFit { None, Linear, Quadratic };
-constexpr int kFits = 3;
 
 // The view the window opens with: the cube's third coordinate points up the screen.
 constexpr double kInitialTheta = std::numbers::pi + 0.7;
@@ -110,6 +105,7 @@ Plot3DWindow::Plot3DWindow(DataSource& data)
     View.Phi = kInitialPhi;
     SetAngles(View, View.Theta, View.Phi);
 
+    drawing_ = new BesideWork(this);
     new ContextualColourMenu(this, {Plot3DCanvas, BubbleCanvas});
     LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &Plot3DWindow::PlotPanel_Change);
     for (QComboBox* menu : {ScatterFitMenu, BubbleMenu, XVariableMenu, YVariableMenu, ZVariableMenu, XTransformMenu,
@@ -157,97 +153,75 @@ void Plot3DWindow::PlotPanel_Change()
 
 // ---- The redraw ----
 
+ThreeD::Plot3DChoice Plot3DWindow::Choice()
+{
+    const DataModel& model = DataSet->Model();
+    ThreeD::Plot3DChoice choice;
+    choice.Tab = PlotPanel->currentIndex() == BubbleTab ? ThreeD::Plot3DTab::Bubble : ThreeD::Plot3DTab::Scatter;
+    choice.Variables = {ChosenContinuous(model, XVariableMenu), ChosenContinuous(model, YVariableMenu),
+                        ChosenContinuous(model, ZVariableMenu), XTransformMenu->currentText(),
+                        YTransformMenu->currentText(), ZTransformMenu->currentText()};
+    choice.Revision = DataSet->Revision();
+    choice.XTitle = AxisTitle(XVariableMenu, XTransformMenu);
+    choice.YTitle = AxisTitle(YVariableMenu, YTransformMenu);
+    choice.ZTitle = AxisTitle(ZVariableMenu, ZTransformMenu);
+    choice.ObservationPath = Text::Equals(XVariableMenu->currentText(), u"Observation");
+    choice.Fit = ItemOf(ScatterFitMenu, ThreeD::SurfaceFit::None);
+    choice.Shape = ItemOf(BubbleMenu, ThreeD::BubbleShape::Bubble);
+    choice.BubbleSize = XSlider;
+    choice.Size = Plot3DCanvas->size();
+    choice.PixelRatio = Plot3DCanvas->devicePixelRatioF();
+    ThreeD::CentreView(View, choice.Size.width(), choice.Size.height());
+    choice.View = View;
+    choice.PointSize = Plot->PointSize;
+    choice.Hue = Graphs::HueOffset;
+    choice.Cases = cases_;
+    choice.Surface = surface_;
+    return choice;
+}
+
 void Plot3DWindow::DrawPlot()
 {
     if (!AllowPlot || !DataSet || !plotMade_) return;
-    Plot->Clear();
-    // A canvas of no size leaves the plot without a picture: nothing to draw on.
-    if (Plot->Buffer.isNull()) return;
-    switch (PlotPanel->currentIndex()) {
-    case ScatterTab: DrawCube(); break;
-    case BubbleTab: DrawBubbles(); break;
-    default: break;
-    }
+    ThreeD::Plot3DChoice choice = Choice();
+    // The step reads a part of the model (the variables, the colouring) and the choices as
+    // they are now, so nothing done meanwhile reaches what it reads.
+    const DataModel& model = DataSet->Model();
+    DataModel part = ThreeD::Plot3DPart(model, choice);
+    const bool beside = model.Observations() >= SnapshotWork::BesideRows;
+    drawing_->Start<ThreeD::Plot3DDrawn>(
+        QStringLiteral("Drawing the trivariate plot..."),
+        [part = std::move(part), choice = std::move(choice)](BesideWork::Run& run) {
+            return ThreeD::DrawPlot3D(part, choice, run.StopFlag());
+        },
+        [this, revision = DataSet->Revision()](ThreeD::Plot3DDrawn& drawn) {
+            // Drawn from data that have changed since: drawn again from those of now.
+            if (DataSet->Revision() != revision) DrawPlot();
+            else ShowDrawn(drawn);
+        },
+        beside);
 }
 
-ThreeD::Triples Plot3DWindow::ExtractCases()
+void Plot3DWindow::ShowDrawn(ThreeD::Plot3DDrawn& drawn)
 {
-    const ThreeD::TripleChoice choice{ChosenContinuous(DataSet->Model(), XVariableMenu),
-                                      ChosenContinuous(DataSet->Model(), YVariableMenu),
-                                      ChosenContinuous(DataSet->Model(), ZVariableMenu),
-                                      XTransformMenu->currentText(),
-                                      YTransformMenu->currentText(),
-                                      ZTransformMenu->currentText()};
-    return ThreeD::ExtractTriples(DataSet->Model(), choice);
+    if (drawn.Cases != cases_) surface_.reset();
+    cases_ = std::move(drawn.Cases);
+    if (drawn.Surface) {
+        surface_ = std::move(drawn.Surface);
+        ScatterDensity = surface_->Grid;
+    }
+    if (!drawn.Plot) return;
+    // The drawing moves into the window's plot, which stays the same object.
+    Canvas* shownOn = PlotPanel->currentIndex() == BubbleTab ? BubbleCanvas : static_cast<Canvas*>(Plot3DCanvas);
+    drawn.Plot->DataSet = DataSet;
+    drawn.Plot->TargetCanvas = Plot3DCanvas;
+    *Plot = std::move(*drawn.Plot);
+    shownOn->ShowPicture(Plot->Buffer);
 }
 
 QString Plot3DWindow::AxisTitle(const QComboBox* variable, const QComboBox* transform) const
 {
     return Numerics::TransformLabel(PopupText(variable), transform->currentText());
-}
-
-void Plot3DWindow::DrawCube()
-{
-    ThreeD::CentreView(View, Plot->Vectors.Width, Plot->Vectors.Height);
-    Plot->SetColour(Colours::Black);
-    const ThreeD::Triples cases = ExtractCases();
-    if (cases.Count() < 1) {
-        Plot->Display();
-        return;
-    }
-    const ThreeD::CubeAxis x = ThreeD::CubeAxis::Of(cases.X), y = ThreeD::CubeAxis::Of(cases.Y),
-                           z = ThreeD::CubeAxis::Of(cases.Z);
-    ThreeD::DrawCubeAxes(*Plot, View, AxisTitle(XVariableMenu, XTransformMenu), AxisTitle(YVariableMenu, YTransformMenu),
-                         AxisTitle(ZVariableMenu, ZTransformMenu));
-
-    const ThreeD::Triples cube = ThreeD::CubeCoordinates(cases, x, y, z);
-    // The observation number as X: the cases joined in row order, beneath the points.
-    if (Text::Equals(XVariableMenu->currentText(), u"Observation")) ThreeD::DrawCasePath(*Plot, View, cube);
-
-    Plot->Opacity = 80;
-    for (std::size_t i = 1; i < cube.X.size(); ++i) {
-        Plot->CurrentObservation = cases.Rows.at(i);
-        DrawPoint(cube.X[i], cube.Y[i], cube.Z[i]);
-    }
-    Plot->Opacity = 100;
-
-    const SurfaceFit fit = ItemOf(ScatterFitMenu, SurfaceFit::None);
-    if (fit != SurfaceFit::None) {
-        const ThreeD::SurfaceModel model =
-            fit == SurfaceFit::Quadratic ? ThreeD::SurfaceModel::Quadratic : ThreeD::SurfaceModel::Linear;
-        ScatterDensity = DensityMatrix(model, cases, 10, 10);
-        if (ScatterDensity) ThreeD::DrawSurfaceMesh(*Plot, View, *ScatterDensity, z);
-    }
-    Plot->Display();
-}
-
-void Plot3DWindow::DrawPoint(double x, double y, double z)
-{
-    std::vector<double> p(3, 0.0);
-    View.ScreenCoords(x, y, z, p);
-    // Cube coordinates stay within [-1, 1], so the projection is a finite pixel.
-    Plot->ColourPoint(static_cast<int>(p[1]), static_cast<int>(p[2]));
-}
-
-std::optional<Matrix> Plot3DWindow::DensityMatrix(ThreeD::SurfaceModel model, const ThreeD::Triples& cases,
-                                                  int xSteps, int ySteps)
-{
-    if (cases.Count() < 1) return std::nullopt;
-    const ThreeD::CubeAxis x = ThreeD::CubeAxis::Of(cases.X), y = ThreeD::CubeAxis::Of(cases.Y);
-    Plot->Xmin = x.Min;
-    Plot->Xmax = x.Max;
-    Plot->Ymin = y.Min;
-    Plot->Ymax = y.Max;
-    return ThreeD::SurfaceGrid(cases, model, xSteps, ySteps);
-}
-
-void Plot3DWindow::DrawBubbles()
-{
-    const ThreeD::Triples cases = ExtractCases();
-    const ThreeD::BubbleShape shape = ItemOf(BubbleMenu, ThreeD::BubbleShape::Bubble);
-    ThreeD::DrawBubbles(*Plot, cases, AxisTitle(XVariableMenu, XTransformMenu),
-                        AxisTitle(YVariableMenu, YTransformMenu), XSlider, shape);
-    Plot->DisplayOnCanvas(BubbleCanvas);
 }
 
 // ---- Turning and selecting on the Scatter tab ----

@@ -4,14 +4,20 @@
 // that the user turns by dragging, with an optional least-squares surface as a wire mesh
 // ("Scatter" tab), or as a plane of two of them on which the third shows as bubbles or dial
 // hands ("Bubble" tab). Both tabs draw on the one plot of Plot3DCanvas, so Copy and Save take
-// the tab drawn last. Every change ends in DrawPlot; the popups are filled once, at opening.
+// the tab drawn last. Every change ends in DrawPlot, which reads the choices as one value and
+// hands them to one step (Plot3DStep.h), beside the window from SnapshotWork::BesideRows rows
+// and at once below; the window shows the plot it hands back, only while it is the newest.
+// The cases and surface of the last drawing are kept, so that a turn of the cube, a resize or
+// the other tab only projects and draws. The popups are filled once, at opening.
 #include "windowkit/ChildWindow.h"
 
 #include "numerics/Matrix.h"
 #include "plot/ViewThreeD.h"
 
+#include <memory>
 #include <optional>
 
+class BesideWork;
 class Canvas;
 class PlotCanvas;
 class QComboBox;
@@ -19,8 +25,10 @@ class QLabel;
 class QTabWidget;
 
 namespace ThreeD {
-struct Triples;
-enum class SurfaceModel;
+struct Plot3DCases;
+struct Plot3DChoice;
+struct Plot3DDrawn;
+struct Plot3DSurface;
 }
 
 class Plot3DWindow final : public ChildWindow {
@@ -32,20 +40,9 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
-    // The redraw of the tab shown.
+    // The redraw of the tab shown (beside the window from SnapshotWork::BesideRows rows;
+    // shown when done).
     void DrawPlot() override;
-    // The Scatter tab: axes, path, points and surface.
-    void DrawCube();
-    // One point of the cloud at cube coordinates, in the colour of the plot's current
-    // observation, recorded for selection.
-    void DrawPoint(double x, double y, double z);
-    // The Bubble tab.
-    void DrawBubbles();
-    // The grid of the model fitted to the cases over the data's X and Y range, xSteps by
-    // ySteps intervals; nothing when the cases do not determine it. Sets the plot's X and Y
-    // ranges to the data's.
-    std::optional<Matrix> DensityMatrix(ThreeD::SurfaceModel model, const ThreeD::Triples& cases, int xSteps,
-                                        int ySteps);
 
     // The canvases' plain presses, drags and releases, in canvas pixels.
     bool Plot3DCanvas_MouseDown(int x, int y);
@@ -75,7 +72,10 @@ private:
     void ShowTabControls();
     // The view turned by the travel since the press: one radian per 30 pixels.
     void TurnView(int x, int y);
-    ThreeD::Triples ExtractCases();
+    // Everything the drawing reads besides the data, as the controls stand.
+    ThreeD::Plot3DChoice Choice();
+    // Shows a drawing handed back.
+    void ShowDrawn(ThreeD::Plot3DDrawn& drawn);
     // "Ln(Height)"; the variable's name alone for "None".
     QString AxisTitle(const QComboBox* variable, const QComboBox* transform) const;
 
@@ -89,6 +89,11 @@ private:
     // The grid of the last surface fitted; nothing in a new window and after a fit that the
     // cases do not determine.
     std::optional<Matrix> ScatterDensity;
+    // The cases and the surface of the last drawing shown, which the next one reuses while
+    // its choice of variables and the data stand.
+    std::shared_ptr<const ThreeD::Plot3DCases> cases_;
+    std::shared_ptr<const ThreeD::Plot3DSurface> surface_;
+    BesideWork* drawing_ = nullptr;
     // The Bubble tab's bubble size and hand length, 0 to 1, and its value at the last press.
     double XSlider = 0.5;
     double OldXSlider = 0;

@@ -13,6 +13,7 @@ struct StarWindow::Access {
     Canvas*& VectorCanvas() { return w.VectorCanvas; }
     PlotCanvas*& StarCanvas() { return w.StarCanvas; }
     Canvas*& MatrixCanvas() { return w.MatrixCanvas; }
+    Canvas*& ChiSquareCanvas() { return w.ChiSquareCanvas; }
     QComboBox*& ShapeMenu() { return w.ShapeMenu; }
     QComboBox*& CurveMenu() { return w.CurveMenu; }
     QComboBox*& CorrelationMenu() { return w.CorrelationMenu; }
