@@ -6,6 +6,7 @@
 #include "model/Transforms.h"
 #include "numerics/Sorting.h"
 #include "plot/Canvas.h"
+#include "plot/Colours.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
@@ -13,10 +14,10 @@
 #include "plots/time/MusicThread.h"
 #include "plots/time/Series.h"
 #include "plots/time/TimeDrawings.h"
-#include "plots/univariate/LevelsTogether.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/ChoiceTaker.h"
-#include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
+#include "windowkit/SnapshotWork.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -32,12 +33,15 @@
 
 namespace {
 
-enum Tab { TimeTab, LagTab, CorrelogramTab, VarianceTab, SpectrumTab };
+using TimeSeries::TimeTab;
 
 const QStringList kTabs = {QStringLiteral("Time Plot"), QStringLiteral("Lag"), QStringLiteral("Correlogram"),
                            QStringLiteral("Variance Plot"), QStringLiteral("Spectrum")};
-constexpr WindowChoices::Named<Tab> kTimeTabNames[] = {
-    {TimeTab, "time"}, {LagTab, "lag"}, {CorrelogramTab, "correlogram"}, {VarianceTab, "variance"}, {SpectrumTab, "spectrum"}};
+constexpr WindowChoices::Named<TimeTab> kTimeTabNames[] = {{TimeTab::Time, "time"},
+                                                           {TimeTab::Lag, "lag"},
+                                                           {TimeTab::Correlogram, "correlogram"},
+                                                           {TimeTab::Variance, "variance"},
+                                                           {TimeTab::Spectrum, "spectrum"}};
 // The Tempo popup's items by their places.
 constexpr WindowChoices::Named<int> kTempoNames[] = {
     {0, "verySlow"}, {1, "slow"}, {2, "moderate"}, {3, "fast"}, {4, "veryFast"}};
@@ -64,7 +68,7 @@ TimeWindow::TimeWindow(DataSource& data)
     YTransformMenu = MakePopup(Numerics::TransformMenuItems());
     ShowPanel = new QTabWidget(this);
     for (const QString& caption : kTabs) AddPage(ShowPanel, new QWidget, caption);
-    ShowPanel->setCurrentIndex(TimeTab);
+    ShowPanel->setCurrentIndex(static_cast<int>(TimeTab::Time));
 
     TimePlot = new PlotCanvas(this);
     TimePlot->setToolTip(QStringLiteral("Number keys to change point size"));
@@ -136,11 +140,12 @@ TimeWindow::TimeWindow(DataSource& data)
     Place(FrequencyText, {20, 380, 134, 20}, Left | Bottom);
     Place(PeriodText, {20, 410, 134, 20}, Left | Bottom);
 
-    pages_.OnPage(TimeTab, {TimePlot, PlayButton, StaticText8, TempoMenu, StaticText9, DurationMenu, ScaleBox});
-    pages_.OnPage(LagTab, {LagCanvas, StaticText7, LagSlider, LagText, CorrelationText});
-    pages_.OnPage(CorrelogramTab, {Correlogram});
-    pages_.OnPage(VarianceTab, {VariancePlot, VarianceSlopeText, HurstText});
-    pages_.OnPage(SpectrumTab, {SpectrumCanvas, FrequencyText, PeriodText});
+    pages_.OnPage(static_cast<int>(TimeTab::Time),
+                  {TimePlot, PlayButton, StaticText8, TempoMenu, StaticText9, DurationMenu, ScaleBox});
+    pages_.OnPage(static_cast<int>(TimeTab::Lag), {LagCanvas, StaticText7, LagSlider, LagText, CorrelationText});
+    pages_.OnPage(static_cast<int>(TimeTab::Correlogram), {Correlogram});
+    pages_.OnPage(static_cast<int>(TimeTab::Variance), {VariancePlot, VarianceSlopeText, HurstText});
+    pages_.OnPage(static_cast<int>(TimeTab::Spectrum), {SpectrumCanvas, FrequencyText, PeriodText});
     pages_.Want(CorrelationText, false);
     CumulativeBox->hide();
     ShowPages();
@@ -149,6 +154,7 @@ TimeWindow::TimeWindow(DataSource& data)
     TimePlot->BindParent(this);
     Plot = TimePlot->Plot();
     Plot->DataSet = DataSet;
+    drawing_ = new BesideWork(this);
 
     LongSteps::Connect(ShowPanel, &QTabWidget::currentChanged, this, &TimeWindow::ShowPanel_Change);
     for (QComboBox* popup : {ResponseMenu, TimeMenu, YTransformMenu})
@@ -170,15 +176,20 @@ void TimeWindow::ShowPages() { pages_.Show(ShowPanel->currentIndex()); }
 
 QString TimeWindow::CurrentTab() const { return ShowPanel->tabText(ShowPanel->currentIndex()); }
 
-Canvas* TimeWindow::ShownCanvas() const
+TimeTab TimeWindow::ShownTab() const { return ShownPage(ShowPanel, TimeTab::Time); }
+
+Canvas* TimeWindow::ShownCanvas() const { return CanvasOf(ShownTab()); }
+
+Canvas* TimeWindow::CanvasOf(TimeTab tab) const
 {
-    switch (ShowPanel->currentIndex()) {
-    case LagTab: return LagCanvas;
-    case CorrelogramTab: return Correlogram;
-    case VarianceTab: return VariancePlot;
-    case SpectrumTab: return SpectrumCanvas;
-    default: return TimePlot;
+    switch (tab) {
+    case TimeTab::Lag: return LagCanvas;
+    case TimeTab::Correlogram: return Correlogram;
+    case TimeTab::Variance: return VariancePlot;
+    case TimeTab::Spectrum: return SpectrumCanvas;
+    case TimeTab::Time: break;
     }
+    return TimePlot;
 }
 
 void TimeWindow::FillPopups()
@@ -203,61 +214,66 @@ void TimeWindow::ShowPanel_Change()
 
 // ---- The redraw ----
 
-const TimeSeries::Series& TimeWindow::CurrentSeries()
+TimeSeries::TimeChoice TimeWindow::Choice() const
 {
-    const SeriesSource source{DataSet->Revision(), PopupPosition(TimeMenu), PopupPosition(ResponseMenu),
-                              PopupText(ResponseMenu), YTransformMenu->currentText()};
-    if (seriesSource_ != source) {
-        series_ = TimeSeries::Extract(DataSet->Model(), source.Time, source.Response, source.ResponseName, source.Transform);
-        seriesSource_ = source;
-    }
-    return series_;
+    TimeSeries::TimeChoice choice;
+    choice.Tab = ShownTab();
+    choice.Time = PopupPosition(TimeMenu);
+    choice.Response = PopupPosition(ResponseMenu);
+    choice.ResponseName = PopupText(ResponseMenu);
+    choice.TimeName = TimeMenu->currentText();
+    choice.Transform = YTransformMenu->currentText();
+    choice.Lag = LagSlider->value();
+    // Every tab's canvas has the place and size of the time plot's, for which the plot is made.
+    choice.Size = TimePlot->size();
+    choice.PixelRatio = TimePlot->devicePixelRatioF();
+    choice.PointSize = Plot->PointSize;
+    choice.Hue = Graphs::HueOffset;
+    return choice;
 }
 
 void TimeWindow::DrawPlot()
 {
     if (!DataSet || !AllowPlot) return;
-    Plot->Clear();
-    Plot->Top = Univariate::FrameTop;
-    const TimeSeries::Series& series = CurrentSeries();
-    LongWork work(this, QStringLiteral("Drawing the time plot of %1...").arg(ResponseMenu->currentText()),
-                  series.Count() >= LongWork::LongDrawing);
-    if (series.Count() < 1) {
-        for (Canvas* canvas : {static_cast<Canvas*>(TimePlot), LagCanvas, Correlogram, VariancePlot, SpectrumCanvas})
-            Plot->DisplayOnCanvas(canvas);
-        return;
-    }
-    // The tabs that draw a line or points per colour group say which levels they draw together.
-    if (series.Grouped() && ShowPanel->currentIndex() != SpectrumTab)
-        Univariate::WriteTogetherNote(*Plot, DataSet->Model(), series.ColourID);
-    switch (ShowPanel->currentIndex()) {
-    case TimeTab:
-        TimeSeries::DrawTimePlot(*Plot, series, TimeMenu->currentText());
-        break;
-    case LagTab: {
-        const TimeSeries::LagTexts texts = TimeSeries::DrawLagPlot(*Plot, series, LagSlider->value());
-        LagText->setText(texts.Lag);
-        pages_.Want(CorrelationText, texts.Correlation.has_value());
-        if (texts.Correlation) CorrelationText->setText(*texts.Correlation);
+    TimeSeries::TimeChoice choice = Choice();
+    const SeriesSource source{DataSet->Revision(), choice.Time, choice.Response, choice.ResponseName, choice.Transform};
+    if (seriesSource_ == source) choice.Extracted = series_;
+    const TimeTab tab = choice.Tab;
+    const SnapshotWork::Variables named = TimeSeries::TimeVariables(DataSet->Model(), choice);
+    SnapshotWork::Start<TimeSeries::TimeDrawn>(
+        *drawing_, *DataSet, named.Numerics, named.Categoricals,
+        QStringLiteral("Drawing the time plot of %1...").arg(ResponseMenu->currentText()),
+        [choice = std::move(choice)](const DataModel& data, BesideWork::Run& run) {
+            return TimeSeries::DrawTime(data, choice, run.StopFlag());
+        },
+        [this, tab, source](TimeSeries::TimeDrawn& drawn) { ShowDrawn(drawn, tab, source); }, [this] { DrawPlot(); });
+}
+
+void TimeWindow::ShowDrawn(TimeSeries::TimeDrawn& drawn, TimeTab tab, const SeriesSource& source)
+{
+    if (!drawn.Plot) return;
+    series_ = std::move(drawn.Drawn);
+    seriesSource_ = source;
+    if (drawn.Lag) {
+        LagText->setText(drawn.Lag->Lag);
+        pages_.Want(CorrelationText, drawn.Lag->Correlation.has_value());
+        if (drawn.Lag->Correlation) CorrelationText->setText(*drawn.Lag->Correlation);
         ShowPages();
-        break;
     }
-    case CorrelogramTab:
-        TimeSeries::DrawCorrelogram(*Plot, series);
-        break;
-    case VarianceTab: {
-        const TimeSeries::VarianceTexts texts = TimeSeries::DrawVariancePlot(*Plot, series);
-        VarianceSlopeText->setText(texts.Slope);
-        HurstText->setText(texts.Hurst);
-        break;
+    if (drawn.Variance) {
+        VarianceSlopeText->setText(drawn.Variance->Slope);
+        HurstText->setText(drawn.Variance->Hurst);
     }
-    case SpectrumTab:
-        TimeSeries::DrawPeriodogram(*Plot, series);
-        break;
-    default:
+    // The drawing moves into the window's plot, which stays the same object.
+    drawn.Plot->DataSet = DataSet;
+    drawn.Plot->TargetCanvas = TimePlot;
+    *Plot = std::move(*drawn.Plot);
+    if (series_->Count() < 1) {
+        for (Canvas* canvas : {static_cast<Canvas*>(TimePlot), LagCanvas, Correlogram, VariancePlot, SpectrumCanvas})
+            canvas->ShowPicture(Plot->Buffer);
         return;
     }
-    Plot->DisplayOnCanvas(ShownCanvas());
+    CanvasOf(tab)->ShowPicture(Plot->Buffer);
 }
 
 void TimeWindow::LagSlider_ValueChanged()

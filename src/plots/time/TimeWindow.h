@@ -2,10 +2,14 @@
 // The time plot window (Visualize > Time Plot): one continuous variable of its data window
 // (the response, optionally transformed) as a series ordered by a second one (the time), on
 // five tabs: Time Plot, Lag, Correlogram, Variance Plot and Spectrum. Every change ends in
-// DrawPlot, which draws the tab in front on the window's one plot from the series, extracted
-// afresh when the data or the choices it came from changed. The window redraws at every
-// activation; its popups are filled once, at opening.
+// DrawPlot, which reads the choices and hands the drawing of the tab in front to a pure step
+// (TimeStep.h): beside the window from SnapshotWork::BesideRows observations, at once below;
+// the window shows the plot it hands back, only while it is the newest drawing of the data as
+// they are, on the window's one plot. The series is extracted afresh only when the data or the
+// choices it came from changed. The window redraws at every activation; its popups are filled
+// once, at opening.
 #include "plots/time/Series.h"
+#include "plots/time/TimeStep.h"
 #include "windowkit/ChildWindow.h"
 #include "windowkit/TabPageControls.h"
 
@@ -14,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+class BesideWork;
 class Canvas;
 class MusicThread;
 class PlotCanvas;
@@ -33,7 +38,8 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
-    // The redraw: extracts the series and draws the tab in front.
+    // The redraw: draws the tab in front from the series, extracted when it must be (beside
+    // the window from SnapshotWork::BesideRows observations; shown when done).
     void DrawPlot() override;
     // The caption of the tab in front.
     QString CurrentTab() const;
@@ -71,10 +77,12 @@ private:
 
     void ShowPanel_Change();
     void ShowPages();
+    TimeSeries::TimeTab ShownTab() const;
+    Canvas* CanvasOf(TimeSeries::TimeTab tab) const;
 
     // The series the tabs draw: extracted and sorted (a million pairs take a tenth of a
     // second) only when the data's revision or the variables and transform it came from
-    // changed, not at every page, lag or resize.
+    // changed, not at every page, lag or resize. The drawing that extracted it hands it back.
     struct SeriesSource {
         std::uint64_t Revision = 0;
         int Time = 0;
@@ -83,9 +91,15 @@ private:
         QString Transform;
         bool operator==(const SeriesSource&) const = default;
     };
-    const TimeSeries::Series& CurrentSeries();
     std::optional<SeriesSource> seriesSource_;
-    TimeSeries::Series series_;
+    std::shared_ptr<const TimeSeries::Series> series_;
+
+    // The choices of a drawing, read from the controls.
+    TimeSeries::TimeChoice Choice() const;
+    // Puts a finished drawing of the series from source on the canvas of its tab.
+    void ShowDrawn(TimeSeries::TimeDrawn& drawn, TimeSeries::TimeTab tab, const SeriesSource& source);
+    // The drawing running beside the window (the window's child).
+    BesideWork* drawing_ = nullptr;
 
     // The note player of the Play button; made at its first press.
     std::unique_ptr<MusicThread> Music;

@@ -4,6 +4,8 @@
 // the pairs, whatever the number of levels.
 #include "TimeWindowHarness.h"
 
+#include "common/BesideWait.h"
+
 #include "plot/Colours.h"
 #include "plot/Legends.h"
 #include "plots/univariate/Colouring.h"
@@ -76,6 +78,8 @@ TEST_F(TimeWindowTest, ManyColourLevelsDrawTheMostFrequentApartAndTheRestTogethe
         Open(ManyLevels(c.Rows, c.Levels));
         const auto start = std::chrono::steady_clock::now();
         ColourBy("Id");
+        // 200,000 rows are drawn beside the window: each tab's plot once it shows.
+        ASSERT_TRUE(BesideWait::AllShown());
         const int apart = Graphs::ListedLevels(c.Levels);
         // The colours a group may take: its level's, or grey for the levels drawn together.
         std::set<Rgb> groupColours, lineColours;
@@ -86,6 +90,7 @@ TEST_F(TimeWindowTest, ManyColourLevelsDrawTheMostFrequentApartAndTheRestTogethe
         for (const char* tab : {"Time Plot", "Lag", "Correlogram", "Variance Plot"}) {
             SCOPED_TRACE(tab);
             ShowTab(QString::fromLatin1(tab));
+            ASSERT_TRUE(BesideWait::AllShown());
             const DrawnColours drawn = ColoursOf(Plot());
             const std::string name = tab;
             if (name == "Time Plot") {
@@ -110,6 +115,7 @@ TEST_F(TimeWindowTest, ManyColourLevelsDrawTheMostFrequentApartAndTheRestTogethe
                   << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
         // The Spectrum draws every response as one series: no note.
         ShowTab("Spectrum");
+        ASSERT_TRUE(BesideWait::AllShown());
         bool fits = false;
         EXPECT_TRUE(PlotTest::NoteAbove(Plot(), fits).isEmpty());
         window.reset();

@@ -11,6 +11,10 @@ struct TimeWindow::Access {
     QComboBox*& TimeMenu() { return w.TimeMenu; }
     QComboBox*& YTransformMenu() { return w.YTransformMenu; }
     QTabWidget*& ShowPanel() { return w.ShowPanel; }
+    BesideWork*& Drawing() { return w.drawing_; }
+    PlotCanvas*& TimePlot() { return w.TimePlot; }
+    Canvas*& LagCanvas() { return w.LagCanvas; }
+    Canvas*& Correlogram() { return w.Correlogram; }
     QPushButton*& PlayButton() { return w.PlayButton; }
     QComboBox*& TempoMenu() { return w.TempoMenu; }
     QComboBox*& DurationMenu() { return w.DurationMenu; }

@@ -1,0 +1,203 @@
+// From 50,000 rows the time plot window draws beside itself: a drawing started while an older
+// one is held stops it, so only the newest choice or data ever shows, and equals what a window
+// opened afresh draws; the part of the data a drawing reads groups the series as the whole
+// model does; Cancel and closing the window stop it within the allowance.
+#include "TimeWindowHarness.h"
+
+#include "common/BesideWait.h"
+#include "common/StopAllowance.h"
+#include "plot/Colours.h"
+#include "plots/time/TimeStep.h"
+#include "windowkit/BesideWork.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSlider>
+
+#include <set>
+
+namespace {
+
+using TimePlotTest::TimeWindowTest;
+
+// 60,000 rows: Day 1, 2, ..., Y of a few hundred values, and G of three levels.
+QString LargeText()
+{
+    QString text = QStringLiteral("Day\tY\tG\n");
+    for (int i = 1; i <= 60000; ++i)
+        text += QString::number(i) + u'\t' + QString::number((i * 37 % 1000) / 10.0) + QStringLiteral("\tg") +
+                QString::number(i % 3 + 1) + u'\n';
+    return text;
+}
+
+// Steps held while it lives, released however the test ends.
+struct HeldSteps {
+    HeldSteps() { BesideWork::HoldSteps(true); }
+    ~HeldSteps() { BesideWork::HoldSteps(false); }
+    HeldSteps(const HeldSteps&) = delete;
+    HeldSteps& operator=(const HeldSteps&) = delete;
+};
+
+class TimeBesideTest : public TimeWindowTest {
+protected:
+    void OpenLarge()
+    {
+        Open(LargeText());
+        ASSERT_TRUE(BesideWait::AllShown());
+    }
+    // Every picture the canvas shows, from the one it shows now until the work beside the
+    // window has shown.
+    std::set<qint64> PicturesUntilShown(const Canvas* canvas)
+    {
+        std::set<qint64> shown{canvas->Picture().cacheKey()};
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::processEvents();
+        while (BesideWork::Pending() > 0 && timer.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            shown.insert(canvas->Picture().cacheKey());
+        }
+        shown.insert(canvas->Picture().cacheKey());
+        return shown;
+    }
+    // A second window on the same data showing that tab with that transform and lag; the
+    // window once drawn.
+    TimeWindow& Fresh(const QString& tab, const QString& transform = QStringLiteral("None"), int lag = 1)
+    {
+        fresh_ = OpenThrough<TimeWindow>("VisualiseTimePlot");
+        TimeWindow::Access reach{*fresh_};
+        Choose(reach.YTransformMenu(), transform);
+        reach.LagSlider()->setValue(lag);
+        PlotTest::ShowTab(reach.ShowPanel(), tab);
+        EXPECT_TRUE(BesideWait::AllShown());
+        return *fresh_;
+    }
+    static const PlotClass& PlotOf(TimeWindow& w) { return ChildWindow::Access{w}.Plot(); }
+    void TearDown() override
+    {
+        fresh_.reset();
+        TimeWindowTest::TearDown();
+    }
+
+private:
+    WindowHandle<TimeWindow> fresh_;
+};
+
+void ExpectSamePicture(const PlotClass& shown, const PlotClass& fresh)
+{
+    EXPECT_EQ(shown.Vectors.Shapes.size(), fresh.Vectors.Shapes.size());
+    EXPECT_EQ(shown.Xmin, fresh.Xmin);
+    EXPECT_EQ(shown.Xmax, fresh.Xmax);
+    EXPECT_EQ(shown.Ymin, fresh.Ymin);
+    EXPECT_EQ(shown.Ymax, fresh.Ymax);
+    EXPECT_FALSE(shown.Buffer.isNull());
+    EXPECT_TRUE(shown.Buffer == fresh.Buffer) << "the pictures differ";
+}
+
+} // namespace
+
+TEST_F(TimeBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNewData)
+{
+    OpenLarge();
+    ASSERT_EQ(Plot().Ymax, 99.9);
+    const qint64 before = A().TimePlot()->Picture().cacheKey();
+    {
+        HeldSteps held;
+        Choose(A().YTransformMenu(), QStringLiteral("Square"));
+        ASSERT_TRUE(A().Drawing()->Running()) << "60,000 rows are drawn beside the window";
+        EXPECT_EQ(A().TimePlot()->Picture().cacheKey(), before) << "nothing shows before the drawing ends";
+        ASSERT_TRUE(DataWindow::Access{*data}.Edit(0, 1, QStringLiteral("5000")));
+        QCoreApplication::processEvents();
+    }
+    const std::set<qint64> shown = PicturesUntilShown(A().TimePlot());
+    EXPECT_EQ(shown.size(), 2u) << "one drawing shown after the one before: the drawing of the old data never shows";
+    EXPECT_EQ(Plot().Ymax, 25e6) << "the typed value, squared";
+    ExpectSamePicture(Plot(), PlotOf(Fresh(QStringLiteral("Time Plot"), QStringLiteral("Square"))));
+}
+
+// Tabs and the lag slider changed while a drawing is held: only the last choice shows, and
+// what the window holds for the pointer's read-out is that drawing's.
+TEST_F(TimeBesideTest, ChoicesMadeDuringADrawingShowTheLastOnly)
+{
+    OpenLarge();
+    {
+        HeldSteps held;
+        ShowTab(QStringLiteral("Lag"));
+        ASSERT_TRUE(A().Drawing()->Running());
+        for (int lag : {5, 7}) A().LagSlider()->setValue(lag);
+    }
+    std::set<qint64> shown = PicturesUntilShown(A().LagCanvas());
+    EXPECT_EQ(shown.size(), 2u) << "the lags before the last never showed";
+    EXPECT_EQ(A().LagText()->text(), QStringLiteral("Lag = 7"));
+    TimeWindow& lagged = Fresh(QStringLiteral("Lag"), QStringLiteral("None"), 7);
+    EXPECT_EQ(A().CorrelationText()->text(), TimeWindow::Access{lagged}.CorrelationText()->text());
+    ExpectSamePicture(Plot(), PlotOf(lagged));
+
+    {
+        HeldSteps held;
+        ShowTab(QStringLiteral("Correlogram"));
+        ASSERT_TRUE(A().Drawing()->Running());
+        ShowTab(QStringLiteral("Spectrum"));
+    }
+    shown = PicturesUntilShown(A().SpectrumCanvas());
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(A().Correlogram()->Picture().isNull()) << "the Correlogram tab's drawing never showed";
+    ExpectSamePicture(Plot(), PlotOf(Fresh(QStringLiteral("Spectrum"))));
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(Plot().Right, 50),
+                     A().SpectrumCanvas()->mapToGlobal(QPointF(Plot().Right, 50)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(A().SpectrumCanvas(), &move);
+    EXPECT_EQ(A().FrequencyText()->text(), QStringLiteral("Frequency = 0.5000"));
+}
+
+// Coloured by G, the drawing beside the window reads a part of the data: it draws what the
+// same step draws from the whole model, a line for each of the three levels.
+TEST_F(TimeBesideTest, APartGroupsTheSeriesAsTheWholeModelDoes)
+{
+    OpenLarge();
+    ColourBy(QStringLiteral("G"));
+    ASSERT_TRUE(A().Drawing()->Running());
+    ASSERT_TRUE(BesideWait::AllShown());
+
+    TimeSeries::TimeChoice choice;
+    choice.Time = data->Model().ContinuousID(QStringLiteral("Day"));
+    choice.Response = data->Model().ContinuousID(QStringLiteral("Y"));
+    choice.ResponseName = QStringLiteral("Y");
+    choice.TimeName = QStringLiteral("Day");
+    choice.Transform = QStringLiteral("None");
+    choice.Size = A().TimePlot()->size();
+    choice.PixelRatio = A().TimePlot()->devicePixelRatioF();
+    choice.Hue = Graphs::HueOffset;
+    const TimeSeries::TimeDrawn whole = TimeSeries::DrawTime(data->Model(), choice);
+    ASSERT_TRUE(whole.Plot);
+    EXPECT_EQ(whole.Drawn->LevelCount(), 3);
+    for (int g = 1; g <= 3; ++g)
+        EXPECT_EQ(TimePlotTest::InnerLines(Plot(), Graphs::Lighten(Numerics::GroupColour(g))).size(), 19999u) << g;
+    ExpectSamePicture(Plot(), *whole.Plot);
+}
+
+// Cancel and closing the window each stop a held drawing within the allowance; a cancelled
+// drawing shows nothing and leaves the picture shown before.
+TEST_F(TimeBesideTest, CancelAndClosingStopTheDrawing)
+{
+    for (const bool closing : {false, true}) {
+        window.reset();
+        data.reset();
+        OpenLarge();
+        const qint64 before = A().TimePlot()->Picture().cacheKey();
+        const double high = Plot().Ymax;
+        HeldSteps held;
+        Choose(A().YTransformMenu(), QStringLiteral("Square"));
+        ASSERT_TRUE(A().Drawing()->Running());
+        if (closing) window.reset();
+        else A().Drawing()->Cancel();
+        EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin) << (closing ? "closing" : "Cancel");
+        if (closing) continue;
+        EXPECT_FALSE(A().Drawing()->Running());
+        EXPECT_EQ(BesideWork::Pending(), 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(A().TimePlot()->Picture().cacheKey(), before);
+        EXPECT_EQ(Plot().Ymax, high);
+    }
+}
