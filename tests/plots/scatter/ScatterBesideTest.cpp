@@ -8,7 +8,7 @@
 #include "common/DataWindowAccess.h"
 #include "common/StopAllowance.h"
 #include "platform/TestDoubles.h"
-#include "plot/Canvas.h"
+#include "plot/PlotCanvas.h"
 #include "windowkit/BesideWork.h"
 
 #include <QElapsedTimer>
