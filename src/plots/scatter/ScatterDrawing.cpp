@@ -216,11 +216,14 @@ void Curves::Direct(const std::vector<double>& x, const std::vector<double>& y, 
     drawn_.Alpha = QString::fromStdString(text);
 }
 
-void DrawPoints(PlotClass& plot, const Extraction::Pairs& pairs)
+// The points, until stop is heard (looked at every 65,536 points): a stopped drawing is
+// thrown away whole.
+void DrawPoints(PlotClass& plot, const Extraction::Pairs& pairs, const std::atomic<bool>* stop)
 {
     plot.Opacity = 80;
     const int n = std::min({UBound(pairs.X), UBound(pairs.Y), UBound(pairs.Rows)});
     for (int i = 1; i <= n; ++i) {
+        if ((i & 0xFFFF) == 0 && Stopped(stop)) return;
         plot.CurrentObservation = pairs.Rows[At(i)];
         plot.DrawColourPoint(pairs.X[At(i)], pairs.Y[At(i)]);
     }
@@ -253,7 +256,7 @@ void DrawScatterTab(PlotClass& plot, const DataModel& data, const ScatterChoice&
             plot.ClipLine(px, plot.Top, px, plot.Bottom);
         }
     }
-    DrawPoints(plot, pairs);
+    DrawPoints(plot, pairs, stop);
     if (choice.Curve == FitCurve::None || flat || Stopped(stop)) return;
 
     Curves curves(plot, choice, drawn);
