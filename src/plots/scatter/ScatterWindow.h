@@ -138,8 +138,8 @@ private:
     bool Drag(int x, int y, double divisor);
     // Everything a drawing reads besides the data, read from the controls now.
     ScatterCurves::ScatterChoice Choice() const;
-    // Puts a drawing on its tab's canvas and its read-outs in the labels; the density caches
-    // it made are kept unless they went stale (StaleDensity) after stale, the count then.
+    // Puts a drawing of tab on that tab's canvas and its read-outs in the labels; the density
+    // transforms it used are kept unless StaleDensity ran since it began (stale: the count then).
     void ShowDrawn(ScatterCurves::ScatterDrawn& drawn, ScatterCurves::ScatterTab tab, unsigned stale);
 
     bool plotMade_ = false;
