@@ -83,15 +83,13 @@ double Prediction(BootstrapKind kind, const std::array<double, 2>& c, double x)
 } // namespace
 
 void BootstrapEstimates(BootstrapKind kind, const std::vector<double>& x, const std::vector<double>& y,
-                        BootstrapCurves& curves)
+                        BootstrapCurves& curves, Platform::RandomSource& random)
 {
     if (curves.Coefficients.empty()) curves.Coefficients.assign(Resamples + 1, {0.0, 0.0});
     curves.Kept.assign(Resamples + 1, false);
     const int n = UBound(x);
     if (n < 1) return;
     const double mx = Numerics::Mean(x), my = Numerics::Mean(y);
-    // The platform's uniform numbers, taken from the seam once for the 200 n draws.
-    Platform::RandomSource& random = Platform::Seam<Platform::RandomSource>::Current();
     const int m = std::min(n, MostDraws);
     std::vector<double> rx, ry;
     std::vector<std::array<double, 2>> deviations;

@@ -11,6 +11,8 @@
 // shrunk by sqrt(m / n), the ratio of the two samples' standard errors for these smooth
 // estimates: the bands keep their width while the work stays 200 MostDraws draws, where
 // 200 resamples of a million pairs took a quarter of a minute.
+#include "platform/Platform.h"
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -30,10 +32,10 @@ struct BootstrapCurves {
     std::vector<bool> Kept;                          // whether resample r gave a finite fit
 };
 
-// Refits 200 resamples of the pairs (index 1 + floor(n U) for each draw, U from the platform's
+// Refits 200 resamples of the pairs (index 1 + floor(n U) for each draw, U from random's
 // uniform numbers). With no pair nothing is drawn and no resample is kept.
 void BootstrapEstimates(BootstrapKind kind, const std::vector<double>& x, const std::vector<double>& y,
-                        BootstrapCurves& curves);
+                        BootstrapCurves& curves, Platform::RandomSource& random);
 
 // The finite predictions at x of the kept resamples, sorted ascending, from index 1.
 std::vector<double> BootstrapPredict(BootstrapKind kind, const BootstrapCurves& curves, double x);

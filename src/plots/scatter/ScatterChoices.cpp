@@ -76,7 +76,7 @@ QStringList ScatterWindow::TakeChoices(const QJsonObject& choices)
     take.Number("xSlider", XSlider, 0, 1);
     take.Number("ySlider", YSlider, 0, 1);
     if (Plot) take.Whole("pointSize", Plot->PointSize, 0, 12);
-    UpdateDensity = true;
+    StaleDensity();
     ShowTabControls();
     return take.Unmet();
 }

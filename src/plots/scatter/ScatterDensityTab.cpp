@@ -1,25 +1,19 @@
-// The Density tab and the joint confidence region, both drawn on the window's one plot.
-#include "plots/scatter/ScatterWindow.h"
+// The Density tab: the kernel density of the pairs on a 64 by 64 grid, as shading, contours
+// or both.
+#include "plots/scatter/ScatterTabs.h"
 
-#include "data/DataSource.h"
-#include "data/PopupPosition.h"
-#include "model/Extraction.h"
 #include "density/Density2D.h"
 #include "density/KernelAverages2D.h"
 #include "density/ObservationLevels.h"
+#include "model/DataModel.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
-#include "plot/Canvas.h"
 #include "plot/PlotClass.h"
 #include "plots/ModelObservationLevels.h"
 #include "plots/scatter/DensityShading.h"
-#include "plots/scatter/JointRegion.h"
 
-#include <QComboBox>
-#include <QLabel>
+namespace ScatterCurves {
 
-using namespace ScatterCurves;
-using Arrays::At;
 using KernelDensityEstimation::Grid;
 
 namespace {
@@ -28,91 +22,57 @@ bool Squared(const Grid& grid) { return grid.UBound1() == DensityGridSize && gri
 
 } // namespace
 
-void ScatterWindow::DrawDensityPlot()
+void DrawDensityTab(PlotClass& plot, const DataModel& data, const ScatterChoice& choice, ScatterDrawn& drawn)
 {
-    if (!DataSet || !plotMade_) return;
-    PlotClass& plot = *Plot;
-    plot.Clear();
-    Extraction::Pairs pairs = ExtractPairs(true);
-    std::vector<double>& xs = pairs.X;
-    std::vector<double>& ys = pairs.Y;
-    if (UBound(xs) < 1) {
-        plot.DisplayOnCanvas(DensityCanvas);
-        return;
-    }
-    plot.Bottom = plot.Vectors.Height - 45;
+    const Extraction::Pairs pairs = ChosenPairs(data, choice, true);
+    const std::vector<double>& xs = pairs.X;
+    const std::vector<double>& ys = pairs.Y;
+    if (UBound(xs) < 1) return;
     plot.Ymin = Numerics::Minimum(ys);
     plot.Ymax = Numerics::Maximum(ys);
     // A variable of one value has a widened range of zero width (the axes widen their own):
     // the pairs have no place on the grid, and the frame stays empty.
     bool zeroRange = plot.Ymin == plot.Ymax;
-    plot.VerticalAxis(PopupText(YVariableMenu));
+    plot.VerticalAxis(choice.YName);
     plot.Xmin = Numerics::Minimum(xs);
     plot.Xmax = Numerics::Maximum(xs);
     zeroRange = zeroRange || plot.Xmin == plot.Xmax;
-    plot.HorizontalAxis(PopupText(XVariableMenu));
+    plot.HorizontalAxis(choice.XName);
 
     // The colouring: a numeric variable tints the shading by its local mean level.
     int tint = 0;
-    const int colouring = DataSet->Model().ColourVariable();
-    if (colouring <= 0) {
-        MsgText->clear();
-    } else if (DataSet->Model().IsCategoricalColumn(colouring)) {
-        MsgText->setText(QStringLiteral("Categorical shading is not available"));
-    } else {
-        MsgText->clear();
-        tint = DataSet->Model().NumericOfColumn(colouring);
-    }
-    if (zeroRange) {
-        plot.DisplayOnCanvas(DensityCanvas);
-        return;
-    }
+    const int colouring = data.ColourVariable();
+    drawn.Message = QString();
+    if (colouring >= 1 && data.IsCategoricalColumn(colouring))
+        drawn.Message = QStringLiteral("Categorical shading is not available");
+    else if (colouring >= 1)
+        tint = data.NumericOfColumn(colouring);
+    if (zeroRange) return;
 
-    const double t = XSlider / 100;
-    if (UpdateDensity || !Squared(kTransformDensity)) {
-        KernelDensityEstimation::KDEHistogram(xs, ys, DensityGridSize, kTransformDensity);
-        KernelDensityEstimation::KDETransform(kTransformDensity);
+    const double t = choice.XSlider / 100;
+    drawn.Density = choice.Density;
+    // Both transforms rescale the pairs in place: each is given the pairs as extracted.
+    if (!Squared(drawn.Density)) {
+        std::vector<double> x = xs, y = ys;
+        KernelDensityEstimation::KDEHistogram(x, y, DensityGridSize, drawn.Density);
+        KernelDensityEstimation::KDETransform(drawn.Density);
     }
     Grid density;
-    KernelDensityEstimation::KDE2D(density, DensityGridSize, t, kTransformDensity);
+    KernelDensityEstimation::KDE2D(density, DensityGridSize, t, drawn.Density);
     const double peak = PeakDensity(density);
     Grid colours;
     if (tint > 0) {
-        if (UpdateDensity || !Squared(kTransformColourDensity)) {
-            KernelDensityEstimation::KDEAverage(ModelObservationLevels(DataSet->Model(), pairs.Rows, KernelDensityEstimation::MiddleLevel), tint, xs, ys, DensityGridSize,
-                                                kTransformColourDensity);
-            KernelDensityEstimation::KDETransform(kTransformColourDensity);
+        drawn.ColourDensity = choice.ColourDensity;
+        if (!Squared(drawn.ColourDensity)) {
+            const ModelObservationLevels levels(data, pairs.Rows, KernelDensityEstimation::MiddleLevel);
+            std::vector<double> x = xs, y = ys;
+            KernelDensityEstimation::KDEAverage(levels, tint, x, y, DensityGridSize, drawn.ColourDensity);
+            KernelDensityEstimation::KDETransform(drawn.ColourDensity);
         }
-        KernelDensityEstimation::KDE2D(colours, DensityGridSize, t, kTransformColourDensity);
+        KernelDensityEstimation::KDE2D(colours, DensityGridSize, t, drawn.ColourDensity);
     }
-    const DensityShow show = ShownDensity();
-    if (show != DensityShow::Contours) DrawDensityCells(plot, density, tint > 0 ? &colours : nullptr, peak);
-    if (show != DensityShow::Density) DrawContours(plot, density, peak, show == DensityShow::Both);
-    UpdateDensity = false;
-    plot.DisplayOnCanvas(DensityCanvas);
+    if (choice.Show != DensityShow::Contours) DrawDensityCells(plot, density, tint > 0 ? &colours : nullptr, peak);
+    if (choice.Show != DensityShow::Density) DrawContours(plot, density, peak, choice.Show == DensityShow::Both);
 }
 
-void ScatterWindow::DrawJointCI()
-{
-    if (!DataSet || !plotMade_) return;
-    PlotClass& plot = *Plot;
-    plot.Clear();
-    plot.Bottom = plot.Vectors.Height - 45;
-    const Extraction::Pairs pairs = ExtractPairs(false);
-    const auto region = JointConfidenceRegion(pairs.X, pairs.Y);
-    if (!region) return;
-    plot.Xmin = region->Xmin;
-    plot.Xmax = region->Xmax;
-    plot.Ymin = region->Ymin;
-    plot.Ymax = region->Ymax;
-    plot.VerticalAxis(PopupText(XVariableMenu));
-    plot.HorizontalAxis(QStringLiteral("Constant"));
-    if (region->PointOnly) {
-        plot.DrawPoint(region->A, region->B, 0);
-        return;
-    }
-    plot.SetColour(Colour{240, 240, 240});
-    plot.FillCurveTransform(region->Vertices);
-    plot.SetColour(Colours::Black);
-    plot.DrawCurveTransform(region->Vertices);
-}
+} // namespace ScatterCurves

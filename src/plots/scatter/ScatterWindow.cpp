@@ -2,15 +2,19 @@
 
 #include "data/DataSource.h"
 #include "model/Extraction.h"
-#include "model/LevelPairs.h"
 #include "model/Transforms.h"
 #include "platform/Platform.h"
+#include "plot/Colours.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "plot/ReportCopy.h"
+#include "plots/scatter/JointRegion.h"
 #include "plots/scatter/LeastSquaresCurves.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/Popups.h"
+#include "windowkit/SnapshotWork.h"
+#include "windowkit/WhyGreyed.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -123,6 +127,7 @@ ScatterWindow::ScatterWindow(DataSource& data)
 
     plotMade_ = AdoptPlot(ScatterCanvas, "Insufficient memory for scatter plot.");
     if (!plotMade_) return;
+    drawing_ = new BesideWork(this);
 
     LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, [this] {
         ShowTabControls();
@@ -149,7 +154,7 @@ void ScatterWindow::FillPopups()
     DataSet->AddContinuousMenu(XVariableMenu);
     DataSet->AddContinuousMenu(YVariableMenu);
     if (XVariableMenu->count() > 0) XVariableMenu->setCurrentIndex((XVariableMenu->currentIndex() + 1) % XVariableMenu->count());
-    UpdateDensity = true;
+    StaleDensity();
 }
 
 void ScatterWindow::RefreshPopups()
@@ -162,7 +167,7 @@ void ScatterWindow::RefreshPopups()
 
 void ScatterWindow::VariableChanged()
 {
-    UpdateDensity = true;
+    StaleDensity();
     DrawScatterPlot();
 }
 
@@ -234,7 +239,7 @@ void ScatterWindow::ScatterMouseDrag(int x, int y)
 
 void ScatterWindow::DensityMouseDrag(int x, int y)
 {
-    if (Drag(x, y, 150)) DrawDensityPlot();
+    if (Drag(x, y, 150)) DrawScatterPlot();
 }
 
 void ScatterWindow::ScatterMouseUp(int x, int y)
@@ -308,32 +313,122 @@ void ScatterWindow::EnableOwnMenuItems(Enabler& enable)
     enable.Enable(Command::EditSwapAxes, true);
 }
 
+// ---- The drawing ----
+
 namespace {
 
-// The transform a popup names for the extraction, which takes no name for "None"; none at all
-// for the untransformed values.
-QString TransformName(const QComboBox* menu, bool transformed)
-{
-    return transformed && menu->currentIndex() > 0 ? menu->currentText() : QString();
-}
+// The transform a popup names for the extraction, which takes no name for "None".
+QString TransformName(const QComboBox* menu) { return menu->currentIndex() > 0 ? menu->currentText() : QString(); }
 
 } // namespace
 
-Extraction::Pairs ScatterWindow::ExtractPairs(bool transformed, int group, int level) const
+ScatterCurves::ScatterChoice ScatterWindow::Choice() const
 {
-    return Extraction::NumericalBi(DataSet->Model(), PopupPosition(XVariableMenu), PopupPosition(YVariableMenu), group, level,
-                                   TransformName(XTransformMenu, transformed), TransformName(YTransformMenu, transformed));
+    ScatterCurves::ScatterChoice choice;
+    choice.Tab = ShownTab();
+    choice.X = PopupPosition(XVariableMenu);
+    choice.Y = PopupPosition(YVariableMenu);
+    choice.XTransform = TransformName(XTransformMenu);
+    choice.YTransform = TransformName(YTransformMenu);
+    choice.XName = PopupText(XVariableMenu);
+    choice.YName = PopupText(YVariableMenu);
+    choice.XLabel = Numerics::TransformLabel(choice.XName, XTransformMenu->currentText());
+    choice.YLabel = Numerics::TransformLabel(choice.YName, YTransformMenu->currentText());
+    choice.Curve = ChosenCurve();
+    choice.Bands = ItemOf(IntervalsMenu, ScatterCurves::Intervals::None);
+    choice.Show = ShownDensity();
+    choice.XSlider = XSlider;
+    choice.YSlider = YSlider;
+    choice.Alpha = DataSet->ConfidenceAlpha();
+    // Both tabs draw on the plot made for the scatter canvas, whose place the density
+    // canvas shares.
+    choice.Size = ScatterCanvas->size();
+    choice.PixelRatio = ScatterCanvas->devicePixelRatioF();
+    choice.PointSize = Plot->PointSize;
+    choice.Hue = Graphs::HueOffset;
+    if (choice.Bands == ScatterCurves::Intervals::Bootstrap)
+        choice.Seed = static_cast<std::uint64_t>(Platform::Rnd() * 9007199254740992.0);
+    if (!UpdateDensity) {
+        choice.Density = kTransformDensity;
+        choice.ColourDensity = kTransformColourDensity;
+    }
+    return choice;
 }
 
-std::vector<Extraction::Pairs> ScatterWindow::ExtractLevelPairs(int group, int most) const
+void ScatterWindow::DrawScatterPlot()
 {
-    return Extraction::NumericalBiByLevel(DataSet->Model(), PopupPosition(XVariableMenu), PopupPosition(YVariableMenu), group,
-                                          TransformName(XTransformMenu, true), TransformName(YTransformMenu, true), most);
+    if (!DataSet || !AllowPlot || !plotMade_) return;
+    ScatterCurves::ScatterChoice choice = Choice();
+    const Tab tab = choice.Tab;
+    // The step reads a part of the model (both variables, the colouring) and the choices as
+    // they are now, so nothing done meanwhile reaches what it reads.
+    const DataModel& model = DataSet->Model();
+    DataModel part = ScatterCurves::ScatterPart(model, choice);
+    const std::uint64_t revision = DataSet->Revision();
+    const unsigned stale = densityStaled_;
+    const bool beside = model.Observations() >= SnapshotWork::BesideRows;
+    drawing_->Start<ScatterCurves::ScatterDrawn>(
+        QStringLiteral("Drawing the bivariate plot of %1 and %2...").arg(choice.YName, choice.XName),
+        [part = std::move(part), choice = std::move(choice)](BesideWork::Run& run) {
+            return ScatterCurves::DrawScatter(part, choice, run.StopFlag());
+        },
+        [this, revision, tab, stale](ScatterCurves::ScatterDrawn& drawn) {
+            // Drawn from data that have changed since: drawn again from those of now.
+            if (DataSet->Revision() != revision) DrawScatterPlot();
+            else ShowDrawn(drawn, tab, stale);
+        },
+        beside);
 }
 
-QString ScatterWindow::AxisTitle(const QComboBox* variable, const QComboBox* transform) const
+void ScatterWindow::ShowDrawn(ScatterCurves::ScatterDrawn& drawn, Tab tab, unsigned stale)
 {
-    return Numerics::TransformLabel(PopupText(variable), transform->currentText());
+    if (!drawn.Plot) return;
+    Graphs::SetStaticText(*AlphaText, drawn.Alpha);
+    if (drawn.Bandwidth) BandwidthText->setText(*drawn.Bandwidth);
+    if (drawn.ZeroXVariability) {
+        ZeroXVariability = *drawn.ZeroXVariability;
+        const QString xLabel = Numerics::TransformLabel(PopupText(XVariableMenu), XTransformMenu->currentText());
+        const QString flat =
+            ZeroXVariability ? QStringLiteral("Needs x values that differ: every value of %1 is the same").arg(xLabel)
+                             : QString();
+        for (QComboBox* fit : {Curve, IntervalsMenu}) WhyGreyed::Set(*fit, flat);
+    }
+    if (drawn.Bootstrap) BootstrapCurves = std::move(*drawn.Bootstrap);
+    if (drawn.Message) MsgText->setText(*drawn.Message);
+    if (drawn.Density.UBound1() >= 1 && stale == densityStaled_) {
+        kTransformDensity = std::move(drawn.Density);
+        if (drawn.ColourDensity.UBound1() >= 1) kTransformColourDensity = std::move(drawn.ColourDensity);
+        UpdateDensity = false;
+    }
+
+    // The drawing moves into the window's plot, which stays the same object.
+    drawn.Plot->DataSet = DataSet;
+    drawn.Plot->TargetCanvas = ScatterCanvas;
+    *Plot = std::move(*drawn.Plot);
+    (tab == Tab::Scatter ? static_cast<Canvas*>(ScatterCanvas) : DensityCanvas)->ShowPicture(Plot->Buffer);
 }
 
-void ScatterWindow::SetAlphaText(const QString& text) { Graphs::SetStaticText(*AlphaText, text); }
+void ScatterWindow::DrawJointCI()
+{
+    if (!DataSet || !plotMade_) return;
+    PlotClass& plot = *Plot;
+    plot.Clear();
+    plot.Bottom = plot.Vectors.Height - 45;
+    const Extraction::Pairs pairs = ScatterCurves::ChosenPairs(DataSet->Model(), Choice(), false);
+    const auto region = ScatterCurves::JointConfidenceRegion(pairs.X, pairs.Y);
+    if (!region) return;
+    plot.Xmin = region->Xmin;
+    plot.Xmax = region->Xmax;
+    plot.Ymin = region->Ymin;
+    plot.Ymax = region->Ymax;
+    plot.VerticalAxis(PopupText(XVariableMenu));
+    plot.HorizontalAxis(QStringLiteral("Constant"));
+    if (region->PointOnly) {
+        plot.DrawPoint(region->A, region->B, 0);
+        return;
+    }
+    plot.SetColour(Colour{240, 240, 240});
+    plot.FillCurveTransform(region->Vertices);
+    plot.SetColour(Colours::Black);
+    plot.DrawCurveTransform(region->Vertices);
+}

@@ -5,21 +5,19 @@
 // density ("Density" tab). Both tabs draw on the one plot of ScatterCanvas. Dragging on either
 // canvas moves the two sliders that steer the smoothing; a click without movement on the
 // scatter canvas selects the rows of the points under it.
+//
+// Every change ends in DrawScatterPlot, which takes the choices as one value and a part of the
+// model and hands them to one step (ScatterStep.h): beside the window from
+// SnapshotWork::BesideRows observations, at once below; the window shows the plot it hands
+// back, only while it is the newest drawing and the data have not changed since.
 #include "plots/scatter/Bootstrap.h"
 #include "plots/scatter/FitCurve.h"
-#include "plots/scatter/LeastSquaresCurves.h"
-#include "plots/scatter/Smoothers.h"
+#include "plots/scatter/ScatterStep.h"
 #include "windowkit/ChildWindow.h"
 
 #include "density/Grid.h"
-#include "plot/Colour.h"
 
-#include <vector>
-
-namespace Extraction {
-struct Pairs;
-}
-
+class BesideWork;
 class Canvas;
 class PlotClass;
 class PlotCanvas;
@@ -36,15 +34,11 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
-    // Draws the tab that is showing.
+    // Draws the tab that is showing (beside the window on a large table; shown when done).
     void DrawScatterPlot();
-    // The Density tab, shown on DensityCanvas.
-    void DrawDensityPlot();
     // The joint confidence region of the untransformed line's intercept and slope; no tab
     // reaches it, and it leaves the plot undisplayed.
     void DrawJointCI();
-    // One group's curve in its colour: all pairs in black, or one colour level's pairs.
-    void DrawFit(std::vector<double> x, std::vector<double> y, Colour colour, const QString& label);
 
     // The canvases' mouse events in canvas pixels; a contextual press pops up Edit > Colour.
     bool MouseDown(int x, int y, bool contextual);
@@ -68,10 +62,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The tabs, in the panel's order.
-    enum class Tab { Scatter, Density };
-    // What the Density tab draws, in its popup's order.
-    enum class DensityShow { Density, Contours, Both };
+    using Tab = ScatterCurves::ScatterTab;
+    using DensityShow = ScatterCurves::DensityShow;
     DensityShow ShownDensity() const;
     // The names the tabs' and popups' choices are kept by (ScatterChoices.cpp).
     struct ChoiceNames;
@@ -106,8 +98,10 @@ private:
     double OldYSlider = 0;
     int SX = 0;
     int SY = 0;
-    // The Density tab's cached transforms are stale.
+    // The Density tab's cached transforms are stale; the times they were made so, which a
+    // drawing started before the last must not make fresh again.
     bool UpdateDensity = false;
+    unsigned densityStaled_ = 0;
     // All plotted x are equal: no curve, and Curve and IntervalsMenu disabled.
     bool ZeroXVariability = false;
     ScatterCurves::BootstrapCurves BootstrapCurves;
@@ -125,8 +119,13 @@ private:
     // caches stale.
     void Refresh() override
     {
-        UpdateDensity = true;
+        StaleDensity();
         DrawScatterPlot();
+    }
+    void StaleDensity()
+    {
+        UpdateDensity = true;
+        ++densityStaled_;
     }
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
@@ -137,24 +136,13 @@ private:
     void SetSliders(int x, int y, double divisor);
     // The slider update of a drag or release that follows a press; false when none follows.
     bool Drag(int x, int y, double divisor);
-    void DrawPoints(const Extraction::Pairs& pairs);
-    void DrawLeastSquares(ScatterCurves::LSModel model, const std::vector<double>& x, const std::vector<double>& y,
-                          Colour colour, const QString& label);
-    // The Mean and Median curves: the summary of each bin's y.
-    void DrawBins(const std::vector<double>& x, const std::vector<double>& y, Colour colour,
-                  ScatterCurves::BinSummary summary);
-    void DrawDensityCurve(const std::vector<double>& x, const std::vector<double>& y, Colour colour);
-    // The Power (y = A x^B) or Exponential (y = A e^(B x)) curve fitted directly.
-    void DrawDirectFit(const std::vector<double>& x, const std::vector<double>& y, Colour colour,
-                       const QString& label, bool power);
-    QString AxisTitle(const QComboBox* variable, const QComboBox* transform) const;
-    // The pairs of the chosen variables (of one level of categorical variable group when it
-    // is positive), with the chosen transforms or untransformed, and the row of each pair.
-    Extraction::Pairs ExtractPairs(bool transformed, int group = 0, int level = 0) const;
-    // The transformed pairs of each level 1 .. most of categorical variable group, in one pass.
-    std::vector<Extraction::Pairs> ExtractLevelPairs(int group, int most) const;
-    void SetAlphaText(const QString& text);
+    // Everything a drawing reads besides the data, read from the controls now.
+    ScatterCurves::ScatterChoice Choice() const;
+    // Puts a drawing of tab on that tab's canvas and its read-outs in the labels; the density
+    // transforms it used are kept unless StaleDensity ran since it began (stale: the count then).
+    void ShowDrawn(ScatterCurves::ScatterDrawn& drawn, ScatterCurves::ScatterTab tab, unsigned stale);
 
     bool plotMade_ = false;
+    BesideWork* drawing_ = nullptr;
     bool pressFollowed_ = false;
 };

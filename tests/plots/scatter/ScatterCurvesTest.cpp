@@ -233,7 +233,7 @@ TEST(ScatterBootstrap, PercentilesAndResamples)
     {
         Platform::SequenceRandom uniform({0.0, 0.99});
         BootstrapCurves curves;
-        BootstrapEstimates(BootstrapKind::Linear, Items({1, 2, 3}), Items({1, 5, 3}), curves);
+        BootstrapEstimates(BootstrapKind::Linear, Items({1, 2, 3}), Items({1, 5, 3}), curves, uniform);
         ASSERT_EQ(curves.Coefficients.size(), 201u);
         const std::vector<double> at2 = BootstrapPredict(BootstrapKind::Linear, curves, 2);
         ASSERT_EQ(at2.size(), 201u);
@@ -244,9 +244,9 @@ TEST(ScatterBootstrap, PercentilesAndResamples)
     {
         Platform::SequenceRandom uniform({0.0});
         BootstrapCurves curves;
-        BootstrapEstimates(BootstrapKind::Linear, Items({1, 2, 3}), Items({1, 5, 3}), curves);
+        BootstrapEstimates(BootstrapKind::Linear, Items({1, 2, 3}), Items({1, 5, 3}), curves, uniform);
         EXPECT_EQ(BootstrapPredict(BootstrapKind::Linear, curves, 2).size(), 1u);
-        BootstrapEstimates(BootstrapKind::Linear, Items({}), Items({}), curves);
+        BootstrapEstimates(BootstrapKind::Linear, Items({}), Items({}), curves, uniform);
         EXPECT_EQ(curves.Coefficients.size(), 201u); // made once, reused
         EXPECT_FALSE(PercentileLimits(BootstrapPredict(BootstrapKind::Linear, curves, 2), 0.05));
     }
@@ -254,7 +254,7 @@ TEST(ScatterBootstrap, PercentilesAndResamples)
     {
         Platform::SequenceRandom uniform({0.0});
         BootstrapCurves curves;
-        BootstrapEstimates(BootstrapKind::Linear, Items({0.1, 0.1, 0.1, 0.7}), Items({1, 2, 3, 4}), curves);
+        BootstrapEstimates(BootstrapKind::Linear, Items({0.1, 0.1, 0.1, 0.7}), Items({1, 2, 3, 4}), curves, uniform);
         EXPECT_EQ(BootstrapPredict(BootstrapKind::Linear, curves, 2).size(), 1u);
     }
     // Half the resamples degenerate: the percentiles come from the other half. The log power
@@ -262,7 +262,7 @@ TEST(ScatterBootstrap, PercentilesAndResamples)
     {
         Platform::SequenceRandom uniform({0.0, 0.0, 0.0, 0.99});
         BootstrapCurves curves;
-        BootstrapEstimates(BootstrapKind::LogPower, Items({0, 1}), Items({0, 2}), curves);
+        BootstrapEstimates(BootstrapKind::LogPower, Items({0, 1}), Items({0, 2}), curves, uniform);
         EXPECT_EQ(BootstrapPredict(BootstrapKind::LogPower, curves, 1).size(), 101u);
         EXPECT_EQ(BootstrapPredict(BootstrapKind::LogPower, curves, 0).size(), 1u);
     }
@@ -281,7 +281,7 @@ TEST(ScatterBootstrap, ResampleOfEveryPairIsTheLine)
         for (int j = 0; j < n; ++j) u.push_back((j + 0.5) / n);
         Platform::SequenceRandom uniform(u);
         BootstrapCurves curves;
-        BootstrapEstimates(BootstrapKind::Linear, x, y, curves);
+        BootstrapEstimates(BootstrapKind::Linear, x, y, curves, uniform);
         const std::vector<double>& at = r.Raw(data + ".at");
         for (std::size_t i = 0; i < at.size(); ++i) {
             const std::vector<double> p = BootstrapPredict(BootstrapKind::Linear, curves, at[i]);
@@ -306,7 +306,7 @@ TEST(ScatterBootstrap, ManyPairsDrawABoundedResampleEach)
     for (int j = 0; j < 1009; ++j) u.push_back((j + 0.5) / 1009);
     Platform::SequenceRandom uniform(u);
     BootstrapCurves curves;
-    BootstrapEstimates(BootstrapKind::Linear, x, y, curves);
+    BootstrapEstimates(BootstrapKind::Linear, x, y, curves, uniform);
     EXPECT_EQ(uniform.Next, static_cast<std::size_t>(Resamples) * ScatterCurves::MostDraws);
     const std::vector<double> at = BootstrapPredict(BootstrapKind::Linear, curves, 10);
     ASSERT_EQ(at.size(), 201u);

@@ -1,5 +1,6 @@
 #pragma once
 #include "plots/scatter/ScatterWindow.h"
+#include "windowkit/BesideWork.h"
 
 // The bivariate plots window's controls and state, as its tests reach them.
 struct ScatterWindow::Access {
@@ -8,6 +9,8 @@ struct ScatterWindow::Access {
     QLabel*& BandwidthText() { return w.BandwidthText; }
     ScatterCurves::BootstrapCurves& BootstrapCurves() { return w.BootstrapCurves; }
     QComboBox*& Curve() { return w.Curve; }
+    BesideWork*& Drawing() { return w.drawing_; }
+    Canvas*& DensityCanvas() { return w.DensityCanvas; }
     PlotCanvas*& ScatterCanvas() { return w.ScatterCanvas; }
     QComboBox*& DensityMenu() { return w.DensityMenu; }
     QComboBox*& IntervalsMenu() { return w.IntervalsMenu; }

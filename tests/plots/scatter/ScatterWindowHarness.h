@@ -2,6 +2,7 @@
 // A bivariate plots window opened as the program opens it: the data window shown in the frame
 // as the front one, Visualize > Bivariate Plots dispatched through the application. With the
 // means to choose popup items and read the shapes the plot recorded.
+#include "common/BesideWait.h"
 #include "common/DrawnShapes.h"
 #include "ScatterWindowAccess.h"
 #include "common/ChildWindowAccess.h"
@@ -48,12 +49,14 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         OpenText(QString::fromUtf8(file.readAll()));
     }
-    // Chooses the variables and a curve; every choice redraws.
+    // Chooses the variables and a curve; every choice redraws (from 50,000 rows beside the
+    // window: waited for).
     void Show(const char* y, const char* x, const char* curve = "None")
     {
         Choose(Reach().YVariableMenu(), y);
         Choose(Reach().XVariableMenu(), x);
         Choose(Reach().Curve(), curve);
+        ASSERT_TRUE(BesideWait::AllShown());
     }
     static void Choose(QComboBox* menu, const char* text)
     {

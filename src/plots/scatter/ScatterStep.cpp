@@ -1,0 +1,59 @@
+#include "plots/scatter/ScatterStep.h"
+
+#include "data/ModelColours.h"
+#include "plot/Colours.h"
+#include "plot/PictureRenderer.h"
+#include "plot/PlotClass.h"
+#include "plots/scatter/ScatterTabs.h"
+
+#include <QPainter>
+
+namespace ScatterCurves {
+
+ScatterDrawn::ScatterDrawn() = default;
+ScatterDrawn::ScatterDrawn(ScatterDrawn&&) noexcept = default;
+ScatterDrawn& ScatterDrawn::operator=(ScatterDrawn&&) noexcept = default;
+ScatterDrawn::~ScatterDrawn() = default;
+
+DataModel ScatterPart(const DataModel& model, const ScatterChoice& choice)
+{
+    std::vector<int> numerics{choice.X, choice.Y};
+    std::vector<int> categoricals;
+    if (const int c = model.ColourVariable(); c > 0) {
+        numerics.push_back(model.NumericOfColumn(c));
+        categoricals.push_back(model.CategoricalOfColumn(c));
+    }
+    return model.Part(numerics, categoricals, model.Colour());
+}
+
+Extraction::Pairs ChosenPairs(const DataModel& data, const ScatterChoice& choice, bool transformed, int group, int level)
+{
+    return Extraction::NumericalBi(data, choice.X, choice.Y, group, level, transformed ? choice.XTransform : QString(),
+                                   transformed ? choice.YTransform : QString());
+}
+
+ScatterDrawn DrawScatter(const DataModel& data, const ScatterChoice& choice, const std::atomic<bool>* stop)
+{
+    auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
+    ScatterDrawn drawn;
+    if (stopped()) return drawn;
+
+    const Graphs::HueScope hue(choice.Hue);
+    const ModelColours colours(data);
+    auto plot = std::make_unique<PlotClass>(choice.Size, choice.PixelRatio);
+    plot->DataSet = &colours;
+    plot->PointSize = choice.PointSize;
+    if (choice.Tab == ScatterTab::Scatter) DrawScatterTab(*plot, data, choice, drawn, stop);
+    else DrawDensityTab(*plot, data, choice, drawn);
+    plot->DataSet = nullptr;
+    if (stopped()) return drawn;
+
+    if (!plot->Buffer.isNull()) {
+        QPainter painter(&plot->Buffer);
+        RenderPicture(plot->Vectors, painter, RenderTarget::Bitmap);
+    }
+    drawn.Plot = std::move(plot);
+    return drawn;
+}
+
+} // namespace ScatterCurves

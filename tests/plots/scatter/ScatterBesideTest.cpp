@@ -1,0 +1,176 @@
+// From 50,000 rows the bivariate plots window draws beside itself: a drawing started while an
+// older one is held stops it, so only the newest choice or data ever shows, and equals what a
+// window opened afresh draws (its bootstrap band too, from the same seed); Cancel and closing
+// the window stop it within the allowance.
+#include "ScatterWindowHarness.h"
+
+#include "common/BesideWait.h"
+#include "common/DataWindowAccess.h"
+#include "common/StopAllowance.h"
+#include "platform/TestDoubles.h"
+#include "plot/PlotCanvas.h"
+#include "windowkit/BesideWork.h"
+
+#include <QElapsedTimer>
+#include <QTabWidget>
+
+#include <set>
+
+namespace {
+
+using ScatterTest::ScatterWindowTest;
+
+// 60,000 rows: X of a thousand values, Y near 2 X, and G of three levels.
+QString LargeText()
+{
+    QString text = QStringLiteral("X\tY\tG\n");
+    for (int i = 1; i <= 60000; ++i) {
+        const double x = (i * 37 % 1000) / 10.0;
+        text += QString::number(x) + u'\t' + QString::number(2 * x + (i * 7919 % 1000) / 100.0) + QStringLiteral("\tg") +
+                QString::number(i % 3 + 1) + u'\n';
+    }
+    return text;
+}
+
+// Steps held while it lives, released however the test ends.
+struct HeldSteps {
+    HeldSteps() { BesideWork::HoldSteps(true); }
+    ~HeldSteps() { BesideWork::HoldSteps(false); }
+    HeldSteps(const HeldSteps&) = delete;
+    HeldSteps& operator=(const HeldSteps&) = delete;
+};
+
+class ScatterBesideTest : public ScatterWindowTest {
+protected:
+    // Y against X with the curve and intervals chosen, every drawing shown.
+    void OpenLarge(const char* curve = "None", const char* intervals = "None")
+    {
+        OpenText(LargeText());
+        Show("Y", "X", curve);
+        Choose(Reach().IntervalsMenu(), intervals);
+        ASSERT_TRUE(BesideWait::AllShown());
+    }
+    // Every picture the canvas shows, from the one it shows now until the work beside the
+    // window has shown.
+    static std::set<qint64> PicturesUntilShown(const Canvas* canvas)
+    {
+        std::set<qint64> shown{canvas->Picture().cacheKey()};
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::processEvents();
+        while (BesideWork::Pending() > 0 && timer.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            shown.insert(canvas->Picture().cacheKey());
+        }
+        shown.insert(canvas->Picture().cacheKey());
+        return shown;
+    }
+    // A second window on the same data showing the choices given, once drawn.
+    ScatterWindow& Fresh(const char* curve, const char* intervals, int tab = 0, const char* density = "Density")
+    {
+        fresh_ = OpenThrough<ScatterWindow>("VisualiseScatterplot");
+        ScatterWindow::Access reach{*fresh_};
+        Choose(reach.YVariableMenu(), "Y");
+        Choose(reach.XVariableMenu(), "X");
+        Choose(reach.Curve(), curve);
+        Choose(reach.IntervalsMenu(), intervals);
+        reach.PlotPanel()->setCurrentIndex(tab);
+        Choose(reach.DensityMenu(), density);
+        EXPECT_TRUE(BesideWait::AllShown());
+        return *fresh_;
+    }
+    static const PlotClass& PlotOf(ScatterWindow& window) { return ChildWindow::Access{window}.Plot(); }
+    void TearDown() override
+    {
+        fresh_.reset();
+        ScatterWindowTest::TearDown();
+    }
+
+private:
+    WindowHandle<ScatterWindow> fresh_;
+};
+
+void ExpectSamePicture(const PlotClass& shown, const PlotClass& fresh)
+{
+    EXPECT_EQ(shown.Vectors.Shapes.size(), fresh.Vectors.Shapes.size());
+    EXPECT_EQ(shown.Xmin, fresh.Xmin);
+    EXPECT_EQ(shown.Xmax, fresh.Xmax);
+    EXPECT_EQ(shown.Ymax, fresh.Ymax);
+    EXPECT_FALSE(shown.Buffer.isNull());
+    EXPECT_TRUE(shown.Buffer == fresh.Buffer) << "the pictures differ";
+}
+
+} // namespace
+
+// The bootstrap band is drawn from a seed the window draws: with the platform's numbers fixed,
+// the held drawing of the new data and a fresh window's draw the same band to the pixel.
+TEST_F(ScatterBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNewData)
+{
+    Platform::SequenceRandom uniform({0.375});
+    OpenLarge("LS Linear", "Bootstrap");
+    ASSERT_EQ(UBound(PlotOf(*scatter).SObs), 60000) << "every pair is a point";
+    const qint64 before = Reach().ScatterCanvas()->Picture().cacheKey();
+    const std::string equation = Alpha();
+    {
+        HeldSteps held;
+        Choose(Reach().Curve(), "LS Power");
+        ASSERT_TRUE(Reach().Drawing()->Running()) << "60,000 rows are drawn beside the window";
+        EXPECT_EQ(Reach().ScatterCanvas()->Picture().cacheKey(), before) << "nothing shows before the drawing ends";
+        EXPECT_EQ(Alpha(), equation);
+        ASSERT_TRUE(DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("5000")));
+        QCoreApplication::processEvents();
+    }
+    const std::set<qint64> shown = PicturesUntilShown(Reach().ScatterCanvas());
+    EXPECT_EQ(shown.size(), 2u) << "one drawing shown after the one before: the drawing of the old data never shows";
+    EXPECT_EQ(PlotOf(*scatter).Xmax, 5000);
+    const std::string power = Alpha();
+    ScatterWindow& fresh = Fresh("LS Power", "Bootstrap");
+    ExpectSamePicture(PlotOf(*scatter), PlotOf(fresh));
+    EXPECT_EQ(ScatterWindow::Access{fresh}.AlphaText()->text().toStdString(), power);
+    EXPECT_EQ(ScatterWindow::Access{fresh}.BootstrapCurves().Coefficients, Reach().BootstrapCurves().Coefficients);
+}
+
+// Held drawings of the Scatter tab, then of the Density tab and its popup: only the last choice
+// shows, on the density canvas, and the scatter canvas keeps the picture it had.
+TEST_F(ScatterBesideTest, SwitchingTabAndPopupsDuringADrawingShowsTheLastChoiceOnly)
+{
+    OpenLarge();
+    const qint64 scatterBefore = Reach().ScatterCanvas()->Picture().cacheKey();
+    {
+        HeldSteps held;
+        Choose(Reach().Curve(), "LS Cubic");
+        ASSERT_TRUE(Reach().Drawing()->Running());
+        Reach().PlotPanel()->setCurrentIndex(1);
+        Choose(Reach().DensityMenu(), "Contours");
+    }
+    const std::set<qint64> shown = PicturesUntilShown(Reach().DensityCanvas());
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(Reach().ScatterCanvas()->Picture().cacheKey(), scatterBefore) << "the cubic's drawing never showed";
+    EXPECT_FALSE(Reach().UpdateDensity()) << "the contours' transform is kept for the next drawing";
+    ExpectSamePicture(PlotOf(*scatter), PlotOf(Fresh("LS Cubic", "None", 1, "Contours")));
+}
+
+// Cancel and closing the window each stop a held drawing within the allowance; a cancelled
+// drawing shows nothing and leaves the read-out shown before.
+TEST_F(ScatterBesideTest, CancelAndClosingStopTheDrawing)
+{
+    for (const bool closing : {false, true}) {
+        scatter.reset();
+        data.reset();
+        OpenLarge("LS Quartic");
+        const qint64 before = Reach().ScatterCanvas()->Picture().cacheKey();
+        const std::string equation = Alpha();
+        HeldSteps held;
+        Choose(Reach().Curve(), "Exponential");
+        ASSERT_TRUE(Reach().Drawing()->Running());
+        if (closing) scatter.reset();
+        else Reach().Drawing()->Cancel();
+        EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin) << (closing ? "closing" : "Cancel");
+        if (closing) continue;
+        EXPECT_FALSE(Reach().Drawing()->Running());
+        EXPECT_EQ(BesideWork::Pending(), 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Reach().ScatterCanvas()->Picture().cacheKey(), before);
+        EXPECT_EQ(Alpha(), equation);
+    }
+}
