@@ -1,7 +1,9 @@
 #pragma once
 // What the graph windows' tests share: choosing popup items and tabs, and reading back the
 // shapes a plot recorded and the fixture files.
+#include "common/BesideWait.h"
 #include "common/DrawnShapes.h"
+#include "plot/Canvas.h"
 #include "plot/PlotClass.h"
 
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <QString>
 
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -94,6 +97,13 @@ inline QString NoteAbove(const PlotClass& plot, bool& fits)
         lines.push_back(text->Text);
     }
     return lines.join(u' ');
+}
+
+// Every picture the canvas shows, from the one it shows now until the work beside the
+// windows has shown.
+inline std::set<qint64> PicturesUntilShown(const Canvas* canvas)
+{
+    return BesideWait::ShownUntilAllShown([canvas] { return canvas->Picture().cacheKey(); });
 }
 
 } // namespace PlotTest

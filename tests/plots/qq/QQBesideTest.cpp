@@ -32,12 +32,6 @@ protected:
         Open(LargeText());
         ASSERT_TRUE(BesideWait::AllShown());
     }
-    // Every picture the canvas shows, from the one it shows now until the work beside the
-    // window has shown.
-    static std::set<qint64> PicturesUntilShown(const Canvas* canvas)
-    {
-        return BesideWait::ShownUntilAllShown([canvas] { return canvas->Picture().cacheKey(); });
-    }
     // A second window on the same data showing that tab; its plot once drawn, and its label
     // under the plot (the bins or the bandwidth).
     const PlotClass& Fresh(const char* tab)
@@ -88,7 +82,7 @@ TEST_F(QQBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNewDat
         ASSERT_TRUE(DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("5000")));
         QCoreApplication::processEvents();
     }
-    const std::set<qint64> shown = PicturesUntilShown(Reach().HistogramCanvas());
+    const std::set<qint64> shown = PlotTest::PicturesUntilShown(Reach().HistogramCanvas());
     EXPECT_EQ(shown.size(), 2u) << "one drawing shown after the one before: the drawing of the old data never shows";
     EXPECT_EQ(Plot().Ymax, 5000) << "the typed value is the variable's largest";
     const PlotClass& fresh = Fresh("Histogram");
@@ -107,7 +101,7 @@ TEST_F(QQBesideTest, SwitchingTabsDuringADrawingShowsTheLastTabOnly)
         ASSERT_TRUE(Reach().Drawing()->Running());
         PlotsTest::ShowTab(Reach().PlotPanel(), "Density");
     }
-    const std::set<qint64> shown = PicturesUntilShown(Reach().DensityCanvas());
+    const std::set<qint64> shown = PlotTest::PicturesUntilShown(Reach().DensityCanvas());
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_TRUE(Reach().RankCanvas()->Picture().isNull()) << "the Rank tab's drawing never showed";
     EXPECT_FALSE(Reach().DensityCanvas()->Picture().isNull());

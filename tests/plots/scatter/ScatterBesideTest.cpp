@@ -32,14 +32,6 @@ QString LargeText()
     return text;
 }
 
-// Steps held while it lives, released however the test ends.
-struct HeldSteps {
-    HeldSteps() { BesideWork::HoldSteps(true); }
-    ~HeldSteps() { BesideWork::HoldSteps(false); }
-    HeldSteps(const HeldSteps&) = delete;
-    HeldSteps& operator=(const HeldSteps&) = delete;
-};
-
 class ScatterBesideTest : public ScatterWindowTest {
 protected:
     // Y against X with the curve and intervals chosen, every drawing shown.
@@ -49,21 +41,6 @@ protected:
         Show("Y", "X", curve);
         Choose(Reach().IntervalsMenu(), intervals);
         ASSERT_TRUE(BesideWait::AllShown());
-    }
-    // Every picture the canvas shows, from the one it shows now until the work beside the
-    // window has shown.
-    static std::set<qint64> PicturesUntilShown(const Canvas* canvas)
-    {
-        std::set<qint64> shown{canvas->Picture().cacheKey()};
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::processEvents();
-        while (BesideWork::Pending() > 0 && timer.elapsed() < 60000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            shown.insert(canvas->Picture().cacheKey());
-        }
-        shown.insert(canvas->Picture().cacheKey());
-        return shown;
     }
     // A second window on the same data showing the choices given, once drawn.
     ScatterWindow& Fresh(const char* curve, const char* intervals, int tab = 0, const char* density = "Density")
@@ -112,7 +89,7 @@ TEST_F(ScatterBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheN
     const qint64 before = Reach().ScatterCanvas()->Picture().cacheKey();
     const std::string equation = Alpha();
     {
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         Choose(Reach().Curve(), "LS Power");
         ASSERT_TRUE(Reach().Drawing()->Running()) << "60,000 rows are drawn beside the window";
         EXPECT_EQ(Reach().ScatterCanvas()->Picture().cacheKey(), before) << "nothing shows before the drawing ends";
@@ -120,7 +97,7 @@ TEST_F(ScatterBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheN
         ASSERT_TRUE(DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("5000")));
         QCoreApplication::processEvents();
     }
-    const std::set<qint64> shown = PicturesUntilShown(Reach().ScatterCanvas());
+    const std::set<qint64> shown = PlotTest::PicturesUntilShown(Reach().ScatterCanvas());
     EXPECT_EQ(shown.size(), 2u) << "one drawing shown after the one before: the drawing of the old data never shows";
     EXPECT_EQ(PlotOf(*scatter).Xmax, 5000);
     const std::string power = Alpha();
@@ -137,13 +114,13 @@ TEST_F(ScatterBesideTest, SwitchingTabAndPopupsDuringADrawingShowsTheLastChoiceO
     OpenLarge();
     const qint64 scatterBefore = Reach().ScatterCanvas()->Picture().cacheKey();
     {
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         Choose(Reach().Curve(), "LS Cubic");
         ASSERT_TRUE(Reach().Drawing()->Running());
         Reach().PlotPanel()->setCurrentIndex(1);
         Choose(Reach().DensityMenu(), "Contours");
     }
-    const std::set<qint64> shown = PicturesUntilShown(Reach().DensityCanvas());
+    const std::set<qint64> shown = PlotTest::PicturesUntilShown(Reach().DensityCanvas());
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_EQ(Reach().ScatterCanvas()->Picture().cacheKey(), scatterBefore) << "the cubic's drawing never showed";
     EXPECT_FALSE(Reach().UpdateDensity()) << "the contours' transform is kept for the next drawing";
@@ -160,7 +137,7 @@ TEST_F(ScatterBesideTest, CancelAndClosingStopTheDrawing)
         OpenLarge("LS Quartic");
         const qint64 before = Reach().ScatterCanvas()->Picture().cacheKey();
         const std::string equation = Alpha();
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         Choose(Reach().Curve(), "Exponential");
         ASSERT_TRUE(Reach().Drawing()->Running());
         if (closing) scatter.reset();

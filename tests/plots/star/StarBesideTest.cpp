@@ -31,14 +31,6 @@ QString LargeText()
     return text;
 }
 
-// Steps held while it lives, released however the test ends.
-struct HeldSteps {
-    HeldSteps() { BesideWork::HoldSteps(true); }
-    ~HeldSteps() { BesideWork::HoldSteps(false); }
-    HeldSteps(const HeldSteps&) = delete;
-    HeldSteps& operator=(const HeldSteps&) = delete;
-};
-
 // A, B and C ticked in the window, each tick drawing.
 void TickAll(StarWindow& window)
 {
@@ -64,21 +56,6 @@ protected:
         ASSERT_EQ(A().Cts(), 3);
     }
     void ShowTab(const char* caption) { PlotsTest::ShowTab(A().PlotPanel(), caption); }
-    // Every picture the canvas shows, from the one it shows now until the work beside the
-    // window has shown.
-    static std::set<qint64> PicturesUntilShown(const Canvas* canvas)
-    {
-        std::set<qint64> shown{canvas->Picture().cacheKey()};
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::processEvents();
-        while (BesideWork::Pending() > 0 && timer.elapsed() < 60000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            shown.insert(canvas->Picture().cacheKey());
-        }
-        shown.insert(canvas->Picture().cacheKey());
-        return shown;
-    }
     // A second window on the same data, A, B and C ticked, showing that page with the
     // correlation popup as this window's; its plot once drawn.
     const PlotClass& Fresh(const char* page)
@@ -119,14 +96,14 @@ TEST_F(StarBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNewD
     const Canvas* canvas = A().MatrixCanvas();
     const qint64 before = canvas->Picture().cacheKey();
     {
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         PlotsTest::Choose(A().CorrelationMenu(), QStringLiteral("Spearman"));
         ASSERT_TRUE(Drawing()->Running()) << "60,000 rows are drawn beside the window";
         EXPECT_EQ(canvas->Picture().cacheKey(), before) << "nothing shows before the drawing ends";
         ASSERT_TRUE(DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("5000")));
         QCoreApplication::processEvents();
     }
-    const std::set<qint64> shown = PicturesUntilShown(canvas);
+    const std::set<qint64> shown = PlotTest::PicturesUntilShown(canvas);
     EXPECT_EQ(shown.size(), 2u) << "one drawing shown after the one before: the drawing of the old data never shows";
     EXPECT_EQ(A().Maxs()[1], 5000) << "the ranges are the new data's";
     ExpectSamePicture(Plot(), Fresh("Matrix"));
@@ -137,12 +114,12 @@ TEST_F(StarBesideTest, SwitchingPagesDuringADrawingShowsTheLastPageOnly)
 {
     OpenLarge();
     {
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         ShowTab("Chi");
         ASSERT_TRUE(Drawing()->Running());
         ShowTab("Scatter");
     }
-    const std::set<qint64> shown = PicturesUntilShown(A().VectorCanvas());
+    const std::set<qint64> shown = PlotTest::PicturesUntilShown(A().VectorCanvas());
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_TRUE(A().ChiSquareCanvas()->Picture().isNull()) << "the Chi page's drawing never showed";
     ExpectSamePicture(Plot(), Fresh("Scatter"));
@@ -158,7 +135,7 @@ TEST_F(StarBesideTest, CancelAndClosingStopTheDrawing)
         OpenLarge();
         const qint64 before = A().MatrixCanvas()->Picture().cacheKey();
         const std::size_t shapes = Plot().Vectors.Shapes.size();
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         PlotsTest::Choose(A().CorrelationMenu(), QStringLiteral("Pearson"));
         ASSERT_TRUE(Drawing()->Running());
         if (closing) window.reset();

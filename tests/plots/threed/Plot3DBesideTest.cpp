@@ -24,14 +24,6 @@ QString LargeText()
     return text;
 }
 
-// Steps held while it lives, released however the test ends.
-struct HeldSteps {
-    HeldSteps() { BesideWork::HoldSteps(true); }
-    ~HeldSteps() { BesideWork::HoldSteps(false); }
-    HeldSteps(const HeldSteps&) = delete;
-    HeldSteps& operator=(const HeldSteps&) = delete;
-};
-
 class Plot3DBesideTest : public Plot3DWindowTest {
 protected:
     void OpenLarge()
@@ -40,21 +32,6 @@ protected:
         ASSERT_TRUE(BesideWait::AllShown());
     }
     BesideWork* Drawing() const { return window->findChild<BesideWork*>(); }
-    // Every picture the canvas shows, from the one it shows now until the work beside the
-    // window has shown.
-    static std::set<qint64> PicturesUntilShown(const Canvas* canvas)
-    {
-        std::set<qint64> shown{canvas->Picture().cacheKey()};
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::processEvents();
-        while (BesideWork::Pending() > 0 && timer.elapsed() < 60000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            shown.insert(canvas->Picture().cacheKey());
-        }
-        shown.insert(canvas->Picture().cacheKey());
-        return shown;
-    }
     // A second window on the same data with that tab and the same popups, turned as this
     // one is; its plot once drawn.
     const PlotClass& Fresh(const char* tab)
@@ -100,14 +77,14 @@ TEST_F(Plot3DBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNe
     const qint64 before = canvas->Picture().cacheKey();
     ASSERT_EQ(Plot().SObs.size(), 60001u) << "a point for each row";
     {
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         Choose(A().ScatterFitMenu(), "LS Linear");
         ASSERT_TRUE(Drawing()->Running()) << "60,000 rows are drawn beside the window";
         EXPECT_EQ(canvas->Picture().cacheKey(), before) << "nothing shows before the drawing ends";
         ASSERT_TRUE(DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("5000")));
         QCoreApplication::processEvents();
     }
-    const std::set<qint64> shown = PicturesUntilShown(canvas);
+    const std::set<qint64> shown = PlotTest::PicturesUntilShown(canvas);
     EXPECT_EQ(shown.size(), 2u) << "one drawing shown after the one before: the drawing of the old data never shows";
     ASSERT_TRUE(A().ScatterDensity().has_value());
     ExpectSamePicture(Plot(), Fresh("Scatter"));
@@ -120,7 +97,7 @@ TEST_F(Plot3DBesideTest, ATurnAndATabDuringADrawingShowOnlyTheLast)
     OpenLarge();
     const qint64 before = A().Plot3DCanvas()->Picture().cacheKey();
     {
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         ASSERT_TRUE(window->Plot3DCanvas_MouseDown(100, 100));
         window->Plot3DCanvas_MouseDrag(130, 100);
         ASSERT_TRUE(Drawing()->Running());
@@ -128,7 +105,7 @@ TEST_F(Plot3DBesideTest, ATurnAndATabDuringADrawingShowOnlyTheLast)
         window->Plot3DCanvas_MouseUp(160, 115);
         ShowTab("Bubble");
     }
-    const std::set<qint64> shown = PicturesUntilShown(A().BubbleCanvas());
+    const std::set<qint64> shown = PlotTest::PicturesUntilShown(A().BubbleCanvas());
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_EQ(A().Plot3DCanvas()->Picture().cacheKey(), before) << "the turns' drawings never showed";
     ExpectSamePicture(Plot(), Fresh("Bubble"));
@@ -149,7 +126,7 @@ TEST_F(Plot3DBesideTest, CancelAndClosingStopTheDrawing)
         OpenLarge();
         const qint64 before = A().Plot3DCanvas()->Picture().cacheKey();
         const std::size_t shapes = Plot().Vectors.Shapes.size();
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         Choose(A().XTransformMenu(), "Square");
         ASSERT_TRUE(Drawing()->Running());
         if (closing) window.reset();

@@ -30,35 +30,12 @@ QString LargeText()
     return text;
 }
 
-// Steps held while it lives, released however the test ends.
-struct HeldSteps {
-    HeldSteps() { BesideWork::HoldSteps(true); }
-    ~HeldSteps() { BesideWork::HoldSteps(false); }
-    HeldSteps(const HeldSteps&) = delete;
-    HeldSteps& operator=(const HeldSteps&) = delete;
-};
-
 class TimeBesideTest : public TimeWindowTest {
 protected:
     void OpenLarge()
     {
         Open(LargeText());
         ASSERT_TRUE(BesideWait::AllShown());
-    }
-    // Every picture the canvas shows, from the one it shows now until the work beside the
-    // window has shown.
-    std::set<qint64> PicturesUntilShown(const Canvas* canvas)
-    {
-        std::set<qint64> shown{canvas->Picture().cacheKey()};
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::processEvents();
-        while (BesideWork::Pending() > 0 && timer.elapsed() < 60000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            shown.insert(canvas->Picture().cacheKey());
-        }
-        shown.insert(canvas->Picture().cacheKey());
-        return shown;
     }
     // A second window on the same data showing that tab with that transform and lag; the
     // window once drawn.
@@ -102,14 +79,14 @@ TEST_F(TimeBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNewD
     ASSERT_EQ(Plot().Ymax, 99.9);
     const qint64 before = A().TimePlot()->Picture().cacheKey();
     {
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         Choose(A().YTransformMenu(), QStringLiteral("Square"));
         ASSERT_TRUE(A().Drawing()->Running()) << "60,000 rows are drawn beside the window";
         EXPECT_EQ(A().TimePlot()->Picture().cacheKey(), before) << "nothing shows before the drawing ends";
         ASSERT_TRUE(DataWindow::Access{*data}.Edit(0, 1, QStringLiteral("5000")));
         QCoreApplication::processEvents();
     }
-    const std::set<qint64> shown = PicturesUntilShown(A().TimePlot());
+    const std::set<qint64> shown = PlotTest::PicturesUntilShown(A().TimePlot());
     EXPECT_EQ(shown.size(), 2u) << "one drawing shown after the one before: the drawing of the old data never shows";
     EXPECT_EQ(Plot().Ymax, 25e6) << "the typed value, squared";
     ExpectSamePicture(Plot(), PlotOf(Fresh(QStringLiteral("Time Plot"), QStringLiteral("Square"))));
@@ -121,12 +98,12 @@ TEST_F(TimeBesideTest, ChoicesMadeDuringADrawingShowTheLastOnly)
 {
     OpenLarge();
     {
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         ShowTab(QStringLiteral("Lag"));
         ASSERT_TRUE(A().Drawing()->Running());
         for (int lag : {5, 7}) A().LagSlider()->setValue(lag);
     }
-    std::set<qint64> shown = PicturesUntilShown(A().LagCanvas());
+    std::set<qint64> shown = PlotTest::PicturesUntilShown(A().LagCanvas());
     EXPECT_EQ(shown.size(), 2u) << "the lags before the last never showed";
     EXPECT_EQ(A().LagText()->text(), QStringLiteral("Lag = 7"));
     TimeWindow& lagged = Fresh(QStringLiteral("Lag"), QStringLiteral("None"), 7);
@@ -134,12 +111,12 @@ TEST_F(TimeBesideTest, ChoicesMadeDuringADrawingShowTheLastOnly)
     ExpectSamePicture(Plot(), PlotOf(lagged));
 
     {
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         ShowTab(QStringLiteral("Correlogram"));
         ASSERT_TRUE(A().Drawing()->Running());
         ShowTab(QStringLiteral("Spectrum"));
     }
-    shown = PicturesUntilShown(A().SpectrumCanvas());
+    shown = PlotTest::PicturesUntilShown(A().SpectrumCanvas());
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_TRUE(A().Correlogram()->Picture().isNull()) << "the Correlogram tab's drawing never showed";
     ExpectSamePicture(Plot(), PlotOf(Fresh(QStringLiteral("Spectrum"))));
@@ -187,7 +164,7 @@ TEST_F(TimeBesideTest, CancelAndClosingStopTheDrawing)
         OpenLarge();
         const qint64 before = A().TimePlot()->Picture().cacheKey();
         const double high = Plot().Ymax;
-        HeldSteps held;
+        BesideWait::HeldSteps held;
         Choose(A().YTransformMenu(), QStringLiteral("Square"));
         ASSERT_TRUE(A().Drawing()->Running());
         if (closing) window.reset();

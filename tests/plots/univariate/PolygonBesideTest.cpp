@@ -29,12 +29,6 @@ protected:
         Open(LargeText());
         ASSERT_TRUE(BesideWait::AllShown());
     }
-    // Every picture the canvas shows, from the one it shows now until the work beside the
-    // window has shown.
-    static std::set<qint64> PicturesUntilShown(const Canvas* canvas)
-    {
-        return BesideWait::ShownUntilAllShown([canvas] { return canvas->Picture().cacheKey(); });
-    }
     // A second window on the same data showing that tab, with the Display popup at `display`
     // when given; its plot once drawn.
     const PlotClass& Fresh(const char* tab, const QString& display = {})
@@ -83,7 +77,7 @@ TEST_F(PolygonBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheN
         ASSERT_TRUE(DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("5000")));
         QCoreApplication::processEvents();
     }
-    const std::set<qint64> shown = PicturesUntilShown(Reach().HistogramCanvas());
+    const std::set<qint64> shown = PlotTest::PicturesUntilShown(Reach().HistogramCanvas());
     EXPECT_EQ(shown.size(), 2u) << "one drawing shown after the one before: the drawing of the old data never shows";
     EXPECT_EQ(Reach().WindowPlot()->Xmax >= 5000, true);
     ExpectSamePicture(*Reach().WindowPlot(), Fresh("Histogram", QStringLiteral("Count")));
@@ -98,7 +92,7 @@ TEST_F(PolygonBesideTest, SwitchingTabsDuringADrawingShowsTheLastTabOnly)
         ASSERT_TRUE(Reach().Drawing()->Running());
         ShowTab(QStringLiteral("Quantile"));
     }
-    const std::set<qint64> shown = PicturesUntilShown(Reach().NormalCanvas());
+    const std::set<qint64> shown = PlotTest::PicturesUntilShown(Reach().NormalCanvas());
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_TRUE(Reach().BoxCanvas()->Picture().isNull()) << "the Box tab's drawing never showed";
     EXPECT_FALSE(Reach().NormalCanvas()->Picture().isNull());
