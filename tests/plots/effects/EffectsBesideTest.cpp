@@ -6,6 +6,8 @@
 
 #include "common/BesideWait.h"
 #include "common/StopAllowance.h"
+#include "plot/Canvas.h"
+#include "plots/effects/JitterGesture.h"
 #include "windowkit/BesideWork.h"
 #include "windowkit/SnapshotWork.h"
 
