@@ -12,6 +12,7 @@
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ChoiceTaker.h"
+#include "windowkit/SnapshotWork.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -44,6 +45,13 @@ constexpr std::array<WindowChoices::Named<PolynomialKind>, 5> kRegressionFits{{{
                                                                                {PolynomialKind::Origin, "origin"}}};
 
 } // namespace
+
+struct RegressionWindow::Fitted {
+    int Predictor = 0;
+    int Response = 0;
+    std::optional<RegressionSolution> Solution;
+    Regression::PolynomialReport Report;
+};
 
 RegressionWindow::RegressionWindow(DataSource& data)
     : ChildWindow(data, QStringLiteral("Regression"), QSize(430, 340), QSize(430, 340), Activation::Follows),
@@ -89,6 +97,7 @@ RegressionWindow::RegressionWindow(DataSource& data)
     Regression::KeepPageControls(MethodPanel, {{FitBox, SText, FitText},
                                                {PredictText, PredictField, PredictionField},
                                                {ANOVABox, RSText}});
+    working_ = new BesideWork(this);
 
     LongSteps::Connect(ResponseMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
     LongSteps::Connect(PredictorMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
@@ -114,13 +123,10 @@ void RegressionWindow::RefreshPopups()
 void RegressionWindow::SingleRegression()
 {
     if (!AllowPlot || !DataSet) return;
-    FitBox->Show(ReportTable());
-    ANOVABox->Show(ReportTable());
-    FitText->clear();
-    SText->clear();
-    RSText->clear();
     if (PredictorMenu->currentIndex() < 0 || ResponseMenu->currentIndex() < 0) {
-        PredictionField->clear();
+        working_->Cancel();
+        Fitted none;
+        ShowFit(none);
         return;
     }
     const QString response = PopupText(ResponseMenu);
@@ -137,20 +143,42 @@ void RegressionWindow::SingleRegression()
     }
     Graphs::SetStaticText(*PredictText,
                           QStringLiteral("Predict ") + response + QStringLiteral(" for ") + predictor + u':');
-    rid = PopupPosition(ResponseMenu);
-    pid = PopupPosition(PredictorMenu);
 
-    const Extraction::Pairs pairs = Extraction::NumericalBi(DataSet->Model(), pid, rid, 0, 0, QString(), QString());
-    const std::vector<double>& x = pairs.X;
-    const std::vector<double>& y = pairs.Y;
-    Solution = Regression::FitPolynomial(Regression::PolynomialKindOf(FitMenu->currentIndex()), x, y);
+    const int r = PopupPosition(ResponseMenu);
+    const int p = PopupPosition(PredictorMenu);
+    const PolynomialKind kind = Regression::PolynomialKindOf(FitMenu->currentIndex());
+    const double alpha = DataSet->ConfidenceAlpha();
+    SnapshotWork::Start<Fitted>(
+        *working_, *DataSet, {p, r}, {}, QStringLiteral("Fitting the regression of %1...").arg(response),
+        [=](const DataModel& data, BesideWork::Run&) {
+            Fitted fitted;
+            fitted.Predictor = p;
+            fitted.Response = r;
+            const Extraction::Pairs pairs = Extraction::NumericalBi(data, p, r, 0, 0, QString(), QString());
+            fitted.Solution = Regression::FitPolynomial(kind, pairs.X, pairs.Y);
+            if (fitted.Solution)
+                fitted.Report = Regression::ReportPolynomial(*fitted.Solution, pairs.Y, response, predictor, alpha);
+            return fitted;
+        },
+        [this](Fitted& fitted) { ShowFit(fitted); }, [this] { SingleRegression(); });
+}
+
+void RegressionWindow::ShowFit(Fitted& fitted)
+{
+    pid = fitted.Predictor;
+    rid = fitted.Response;
+    Solution = std::move(fitted.Solution);
     if (!Solution) {
         // No fit from these pairs: nothing predicted from, or handed over of, an earlier one.
+        FitBox->Show(ReportTable());
+        ANOVABox->Show(ReportTable());
+        FitText->clear();
+        SText->clear();
+        RSText->clear();
         PredictionField->clear();
         return;
     }
-    const Regression::PolynomialReport report =
-        Regression::ReportPolynomial(*Solution, y, response, predictor, DataSet->ConfidenceAlpha());
+    const Regression::PolynomialReport& report = fitted.Report;
     FitBox->Show(report.Coefficients);
     Graphs::SetStaticText(*FitText, report.Equation);
     SText->setText(report.ResidualError);
@@ -162,7 +190,9 @@ void RegressionWindow::SingleRegression()
 void RegressionWindow::ShowPrediction()
 {
     const QString typed = PredictField->text();
-    if (typed.isEmpty() || !Solution || !DataSet) {
+    // The fit showing predicts only for the pair it is of: a pair chosen since is still fitted.
+    const bool ofThePair = pid == PopupPosition(PredictorMenu) && rid == PopupPosition(ResponseMenu);
+    if (typed.isEmpty() || !Solution || !DataSet || !ofThePair) {
         PredictionField->clear();
         return;
     }
@@ -222,7 +252,9 @@ void RegressionWindow::SwapAxes()
 bool RegressionWindow::OwnMenuAction(Command command)
 {
     if (command == Command::EditResiduals) {
-        // The last complete fit, without refitting; before any fit the dialog writes nothing.
+        // The fit showing, without refitting; before any fit the dialog writes nothing. While
+        // its successor is fitted there is none to hand over.
+        if (working_->Running()) return true;
         const ResidualSeries series = Residuals();
         Residuals::OpenDialog(*this, *EditedData(), series, series.ResidualStandardDeviation);
         return true;
@@ -241,7 +273,8 @@ bool RegressionWindow::OwnMenuAction(Command command)
 void RegressionWindow::EnableOwnMenuItems(Enabler& enable)
 {
     enable.Enable(Command::EditCopy, true);
-    enable.Enable(Command::EditResiduals, true);
+    // The residuals are of the fit showing: none while its successor is fitted.
+    enable.Enable(Command::EditResiduals, !working_->Running());
     enable.Enable(Command::EditSwapAxes, true);
 }
 

@@ -3,9 +3,10 @@
 // predictor, fitted by a polynomial of degree one to four or by the line through the origin.
 // Three pages: the coefficient table with the fitted equation and residual error ("Fit"),
 // the prediction at a typed predictor value ("Predict") and the analysis of variance with
-// R-squared ("ANOVA"). Every popup change, activation and broadcast refits from scratch;
-// typing a predictor value only rewrites the prediction. Edit > Swap Axes exchanges the two
-// variables; Edit > Copy copies the page showing.
+// R-squared ("ANOVA"). Every popup change, activation and broadcast refits from scratch, on
+// large data beside the window (SnapshotWork), the pages showing the last fit meanwhile;
+// typing a predictor value only rewrites the prediction from the fit showing. Edit > Swap
+// Axes exchanges the two variables; Edit > Copy copies the page showing.
 #include "analyses/ResidualSeries.h"
 #include "numerics/RegressionSolution.h"
 #include "data/EditsData.h"
@@ -13,6 +14,7 @@
 
 #include <optional>
 
+class BesideWork;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +53,12 @@ private:
     void CopyPage() const;
     void SwapAxes();
 
+    // A fit made from the data and its report; shows it and keeps what prediction and the
+    // residuals read.
+    struct Fitted;
+    void ShowFit(Fitted& fitted);
+    BesideWork* working_ = nullptr; // the fit, beside the window on large data
+
     QTabWidget* MethodPanel = nullptr;
     ReportBox* ANOVABox = nullptr;
     QLabel* RSText = nullptr;
@@ -67,9 +75,9 @@ private:
     QLabel* StaticText3 = nullptr;
     QComboBox* FitMenu = nullptr;
 
-    // The pair of the last run that got past the popups (numeric variable indices), and the
-    // fit made from it: none before the first fit and after a run that could not fit, so
-    // that nothing is ever predicted or handed over from another pair's fit.
+    // The pair of the fit showing (numeric variable indices) and the fit: none before the
+    // first fit and after a run that could not fit, so that nothing is ever predicted or
+    // handed over from another pair's fit (nor while the popups name a pair being fitted).
     int pid = 0;
     int rid = 0;
     std::optional<RegressionSolution> Solution;

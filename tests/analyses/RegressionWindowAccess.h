@@ -17,4 +17,5 @@ struct RegressionWindow::Access {
     QComboBox*& PredictorMenu() { return w.PredictorMenu; }
     QComboBox*& FitMenu() { return w.FitMenu; }
     std::optional<RegressionSolution>& Solution() { return w.Solution; }
+    BesideWork* Working() { return w.working_; }
 };

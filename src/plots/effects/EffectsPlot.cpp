@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 using Arrays::At;
@@ -66,13 +67,14 @@ std::vector<int> LevelOrder(const DataModel& data, const EffectsChoice& choice, 
 
 // One dot per present response of a row in the slice with the main factor, each moved one
 // step of its jitter walk, in the observation's colour at 40% opacity.
-void DrawDots(PlotClass& plot, const DataModel& data, const EffectsChoice& choice, const SlotLayout& layout)
+void DrawDots(PlotClass& plot, const DataModel& data, const EffectsChoice& choice, const SlotLayout& layout,
+              std::mt19937_64& random)
 {
     if (plot.PointSize <= 0) return;
     plot.Opacity = 40;
     const Extraction::CodedColumn dots = Extraction::NumericalGroup(data, choice.Response, choice.Factor, QString());
     for (int j = 1; j <= UBound(dots.Values); ++j)
-        layout.Dot(plot, data, dots.Rows[At(j)], dots.Codes[At(j)], dots.Values[At(j)]);
+        layout.Dot(plot, data, dots.Rows[At(j)], dots.Codes[At(j)], dots.Values[At(j)], random);
 }
 
 // The slots whose means are drawn, in slot order (DrawnMeans): every slot while each has a
@@ -131,10 +133,7 @@ SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const Effects
     const int second = SecondFactor(data);
     const std::vector<double> x = Extraction::Numerical(data, choice.Response, QString()).Values;
     const int k = choice.Factor >= 1 && choice.Factor <= UBound(data.Groups()) ? data.Groups()[At(choice.Factor)] : 0;
-    if (UBound(x) < 1 || k < 1) {
-        plot.Display();
-        return {};
-    }
+    if (UBound(x) < 1 || k < 1) return {};
     const double grandMean = Numerics::Mean(x);
     // The labels read where the model keeps them, when it keeps exactly the factor's: half a
     // million copied take a tenth of a second.
@@ -178,10 +177,11 @@ SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const Effects
         AxisNames::WriteBelow(plot, names, 0, plot.Vectors.Width, labelRow);
     }
 
+    std::mt19937_64 random(choice.Seed);
     if (second > 0) {
-        DrawTwoFactorPlot(plot, data, choice, second, layout);
+        DrawTwoFactorPlot(plot, data, choice, second, layout, random);
     } else {
-        DrawDots(plot, data, choice, layout);
+        DrawDots(plot, data, choice, layout, random);
         plot.Opacity = 100;
         plot.SetColour(Colours::Black);
         const std::vector<int> drawn = DrawnSlots(plot, layout, means);
@@ -192,7 +192,6 @@ SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const Effects
         // cover themselves.
         if (choice.Bars != BarKind::None || k <= plot.Width()) DrawMeanMarkers(plot, layout, means, drawn);
     }
-    plot.Display();
     return layout;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class DataModel;
 class PlotClass;
 
@@ -22,9 +24,10 @@ struct EffectsChoice {
     BarKind Bars = BarKind::None;
     int Jitter = 25;         // 0 to 50
     double Alpha = 0.05;     // 1 - the data window's confidence level
+    std::uint64_t Seed = 0;  // of the noise of the dots' jitter steps
 };
 
-// The Effects tab on the cleared plot, which shows it when done. Each drawn dot moves its
+// The Effects tab on the cleared plot; the caller shows it. Each drawn dot moves its
 // observation one step along its jitter walk. The slots drawn: their levels and whole
 // labels (no levels when there was nothing to draw).
 SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const EffectsChoice& choice);

@@ -7,11 +7,14 @@
 #include "plot/PictureCopy.h"
 #include "plot/PlotClass.h"
 #include "plots/common/ContextualColourMenu.h"
-#include "plots/effects/EffectsPlot.h"
+#include "platform/Platform.h"
+#include "plot/Colours.h"
+#include "plots/effects/EffectsStep.h"
 #include "plots/effects/JitterGesture.h"
-#include "plots/univariate/LevelsTogether.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
+#include "windowkit/SnapshotWork.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,6 +88,7 @@ EffectsWindow::EffectsWindow(DataSource& data)
     plot_->Frame = false;
     plot_->DataSet = &data;
     Plot = plot_.get();
+    drawing_ = new BesideWork(this);
     setFocusPolicy(Qt::StrongFocus);
 
     EffectsPlot->installEventFilter(this);
@@ -125,27 +129,63 @@ void EffectsWindow::ShowEffectsControls(bool on)
 
 bool EffectsWindow::EffectsTab() const { return PlotPanel->currentIndex() == EffectsPage; }
 
+Effects::EffectsDrawing EffectsWindow::Drawing() const
+{
+    Effects::EffectsDrawing drawing;
+    drawing.EffectsTab = EffectsTab();
+    Effects::EffectsChoice& choice = drawing.Effects;
+    choice.Response = PopupPosition(VariableMenu);
+    choice.ResponseName = PopupText(VariableMenu);
+    choice.Factor = PopupPosition(GroupMenu);
+    choice.OrderByMean = OrderBox->isChecked();
+    choice.Bars = ItemOf(BarMenu, Effects::BarKind::None);
+    choice.Jitter = JitterSlider;
+    choice.Alpha = DataSet->ConfidenceAlpha();
+    choice.Seed = static_cast<std::uint64_t>(Platform::Rnd() * 9007199254740992.0);
+    const Canvas* canvas = drawing.EffectsTab ? EffectsPlot : FactorsCanvas;
+    drawing.Size = canvas->size();
+    drawing.PixelRatio = canvas->devicePixelRatioF();
+    drawing.PointSize = plot_->PointSize;
+    drawing.Hue = Graphs::HueOffset;
+    return drawing;
+}
+
 void EffectsWindow::DrawPlot()
 {
     if (!DataSet || !plot_) return;
-    PlotClass& plot = *plot_;
-    plot.Clear();
-    plot.Top = Univariate::FrameTop;
-    if (EffectsTab()) {
-        Effects::EffectsChoice choice;
-        choice.Response = PopupPosition(VariableMenu);
-        choice.ResponseName = PopupText(VariableMenu);
-        choice.Factor = PopupPosition(GroupMenu);
-        choice.OrderByMean = OrderBox->isChecked();
-        choice.Bars = ItemOf(BarMenu, Effects::BarKind::None);
-        choice.Jitter = JitterSlider;
-        choice.Alpha = DataSet->ConfidenceAlpha();
-        slots_ = Effects::DrawEffectsPlot(plot, DataSet->Model(), choice);
-    } else {
-        slots_ = {};
-        Effects::DrawFactorsPlot(plot, DataSet->Model(), PopupPosition(VariableMenu), PopupText(VariableMenu));
-        plot.DisplayOnCanvas(FactorsCanvas);
-    }
+    Effects::EffectsDrawing drawing = Drawing();
+    // The step reads a part of the model and the choices as they are now, so nothing done
+    // meanwhile reaches what it reads.
+    const DataModel& model = DataSet->Model();
+    DataModel part = Effects::EffectsPart(model, drawing);
+    const std::uint64_t revision = DataSet->Revision();
+    const bool beside = model.Observations() >= SnapshotWork::BesideRows;
+    const bool effects = drawing.EffectsTab;
+    drawing_->Start<Effects::EffectsDrawn>(
+        QStringLiteral("Drawing the factor plots of %1...").arg(VariableMenu->currentText()),
+        [part = std::move(part), drawing = std::move(drawing)](BesideWork::Run& run) {
+            return Effects::DrawEffects(part, drawing, run.StopFlag());
+        },
+        [this, revision, effects](Effects::EffectsDrawn& drawn) {
+            // Drawn from data that have changed since: drawn again from those of now.
+            if (DataSet->Revision() != revision) DrawPlot();
+            else ShowDrawn(drawn, effects);
+        },
+        beside);
+}
+
+void EffectsWindow::ShowDrawn(Effects::EffectsDrawn& drawn, bool effectsTab)
+{
+    if (!drawn.Plot) return;
+    slots_ = std::move(drawn.Slots);
+    // The dots moved their observations a step, as a drawing on this thread would have.
+    DataSet->Model().Observation().Follow(drawn.Observations);
+    // The drawing moves into the plot the window keeps (its hit list, Save and Copy read it).
+    Canvas* canvas = effectsTab ? EffectsPlot : FactorsCanvas;
+    drawn.Plot->DataSet = DataSet;
+    drawn.Plot->TargetCanvas = EffectsPlot;
+    *plot_ = std::move(*drawn.Plot);
+    canvas->ShowPicture(plot_->Buffer);
 }
 
 void EffectsWindow::PlotPanel_Change()

@@ -7,11 +7,15 @@
 // so Edit > Copy and File > Save take the tab showing. Dragging up or down on the effects
 // plot or turning the wheel changes the jitter, a click selects the rows under the pointer,
 // a contextual click pops up Edit > Colour, and the digit, "+" and "-" keys set the point size.
+// From SnapshotWork::BesideRows rows every drawing runs beside the window (BesideWork), which
+// shows the plot it hands back, only while it is the newest and its data unchanged.
+#include "plots/effects/EffectsStep.h"
 #include "plots/effects/SlotLayout.h"
 #include "windowkit/ChildWindow.h"
 
 #include <memory>
 
+class BesideWork;
 class Canvas;
 class QCheckBox;
 class QComboBox;
@@ -27,7 +31,8 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
-    // Clears the plot and draws the tab showing.
+    // Draws the tab showing from the data and choices as they are now (beside the window
+    // from SnapshotWork::BesideRows rows; shown when done).
     void DrawPlot() override;
 
     // The effects canvas's gestures, at canvas pixels.
@@ -54,6 +59,10 @@ private:
     void PlotPanel_Change();
     void ShowEffectsControls(bool on);
     bool EffectsTab() const;
+    // The choices a drawing reads, read from the controls.
+    Effects::EffectsDrawing Drawing() const;
+    // Shows a drawing handed back: its plot on its tab's canvas, its slots kept.
+    void ShowDrawn(Effects::EffectsDrawn& drawn, bool effectsTab);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -75,7 +84,8 @@ private:
     QLabel* BarText = nullptr;
     QComboBox* BarMenu = nullptr;
 
-    std::unique_ptr<PlotClass> plot_;
+    std::unique_ptr<PlotClass> plot_;  // the drawing shown
     Effects::SlotLayout slots_; // of the Effects tab's last drawing
+    BesideWork* drawing_ = nullptr;
     bool pressed_ = false;
 };

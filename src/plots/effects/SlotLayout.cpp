@@ -20,10 +20,11 @@ bool SlotLayout::DotColumn(const PlotClass& plot, int level, double p, int& x) c
     return WholePixels::Truncated(centre + JitterWidth * p / 2, x);
 }
 
-void SlotLayout::Dot(PlotClass& plot, const DataModel& data, int row, int level, double value) const
+void SlotLayout::Dot(PlotClass& plot, const DataModel& data, int row, int level, double value,
+                     std::mt19937_64& random) const
 {
     plot.CurrentObservation = row;
-    const ObservationClass& observation = data.Observation().Step(static_cast<std::size_t>(row), 0.08);
+    const ObservationClass& observation = data.Observation().Step(static_cast<std::size_t>(row), 0.08, random);
     int x = 0;
     if (DotColumn(plot, level, observation.PositionY, x)) plot.ColourPoint(x, plot.YTransform(value));
 }

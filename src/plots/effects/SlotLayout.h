@@ -3,6 +3,7 @@
 // in the order the slots show them, and the sideways jitter of the dots within a slot.
 #include <QString>
 
+#include <random>
 #include <vector>
 
 class DataModel;
@@ -25,9 +26,10 @@ struct SlotLayout {
     // it has none (no slot, or no finite position).
     bool DotColumn(const PlotClass& plot, int level, double p, int& x) const;
     // The dot of observation `row`, of level l, at the height of its value: the
-    // observation moves one step along its jitter walk, then the dot takes its colour and
+    // observation moves one step along its jitter walk, its noise drawn from `random` (the
+    // drawing's own, so that it may run on any thread), then the dot takes its colour and
     // enters the hit list.
-    void Dot(PlotClass& plot, const DataModel& data, int row, int level, double value) const;
+    void Dot(PlotClass& plot, const DataModel& data, int row, int level, double value, std::mt19937_64& random) const;
 };
 
 } // namespace Effects

@@ -65,12 +65,13 @@ RowsByLevel GroupRows(const DataModel& data, const EffectsChoice& choice, int se
 
 // The dots of the rows of level j of the second factor, each moved one step of its jitter
 // walk; a row without the main factor is left out.
-void DrawLevelDots(PlotClass& plot, const DataModel& data, const RowsByLevel& grouped, int j, const SlotLayout& layout)
+void DrawLevelDots(PlotClass& plot, const DataModel& data, const RowsByLevel& grouped, int j, const SlotLayout& layout,
+                   std::mt19937_64& random)
 {
     if (plot.PointSize <= 0) return;
     plot.Opacity = 40;
     for (int i = grouped.Start[At(j)]; i < grouped.Start[At(j) + 1]; ++i)
-        if (grouped.Main[At(i)] >= 1) layout.Dot(plot, data, grouped.Rows[At(i)], grouped.Main[At(i)], grouped.Values[At(i)]);
+        if (grouped.Main[At(i)] >= 1) layout.Dot(plot, data, grouped.Rows[At(i)], grouped.Main[At(i)], grouped.Values[At(i)], random);
 }
 
 // The cell means of one group of the second factor's levels (its rows Rows(from .. to - 1)),
@@ -109,7 +110,7 @@ private:
 } // namespace
 
 void DrawTwoFactorPlot(PlotClass& plot, const DataModel& data, const EffectsChoice& choice, int second,
-                       const SlotLayout& layout)
+                       const SlotLayout& layout, std::mt19937_64& random)
 {
     const int levels = second >= 1 && second <= UBound(data.Groups()) ? data.Groups()[At(second)] : 0;
     const int k = layout.Levels;
@@ -121,7 +122,7 @@ void DrawTwoFactorPlot(PlotClass& plot, const DataModel& data, const EffectsChoi
     CellMeans cells(k);
     for (int g = 1; g <= groups; ++g) {
         const int first = g, last = g > apart ? levels : g;
-        for (int j = first; j <= last; ++j) DrawLevelDots(plot, data, grouped, j, layout);
+        for (int j = first; j <= last; ++j) DrawLevelDots(plot, data, grouped, j, layout, random);
         cells.Gather(grouped, grouped.Start[At(first)], grouped.Start[At(last) + 1]);
         auto mean = [&](int i) { return cells.Mean(layout.Order[At(i)]); };
         plot.Opacity = 100;

@@ -10,8 +10,8 @@
 namespace Effects {
 
 // second: the colouring variable's categorical index. Draws over the axis, grand mean line
-// and slot labels that the caller has drawn.
+// and slot labels that the caller has drawn; the dots' jitter steps draw from random.
 void DrawTwoFactorPlot(PlotClass& plot, const DataModel& data, const EffectsChoice& choice, int second,
-                       const SlotLayout& layout);
+                       const SlotLayout& layout, std::mt19937_64& random);
 
 } // namespace Effects

@@ -11,7 +11,9 @@ struct EffectsWindow::Access {
     QLabel*& MainText() { return w.MainText; }
     QComboBox*& GroupMenu() { return w.GroupMenu; }
     Canvas*& EffectsPlot() { return w.EffectsPlot; }
+    Canvas*& FactorsCanvas() { return w.FactorsCanvas; }
     QCheckBox*& OrderBox() { return w.OrderBox; }
     QComboBox*& BarMenu() { return w.BarMenu; }
     const Effects::SlotLayout& Slots() { return w.slots_; }
+    BesideWork* Drawing() { return w.drawing_; }
 };
