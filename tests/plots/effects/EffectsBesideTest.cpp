@@ -30,19 +30,11 @@ QString LargeText()
     return text;
 }
 
-// Steps held while it lives, released however the test ends.
-struct HeldSteps {
-    HeldSteps() { BesideWork::HoldSteps(true); }
-    ~HeldSteps() { BesideWork::HoldSteps(false); }
-    HeldSteps(const HeldSteps&) = delete;
-    HeldSteps& operator=(const HeldSteps&) = delete;
-};
-
 } // namespace EffectsBeside
 
 namespace {
 
-using EffectsBeside::HeldSteps;
+using BesideWait::HeldSteps;
 using EffectsBeside::kRows;
 
 class EffectsBesideTest : public EffectsWindowHarness {
@@ -54,21 +46,6 @@ protected:
         Open(EffectsBeside::LargeText());
         A().JitterSlider() = 0;
         ASSERT_TRUE(BesideWait::AllShown());
-    }
-    // Every picture the canvas shows, from the one it shows now until the work beside the
-    // window has shown.
-    static std::set<qint64> PicturesUntilShown(const Canvas* canvas)
-    {
-        std::set<qint64> shown{canvas->Picture().cacheKey()};
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::processEvents();
-        while (BesideWork::Pending() > 0 && timer.elapsed() < 60000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            shown.insert(canvas->Picture().cacheKey());
-        }
-        shown.insert(canvas->Picture().cacheKey());
-        return shown;
     }
     // A second window on the same data, unjittered, on the tab given with the bars given;
     // the picture it shows once drawn.
@@ -114,7 +91,7 @@ TEST_F(EffectsBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheN
             QCoreApplication::processEvents();
             EXPECT_EQ(canvas->Picture().cacheKey(), before) << "nothing shows before the drawing ends";
         }
-        EXPECT_EQ(PicturesUntilShown(canvas).size(), 2u) << "the drawing of the old data never shows";
+        EXPECT_EQ(PlotTest::PicturesUntilShown(canvas).size(), 2u) << "the drawing of the old data never shows";
         EXPECT_NE(Plot().Ymax, ymax) << "the plot shown is of the edited data";
         EXPECT_TRUE(canvas->Picture() == Fresh(effectsTab)) << "the pictures differ";
     }
@@ -129,7 +106,7 @@ TEST_F(EffectsBesideTest, ChoicesMadeDuringADrawingShowTheLastOnly)
         ASSERT_TRUE(A().Drawing()->Running());
         A().PlotPanel()->setCurrentIndex(0);
     }
-    EXPECT_EQ(PicturesUntilShown(A().FactorsCanvas()).size(), 2u);
+    EXPECT_EQ(PlotTest::PicturesUntilShown(A().FactorsCanvas()).size(), 2u);
     EXPECT_TRUE(A().EffectsPlot()->Picture().isNull()) << "the Effects tab's drawing never showed";
 
     ShowEffects();
@@ -140,7 +117,7 @@ TEST_F(EffectsBesideTest, ChoicesMadeDuringADrawingShowTheLastOnly)
         ASSERT_TRUE(A().Drawing()->Running());
         ChooseBars("Pooled");
     }
-    EXPECT_EQ(PicturesUntilShown(A().EffectsPlot()).size(), 2u);
+    EXPECT_EQ(PlotTest::PicturesUntilShown(A().EffectsPlot()).size(), 2u);
     EXPECT_EQ(Bars().size(), 4u);
     EXPECT_TRUE(A().EffectsPlot()->Picture() == Fresh(true, "Pooled")) << "the pictures differ";
 }
@@ -165,7 +142,7 @@ TEST_F(EffectsBesideTest, AJitterDragRedrawsAtTheDraggedJitter)
         window->EffectsPlot_MouseUp(100, 300);
         ASSERT_TRUE(A().Drawing()->Running());
     }
-    EXPECT_EQ(PicturesUntilShown(A().EffectsPlot()).size(), 2u);
+    EXPECT_EQ(PlotTest::PicturesUntilShown(A().EffectsPlot()).size(), 2u);
     EXPECT_EQ(A().JitterSlider(), Effects::MaxJitter);
     EXPECT_GT(columns(), 10u);
     EXPECT_EQ(HitCount(), kRows);
