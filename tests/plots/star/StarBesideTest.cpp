@@ -3,6 +3,7 @@
 // shows, and equals what a window opened afresh draws; Cancel and closing the window stop it.
 #include "StarWindowAccess.h"
 #include "common/BesideWait.h"
+#include "plots/PlotTestHelpers.h"
 #include "common/ChildWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "common/StopAllowance.h"
