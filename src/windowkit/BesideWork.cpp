@@ -103,15 +103,32 @@ void BesideWork::MakeCurrent(std::shared_ptr<Job> job)
 
 void BesideWork::HoldSteps(bool hold) { held = hold; }
 
+void BesideWork::LetRunningFinish()
+{
+    letRunningFinish_ = true;
+    QTimer::singleShot(0, this, [this] { letRunningFinish_ = false; });
+}
+
 bool BesideWork::ShowsProgress() const { return panel_ && panel_->isVisible(); }
 
 void BesideWork::Begin(const QString& what, std::function<void(Run&)> compute, std::function<void()> deliver, bool beside)
 {
-    Stop();
     auto job = std::make_shared<Job>();
     job->what = what;
     job->compute = std::move(compute);
     job->deliver = std::move(deliver);
+    const bool afterCurrent = std::exchange(letRunningFinish_, false);
+    if (afterCurrent && current_ && !current_->stop->load()) {
+        queued_ = std::move(job);
+        queuedBeside_ = beside;
+        return;
+    }
+    Stop();
+    Launch(std::move(job), beside);
+}
+
+void BesideWork::Launch(std::shared_ptr<Job> job, bool beside)
+{
     if (!beside) {
         Run run(job);
         try {
@@ -152,6 +169,7 @@ void BesideWork::Begin(const QString& what, std::function<void(Run&)> compute, s
 
 void BesideWork::Stop()
 {
+    queued_.reset();
     showTimer_->stop();
     HideProgress();
     if (!current_) return;
@@ -171,9 +189,13 @@ void BesideWork::Ended(const std::shared_ptr<Job>& job, bool failed, const QStri
     showTimer_->stop();
     HideProgress();
     MakeCurrent(nullptr);
+    std::shared_ptr<Job> next = std::exchange(queued_, nullptr);
     if (job->stop->load()) return;
     if (failed) emit Failed(why);
     else job->deliver();
+    // The drag's newest step begins once the one before has shown, unless showing it started
+    // other work (then that work stands, and the drag's step, of the data before, goes).
+    if (next && !current_) Launch(std::move(next), queuedBeside_);
 }
 
 void BesideWork::ShowProgress()

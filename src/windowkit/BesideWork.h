@@ -73,6 +73,14 @@ public:
     }
     // Stops the work and hides its progress; the window shows what it showed.
     void Cancel();
+    // The next Start is a step of a drag (a turn of a cube, a jitter or a bin count dragged):
+    // the work running beside, of the drag's step before, is let finish and show, and the
+    // new step begins then; a start after it meanwhile takes its place. So a drag over data
+    // whose every picture takes longer than the mouse's moves shows a picture each time one
+    // is ready, rather than none until the mouse rests. Any other Start, Cancel or closing
+    // stops both as ever. It holds for a Start in the same event only: a drag's step that
+    // starts nothing leaves no mark on a later Start.
+    void LetRunningFinish();
     // Whether work started here has yet to end or be shown.
     bool Running() const { return current_ != nullptr; }
     // Whether the progress and its Cancel button show over the window.
@@ -93,7 +101,9 @@ signals:
 
 private:
     void Begin(const QString& what, std::function<void(Run&)> compute, std::function<void()> deliver, bool beside);
-    // Stops the current work, if any, and forgets it.
+    // Runs job: at once, or on the pool as the current work.
+    void Launch(std::shared_ptr<Job> job, bool beside);
+    // Stops the current work, if any, and the drag's step waiting for it, and forgets them.
     void Stop();
     // The current work becomes job (null: none), counted in Pending.
     void MakeCurrent(std::shared_ptr<Job> job);
@@ -106,6 +116,10 @@ private:
 
     QWidget* window_;
     std::shared_ptr<Job> current_;
+    // The step of a drag waiting for the current work to end and show (LetRunningFinish).
+    std::shared_ptr<Job> queued_;
+    bool queuedBeside_ = false;
+    bool letRunningFinish_ = false;
     QTimer* showTimer_ = nullptr;
     // The progress over the window, made when first shown (the window's children, gone with it).
     QPointer<QFrame> panel_;

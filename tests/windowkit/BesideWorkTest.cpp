@@ -79,6 +79,58 @@ TEST(BesideWork, OnlyTheNewestStartIsShownOnTheWindowsThread)
     EXPECT_TRUE(Within(0.1, [] { return BesideWork::StepsRunning() == 0; }));
 }
 
+// A drag's steps: the step running is let finish and show, the newest of the steps started
+// meanwhile runs after it and the ones between never run; a start that is no drag's, a
+// Cancel, or a drag's mark left unused past its event stop the work as ever.
+TEST(BesideWork, ADragsStepsShowTheRunningOneAndThenTheNewest)
+{
+    Window w;
+    std::vector<int> shown;
+    const auto start = [&](int value) {
+        w.work->Start<int>(QStringLiteral("Drawing..."), [value](BesideWork::Run&) { return value; },
+                           [&](int& result) { shown.push_back(result); });
+    };
+    BesideWait::HeldSteps held;
+    start(1);
+    for (int step = 2; step <= 4; ++step) {
+        w.work->LetRunningFinish();
+        start(step);
+    }
+    BesideWork::HoldSteps(false);
+    ASSERT_TRUE(Within(5, [&] { return !w.work->Running(); }));
+    EXPECT_EQ(shown, (std::vector<int>{1, 4}));
+
+    shown.clear();
+    BesideWork::HoldSteps(true);
+    start(5);
+    w.work->LetRunningFinish();
+    start(6);
+    start(7); // a choice of the user's, not the drag's
+    BesideWork::HoldSteps(false);
+    ASSERT_TRUE(Within(5, [&] { return !w.work->Running(); }));
+    EXPECT_EQ(shown, std::vector<int>{7});
+
+    shown.clear();
+    BesideWork::HoldSteps(true);
+    start(8);
+    w.work->LetRunningFinish();
+    start(9);
+    w.work->Cancel();
+    BesideWork::HoldSteps(false);
+    EXPECT_TRUE(Within(0.2, [] { return BesideWork::StepsRunning() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown.empty()) << "Cancel stops the drag's waiting step too";
+
+    BesideWork::HoldSteps(true);
+    start(10);
+    w.work->LetRunningFinish(); // a drag step that started nothing
+    QCoreApplication::processEvents();
+    start(11);
+    BesideWork::HoldSteps(false);
+    ASSERT_TRUE(Within(5, [&] { return !w.work->Running(); }));
+    EXPECT_EQ(shown, std::vector<int>{11});
+}
+
 // The panel shows past a third of a second with what runs and the last progress told; each
 // way of stopping ends the step within 0.1 s, and nothing is shown.
 TEST(BesideWork, CancelEscAndClosingStopTheStepWithinATenthOfASecond)

@@ -206,6 +206,7 @@ void EffectsWindow::EffectsPlot_MouseDrag(int x, int y)
 {
     if (!pressed_ || (x == SX && y == SY)) return;
     JitterSlider = Effects::DraggedJitter(OldJitterSlider, SY, y);
+    drawing_->LetRunningFinish();
     Refresh();
 }
 

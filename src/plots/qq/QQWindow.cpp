@@ -290,6 +290,7 @@ void QQWindow::DragTo(int x, int y, double& field, double value)
 {
     if (x == SX && y == SY) return; // back on the press point: no redraw
     field = value;
+    drawing_->LetRunningFinish();
     DrawPlot();
 }
 

@@ -229,6 +229,7 @@ bool ScatterWindow::Drag(int x, int y, double divisor)
 {
     if (!pressFollowed_) return false;
     SetSliders(x, y, divisor);
+    drawing_->LetRunningFinish();
     return true;
 }
 

@@ -242,6 +242,7 @@ void Plot3DWindow::Plot3DCanvas_MouseDrag(int x, int y)
 {
     if (x == SX && y == SY) return;
     TurnView(x, y);
+    drawing_->LetRunningFinish();
     DrawPlot();
 }
 
@@ -268,6 +269,7 @@ bool Plot3DWindow::BubbleCanvas_MouseDown(int x, int y)
 void Plot3DWindow::BubbleCanvas_MouseDrag(int x, int /*y*/)
 {
     XSlider = std::clamp(OldXSlider + (x - SX) / 100.0, 0.0, 1.0);
+    drawing_->LetRunningFinish();
     DrawPlot();
 }
 
