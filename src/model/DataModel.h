@@ -130,6 +130,9 @@ public:
     // what reads it must not classify or level it again. Take it on the thread that owns
     // this model; then hand it over and read it anywhere.
     DataModel Part(const std::vector<int>& numerics, const std::vector<int>& categoricals, bool observations) const;
+    // Part of the named variables and of the colouring variable, of whichever kind it is: what
+    // a plot drawn from the part reads to colour its points.
+    DataModel ColouredPart(std::vector<int> numerics, std::vector<int> categoricals, bool observations) const;
 
     // ---- Lookups ----
     // By a name as a user types it: the variable spelled exactly so, else the first whose

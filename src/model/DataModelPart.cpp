@@ -56,3 +56,12 @@ DataModel DataModel::Part(const std::vector<int>& numerics, const std::vector<in
     }
     return part;
 }
+
+DataModel DataModel::ColouredPart(std::vector<int> numerics, std::vector<int> categoricals, bool observations) const
+{
+    if (const int c = ColourVariable(); c > 0) {
+        numerics.push_back(NumericOfColumn(c));
+        categoricals.push_back(CategoricalOfColumn(c));
+    }
+    return Part(numerics, categoricals, observations);
+}

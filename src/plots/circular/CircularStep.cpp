@@ -26,11 +26,7 @@ DataModel CircularPart(const DataModel& model, const CircularChoice& choice)
 {
     std::vector<int> numerics{choice.Variable};
     std::vector<int> categoricals;
-    if (const int c = model.ColourVariable(); c > 0) {
-        numerics.push_back(model.NumericOfColumn(c));
-        categoricals.push_back(model.CategoricalOfColumn(c));
-    }
-    return model.Part(numerics, categoricals, true);
+    return model.ColouredPart(numerics, categoricals, true);
 }
 
 namespace {

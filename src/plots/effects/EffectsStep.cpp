@@ -26,11 +26,7 @@ DataModel EffectsPart(const DataModel& model, const EffectsDrawing& choice)
     std::vector<int> categoricals;
     if (choice.EffectsTab) {
         categoricals.push_back(choice.Effects.Factor);
-        if (const int c = model.ColourVariable(); c > 0) {
-            numerics.push_back(model.NumericOfColumn(c));
-            categoricals.push_back(model.CategoricalOfColumn(c));
-        }
-        return model.Part(numerics, categoricals, true);
+        return model.ColouredPart(numerics, categoricals, true);
     }
     for (int i = 1; i <= UBound(model.CategoricalVariable()); ++i)
         if (i <= UBound(model.TreatAsCategorical()) && model.TreatAsCategorical()[At(i)] && !model.IndexVariable(i))

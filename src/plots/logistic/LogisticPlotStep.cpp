@@ -33,9 +33,7 @@ LogisticDrawn::~LogisticDrawn() = default;
 
 DataModel LogisticPart(const DataModel& model, const LogisticChoice& choice)
 {
-    std::vector<int> categoricals{choice.Response};
-    if (const int c = model.ColourVariable(); c > 0) categoricals.push_back(model.CategoricalOfColumn(c));
-    return model.Part({choice.Predictor}, categoricals, false);
+    return model.ColouredPart({choice.Predictor}, {choice.Response}, false);
 }
 
 namespace {

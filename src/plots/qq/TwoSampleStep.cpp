@@ -21,14 +21,8 @@ Drawn::~Drawn() = default;
 
 DataModel TwoSamplePart(const DataModel& model, const Choice& samples)
 {
-    std::vector<int> numerics{samples.Variable};
-    std::vector<int> categoricals{samples.Group};
-    if (const int c = model.ColourVariable(); c > 0) {
-        numerics.push_back(model.NumericOfColumn(c));
-        categoricals.push_back(model.CategoricalOfColumn(c));
-    }
     // The observation objects carry the colours and the shading levels.
-    return model.Part(numerics, categoricals, model.Colour());
+    return model.ColouredPart({samples.Variable}, {samples.Group}, model.Colour());
 }
 
 namespace {

@@ -19,11 +19,7 @@ DataModel ScatterPart(const DataModel& model, const ScatterChoice& choice)
 {
     std::vector<int> numerics{choice.X, choice.Y};
     std::vector<int> categoricals;
-    if (const int c = model.ColourVariable(); c > 0) {
-        numerics.push_back(model.NumericOfColumn(c));
-        categoricals.push_back(model.CategoricalOfColumn(c));
-    }
-    return model.Part(numerics, categoricals, model.Colour());
+    return model.ColouredPart(numerics, categoricals, model.Colour());
 }
 
 Extraction::Pairs ChosenPairs(const DataModel& data, const ScatterChoice& choice, bool transformed, int group, int level)

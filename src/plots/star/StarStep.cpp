@@ -36,11 +36,7 @@ DataModel StarPart(const DataModel& model, const StarChoice& choice)
 {
     std::vector<int> numerics(choice.Fields.VariableID.begin() + 1, choice.Fields.VariableID.end());
     std::vector<int> categoricals;
-    if (const int c = model.ColourVariable(); c > 0) {
-        numerics.push_back(model.NumericOfColumn(c));
-        categoricals.push_back(model.CategoricalOfColumn(c));
-    }
-    return model.Part(numerics, categoricals, model.Colour());
+    return model.ColouredPart(numerics, categoricals, model.Colour());
 }
 
 namespace {

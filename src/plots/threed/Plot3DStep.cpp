@@ -33,11 +33,7 @@ DataModel Plot3DPart(const DataModel& model, const Plot3DChoice& choice)
     std::vector<int> numerics;
     if (!Matches(choice.Cases.get(), choice)) numerics = {choice.Variables.X, choice.Variables.Y, choice.Variables.Z};
     std::vector<int> categoricals;
-    if (const int c = model.ColourVariable(); c > 0) {
-        numerics.push_back(model.NumericOfColumn(c));
-        categoricals.push_back(model.CategoricalOfColumn(c));
-    }
-    return model.Part(numerics, categoricals, model.Colour());
+    return model.ColouredPart(numerics, categoricals, model.Colour());
 }
 
 namespace {

@@ -23,11 +23,7 @@ DataModel PolygonPart(const DataModel& model, const PolygonChoice& choice)
 {
     std::vector<int> numerics{choice.Variable};
     std::vector<int> categoricals{choice.Split};
-    if (const int c = model.ColourVariable(); c > 0) {
-        numerics.push_back(model.NumericOfColumn(c));
-        categoricals.push_back(model.CategoricalOfColumn(c));
-    }
-    return model.Part(numerics, categoricals, choice.Tab == PolygonTab::Dot || model.Colour());
+    return model.ColouredPart(numerics, categoricals, choice.Tab == PolygonTab::Dot || model.Colour());
 }
 
 namespace {
