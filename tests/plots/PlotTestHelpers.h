@@ -99,6 +99,20 @@ inline QString NoteAbove(const PlotClass& plot, bool& fits)
     return lines.join(u' ');
 }
 
+// A picture a window drew beside itself equals a fresh window's of the same data and choices:
+// its shapes, its ranges, the points it records for clicks and its bitmap, pixel for pixel.
+inline void ExpectSamePicture(const PlotClass& shown, const PlotClass& fresh)
+{
+    EXPECT_EQ(shown.Vectors.Shapes.size(), fresh.Vectors.Shapes.size());
+    EXPECT_EQ(shown.Xmin, fresh.Xmin);
+    EXPECT_EQ(shown.Xmax, fresh.Xmax);
+    EXPECT_EQ(shown.Ymin, fresh.Ymin);
+    EXPECT_EQ(shown.Ymax, fresh.Ymax);
+    EXPECT_EQ(shown.SObs, fresh.SObs);
+    EXPECT_FALSE(shown.Buffer.isNull());
+    EXPECT_TRUE(shown.Buffer == fresh.Buffer) << "the pictures differ";
+}
+
 // Every picture the canvas shows, from the one it shows now until the work beside the
 // windows has shown.
 inline std::set<qint64> PicturesUntilShown(const Canvas* canvas)

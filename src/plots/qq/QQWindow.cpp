@@ -207,7 +207,9 @@ void QQWindow::DrawPlot()
     drawing.Kernel = KernelMenu->currentText();
     drawing.Divisor = Bandwidth;
     drawing.Shape = ItemOf(ShapeMenu, TwoSample::Symbol::Circle);
-    drawing.Seed = static_cast<std::uint64_t>(Platform::Rnd() * 9007199254740992.0);
+    // Only the Glimmet draws at random: no other page takes a number from the program's generator.
+    if (drawing.Page == TwoSample::Tab::Glimmet)
+        drawing.Seed = static_cast<std::uint64_t>(Platform::Rnd() * 9007199254740992.0);
 
     // The step reads a part of the model and the choices as they are now, so nothing done
     // meanwhile reaches what it reads. A full Glimmet search is long on few rows too.

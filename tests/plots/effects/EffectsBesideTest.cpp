@@ -122,8 +122,10 @@ TEST_F(EffectsBesideTest, ChoicesMadeDuringADrawingShowTheLastOnly)
     EXPECT_TRUE(A().EffectsPlot()->Picture() == Fresh(true, "Pooled")) << "the pictures differ";
 }
 
-// A drag down the plot while drawings are held ends with the dots drawn at the dragged
-// jitter: spread over more pixel columns than the four slots' centres.
+// A drag down the plot while drawings are held: the drawing running when the drag went on is
+// let finish and show, then the newest position is drawn, and none between; the drag ends
+// with the dots drawn at the dragged jitter, spread over more pixel columns than the four
+// slots' centres.
 TEST_F(EffectsBesideTest, AJitterDragRedrawsAtTheDraggedJitter)
 {
     OpenLarge();
@@ -142,7 +144,8 @@ TEST_F(EffectsBesideTest, AJitterDragRedrawsAtTheDraggedJitter)
         window->EffectsPlot_MouseUp(100, 300);
         ASSERT_TRUE(A().Drawing()->Running());
     }
-    EXPECT_EQ(PlotTest::PicturesUntilShown(A().EffectsPlot()).size(), 2u);
+    EXPECT_EQ(PlotTest::PicturesUntilShown(A().EffectsPlot()).size(), 3u)
+        << "the picture before, the first drag step's and the last's";
     EXPECT_EQ(A().JitterSlider(), Effects::MaxJitter);
     EXPECT_GT(columns(), 10u);
     EXPECT_EQ(HitCount(), kRows);

@@ -56,15 +56,6 @@ private:
 // Y on the level X shows: a change of the levels compared.
 void SameLevelBothSides(QQWindow::Access reach) { PlotsTest::Choose(reach.YMenu(), reach.XMenu()->currentText()); }
 
-void ExpectSamePicture(const PlotClass& shown, const PlotClass& fresh)
-{
-    EXPECT_EQ(shown.Vectors.Shapes.size(), fresh.Vectors.Shapes.size());
-    EXPECT_EQ(shown.Ymin, fresh.Ymin);
-    EXPECT_EQ(shown.Ymax, fresh.Ymax);
-    EXPECT_FALSE(shown.Buffer.isNull());
-    EXPECT_TRUE(shown.Buffer == fresh.Buffer) << "the pictures differ";
-}
-
 } // namespace
 
 TEST_F(QQBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNewData)
@@ -88,7 +79,7 @@ TEST_F(QQBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNewDat
     const PlotClass& fresh = Fresh("Histogram");
     SameLevelBothSides(FreshReach());
     ASSERT_TRUE(BesideWait::AllShown());
-    ExpectSamePicture(Plot(), fresh);
+    PlotTest::ExpectSamePicture(Plot(), fresh);
     EXPECT_EQ(Reach().BinsText()->text(), FreshReach().BinsText()->text());
 }
 
@@ -106,7 +97,7 @@ TEST_F(QQBesideTest, SwitchingTabsDuringADrawingShowsTheLastTabOnly)
     EXPECT_TRUE(Reach().RankCanvas()->Picture().isNull()) << "the Rank tab's drawing never showed";
     EXPECT_FALSE(Reach().DensityCanvas()->Picture().isNull());
     const QString bandwidth = Reach().BandwidthText()->text();
-    ExpectSamePicture(Plot(), Fresh("Density"));
+    PlotTest::ExpectSamePicture(Plot(), Fresh("Density"));
     EXPECT_EQ(bandwidth, FreshReach().BandwidthText()->text());
 }
 

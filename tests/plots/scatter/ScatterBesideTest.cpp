@@ -67,16 +67,6 @@ private:
     WindowHandle<ScatterWindow> fresh_;
 };
 
-void ExpectSamePicture(const PlotClass& shown, const PlotClass& fresh)
-{
-    EXPECT_EQ(shown.Vectors.Shapes.size(), fresh.Vectors.Shapes.size());
-    EXPECT_EQ(shown.Xmin, fresh.Xmin);
-    EXPECT_EQ(shown.Xmax, fresh.Xmax);
-    EXPECT_EQ(shown.Ymax, fresh.Ymax);
-    EXPECT_FALSE(shown.Buffer.isNull());
-    EXPECT_TRUE(shown.Buffer == fresh.Buffer) << "the pictures differ";
-}
-
 } // namespace
 
 // The bootstrap band is drawn from a seed the window draws: with the platform's numbers fixed,
@@ -102,7 +92,7 @@ TEST_F(ScatterBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheN
     EXPECT_EQ(PlotOf(*scatter).Xmax, 5000);
     const std::string power = Alpha();
     ScatterWindow& fresh = Fresh("LS Power", "Bootstrap");
-    ExpectSamePicture(PlotOf(*scatter), PlotOf(fresh));
+    PlotTest::ExpectSamePicture(PlotOf(*scatter), PlotOf(fresh));
     EXPECT_EQ(ScatterWindow::Access{fresh}.AlphaText()->text().toStdString(), power);
     EXPECT_EQ(ScatterWindow::Access{fresh}.BootstrapCurves().Coefficients, Reach().BootstrapCurves().Coefficients);
 }
@@ -124,7 +114,7 @@ TEST_F(ScatterBesideTest, SwitchingTabAndPopupsDuringADrawingShowsTheLastChoiceO
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_EQ(Reach().ScatterCanvas()->Picture().cacheKey(), scatterBefore) << "the cubic's drawing never showed";
     EXPECT_FALSE(Reach().UpdateDensity()) << "the contours' transform is kept for the next drawing";
-    ExpectSamePicture(PlotOf(*scatter), PlotOf(Fresh("LS Cubic", "None", 1, "Contours")));
+    PlotTest::ExpectSamePicture(PlotOf(*scatter), PlotOf(Fresh("LS Cubic", "None", 1, "Contours")));
 }
 
 // Cancel and closing the window each stop a held drawing within the allowance; a cancelled

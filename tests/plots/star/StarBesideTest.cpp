@@ -80,15 +80,6 @@ private:
     WindowHandle<StarWindow> fresh_;
 };
 
-void ExpectSamePicture(const PlotClass& shown, const PlotClass& fresh)
-{
-    EXPECT_EQ(shown.Vectors.Shapes.size(), fresh.Vectors.Shapes.size());
-    EXPECT_EQ(shown.SObs, fresh.SObs);
-    EXPECT_EQ(shown.Xmax, fresh.Xmax);
-    EXPECT_FALSE(shown.Buffer.isNull());
-    EXPECT_TRUE(shown.Buffer == fresh.Buffer) << "the pictures differ";
-}
-
 } // namespace
 
 TEST_F(StarBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNewData)
@@ -107,7 +98,7 @@ TEST_F(StarBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNewD
     const std::set<qint64> shown = PlotTest::PicturesUntilShown(canvas);
     EXPECT_EQ(shown.size(), 2u) << "one drawing shown after the one before: the drawing of the old data never shows";
     EXPECT_EQ(A().Maxs()[1], 5000) << "the ranges are the new data's";
-    ExpectSamePicture(Plot(), Fresh("Matrix"));
+    PlotTest::ExpectSamePicture(Plot(), Fresh("Matrix"));
 }
 
 // Pages shown in turn during a drawing: only the last one's drawing shows.
@@ -123,7 +114,7 @@ TEST_F(StarBesideTest, SwitchingPagesDuringADrawingShowsTheLastPageOnly)
     const std::set<qint64> shown = PlotTest::PicturesUntilShown(A().VectorCanvas());
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_TRUE(A().ChiSquareCanvas()->Picture().isNull()) << "the Chi page's drawing never showed";
-    ExpectSamePicture(Plot(), Fresh("Scatter"));
+    PlotTest::ExpectSamePicture(Plot(), Fresh("Scatter"));
 }
 
 // Cancel and closing the window each stop a held drawing within the allowance; a cancelled

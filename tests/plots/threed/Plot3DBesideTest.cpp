@@ -60,14 +60,6 @@ private:
     WindowHandle<Plot3DWindow> fresh_;
 };
 
-void ExpectSamePicture(const PlotClass& shown, const PlotClass& fresh)
-{
-    EXPECT_EQ(shown.Vectors.Shapes.size(), fresh.Vectors.Shapes.size());
-    EXPECT_EQ(shown.SObs, fresh.SObs);
-    EXPECT_FALSE(shown.Buffer.isNull());
-    EXPECT_TRUE(shown.Buffer == fresh.Buffer) << "the pictures differ";
-}
-
 } // namespace
 
 TEST_F(Plot3DBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNewData)
@@ -87,7 +79,7 @@ TEST_F(Plot3DBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNe
     const std::set<qint64> shown = PlotTest::PicturesUntilShown(canvas);
     EXPECT_EQ(shown.size(), 2u) << "one drawing shown after the one before: the drawing of the old data never shows";
     ASSERT_TRUE(A().ScatterDensity().has_value());
-    ExpectSamePicture(Plot(), Fresh("Scatter"));
+    PlotTest::ExpectSamePicture(Plot(), Fresh("Scatter"));
 }
 
 // Turning the cube during a drawing, then showing the other tab: only the Bubble tab's
@@ -108,12 +100,12 @@ TEST_F(Plot3DBesideTest, ATurnAndATabDuringADrawingShowOnlyTheLast)
     const std::set<qint64> shown = PlotTest::PicturesUntilShown(A().BubbleCanvas());
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_EQ(A().Plot3DCanvas()->Picture().cacheKey(), before) << "the turns' drawings never showed";
-    ExpectSamePicture(Plot(), Fresh("Bubble"));
+    PlotTest::ExpectSamePicture(Plot(), Fresh("Bubble"));
 
     ShowTab("Scatter");
     ASSERT_TRUE(BesideWait::AllShown());
     EXPECT_NE(A().Plot3DCanvas()->Picture().cacheKey(), before);
-    ExpectSamePicture(Plot(), Fresh("Scatter"));
+    PlotTest::ExpectSamePicture(Plot(), Fresh("Scatter"));
 }
 
 // Cancel and closing the window each stop a held drawing within the allowance; a cancelled

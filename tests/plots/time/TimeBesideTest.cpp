@@ -60,17 +60,6 @@ private:
     WindowHandle<TimeWindow> fresh_;
 };
 
-void ExpectSamePicture(const PlotClass& shown, const PlotClass& fresh)
-{
-    EXPECT_EQ(shown.Vectors.Shapes.size(), fresh.Vectors.Shapes.size());
-    EXPECT_EQ(shown.Xmin, fresh.Xmin);
-    EXPECT_EQ(shown.Xmax, fresh.Xmax);
-    EXPECT_EQ(shown.Ymin, fresh.Ymin);
-    EXPECT_EQ(shown.Ymax, fresh.Ymax);
-    EXPECT_FALSE(shown.Buffer.isNull());
-    EXPECT_TRUE(shown.Buffer == fresh.Buffer) << "the pictures differ";
-}
-
 } // namespace
 
 TEST_F(TimeBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNewData)
@@ -89,7 +78,7 @@ TEST_F(TimeBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNewD
     const std::set<qint64> shown = PlotTest::PicturesUntilShown(A().TimePlot());
     EXPECT_EQ(shown.size(), 2u) << "one drawing shown after the one before: the drawing of the old data never shows";
     EXPECT_EQ(Plot().Ymax, 25e6) << "the typed value, squared";
-    ExpectSamePicture(Plot(), PlotOf(Fresh(QStringLiteral("Time Plot"), QStringLiteral("Square"))));
+    PlotTest::ExpectSamePicture(Plot(), PlotOf(Fresh(QStringLiteral("Time Plot"), QStringLiteral("Square"))));
 }
 
 // Tabs and the lag slider changed while a drawing is held: only the last choice shows, and
@@ -108,7 +97,7 @@ TEST_F(TimeBesideTest, ChoicesMadeDuringADrawingShowTheLastOnly)
     EXPECT_EQ(A().LagText()->text(), QStringLiteral("Lag = 7"));
     TimeWindow& lagged = Fresh(QStringLiteral("Lag"), QStringLiteral("None"), 7);
     EXPECT_EQ(A().CorrelationText()->text(), TimeWindow::Access{lagged}.CorrelationText()->text());
-    ExpectSamePicture(Plot(), PlotOf(lagged));
+    PlotTest::ExpectSamePicture(Plot(), PlotOf(lagged));
 
     {
         BesideWait::HeldSteps held;
@@ -119,7 +108,7 @@ TEST_F(TimeBesideTest, ChoicesMadeDuringADrawingShowTheLastOnly)
     shown = PlotTest::PicturesUntilShown(A().SpectrumCanvas());
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_TRUE(A().Correlogram()->Picture().isNull()) << "the Correlogram tab's drawing never showed";
-    ExpectSamePicture(Plot(), PlotOf(Fresh(QStringLiteral("Spectrum"))));
+    PlotTest::ExpectSamePicture(Plot(), PlotOf(Fresh(QStringLiteral("Spectrum"))));
 
     QMouseEvent move(QEvent::MouseMove, QPointF(Plot().Right, 50),
                      A().SpectrumCanvas()->mapToGlobal(QPointF(Plot().Right, 50)), Qt::NoButton, Qt::NoButton,
@@ -151,7 +140,7 @@ TEST_F(TimeBesideTest, APartGroupsTheSeriesAsTheWholeModelDoes)
     EXPECT_EQ(whole.Drawn->LevelCount(), 3);
     for (int g = 1; g <= 3; ++g)
         EXPECT_EQ(TimePlotTest::InnerLines(Plot(), Graphs::Lighten(Numerics::GroupColour(g))).size(), 19999u) << g;
-    ExpectSamePicture(Plot(), *whole.Plot);
+    PlotTest::ExpectSamePicture(Plot(), *whole.Plot);
 }
 
 // Cancel and closing the window each stop a held drawing within the allowance; a cancelled

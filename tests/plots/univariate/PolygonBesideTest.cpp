@@ -50,16 +50,6 @@ private:
     WindowHandle<PolygonWindow> fresh_;
 };
 
-void ExpectSamePicture(const PlotClass& shown, const PlotClass& fresh)
-{
-    EXPECT_EQ(shown.Vectors.Shapes.size(), fresh.Vectors.Shapes.size());
-    EXPECT_EQ(shown.Xmin, fresh.Xmin);
-    EXPECT_EQ(shown.Xmax, fresh.Xmax);
-    EXPECT_EQ(shown.Ymax, fresh.Ymax);
-    EXPECT_FALSE(shown.Buffer.isNull());
-    EXPECT_TRUE(shown.Buffer == fresh.Buffer) << "the pictures differ";
-}
-
 } // namespace
 
 TEST_F(PolygonBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheNewData)
@@ -80,7 +70,7 @@ TEST_F(PolygonBesideTest, ACellTypedWhileADrawingIsHeldShowsOnlyTheDrawingOfTheN
     const std::set<qint64> shown = PlotTest::PicturesUntilShown(Reach().HistogramCanvas());
     EXPECT_EQ(shown.size(), 2u) << "one drawing shown after the one before: the drawing of the old data never shows";
     EXPECT_EQ(Reach().WindowPlot()->Xmax >= 5000, true);
-    ExpectSamePicture(*Reach().WindowPlot(), Fresh("Histogram", QStringLiteral("Count")));
+    PlotTest::ExpectSamePicture(*Reach().WindowPlot(), Fresh("Histogram", QStringLiteral("Count")));
 }
 
 TEST_F(PolygonBesideTest, SwitchingTabsDuringADrawingShowsTheLastTabOnly)
@@ -96,7 +86,7 @@ TEST_F(PolygonBesideTest, SwitchingTabsDuringADrawingShowsTheLastTabOnly)
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_TRUE(Reach().BoxCanvas()->Picture().isNull()) << "the Box tab's drawing never showed";
     EXPECT_FALSE(Reach().NormalCanvas()->Picture().isNull());
-    ExpectSamePicture(*Reach().WindowPlot(), Fresh("Quantile"));
+    PlotTest::ExpectSamePicture(*Reach().WindowPlot(), Fresh("Quantile"));
 }
 
 // Cancel and closing the window each stop a held drawing within the allowance; a cancelled
