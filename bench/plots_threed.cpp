@@ -5,10 +5,12 @@
 #include "../tests/plots/threed/Plot3DWindowAccess.h"
 #include "plots/threed/Plot3DWindow.h"
 #include "data/DataWindow.h"
+#include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "BesideEnded.h"
 #include "SharedWindows.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <QComboBox>
@@ -85,6 +87,44 @@ BENCHMARK(BM_Plot3DDragStepQuadratic1e4)->Unit(benchmark::kMillisecond);
 
 void BM_Plot3DDragStepQuadratic1e6(benchmark::State& state) { DragSteps<1000000>(state); }
 BENCHMARK(BM_Plot3DDragStepQuadratic1e6)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A drag as the hand makes it: a move every 20 ms for three seconds over a million cases,
+// whose every picture takes longer than that. Counts the pictures the canvas showed during
+// the drag and the longest wait between two (the drawing running is let finish and show,
+// then the newest position is drawn: a picture whenever one is ready).
+void BM_Plot3DContinuousDrag1e6(benchmark::State& state)
+{
+    auto& f = Bench::Shared<Fixture<1000000>>();
+    const Canvas* canvas = Plot3DWindow::Access{*f.window}.Plot3DCanvas();
+    for (auto _ : state) {
+        f.window->Plot3DCanvas_MouseDown(100, 100);
+        qint64 shownKey = canvas->Picture().cacheKey();
+        int pictures = 0;
+        qint64 longestGap = 0;
+        QElapsedTimer drag, sinceShown;
+        drag.start();
+        sinceShown.start();
+        for (int step = 1; drag.elapsed() < 3000; ++step) {
+            f.window->Plot3DCanvas_MouseDrag(100 + step % 60, 100);
+            QElapsedTimer pause;
+            pause.start();
+            while (pause.elapsed() < 20) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (canvas->Picture().cacheKey() != shownKey) {
+                shownKey = canvas->Picture().cacheKey();
+                ++pictures;
+                longestGap = std::max(longestGap, sinceShown.elapsed());
+                sinceShown.restart();
+            }
+        }
+        f.window->Plot3DCanvas_MouseUp(100, 100);
+        Bench::UntilBesideEnded();
+        state.SetLabel(QStringLiteral("%1 pictures shown in a 3 s drag, at most %2 ms apart")
+                           .arg(pictures)
+                           .arg(std::max(longestGap, sinceShown.elapsed()))
+                           .toStdString());
+    }
+}
+BENCHMARK(BM_Plot3DContinuousDrag1e6)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
