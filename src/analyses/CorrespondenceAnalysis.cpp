@@ -1,5 +1,7 @@
 #include "analyses/CorrespondenceAnalysis.h"
 
+#include "numerics/StopFlag.h"
+
 #include "model/TwoWayTable.h"
 #include "numerics/Arrays.h"
 #include "numerics/SymmetricEigen.h"
@@ -56,7 +58,6 @@ struct Side {
     double Cell(int i, int m) const { return rows ? residuals(i, m) : residuals(m, i); }
 };
 
-bool Raised(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
 // The small side's cross-product: cell (p, q) the sum over the large side's levels of the
 // products of the residuals of p and q (the lower half mirrored). The levels are taken in
@@ -83,7 +84,7 @@ std::optional<Matrix> CrossProduct(const Side& large, const Numerics::Progress& 
                 product.Cell(p, q) += sum;
             }
         }
-        if (Raised(stop)) return std::nullopt;
+        if (Numerics::Stopped(stop)) return std::nullopt;
         Numerics::Report(progress, first + count - 1, 2LL * large.Levels());
     }
     for (int p = 1; p <= n; ++p)
@@ -103,7 +104,7 @@ std::optional<Matrix> DerivedVectors(const Side& large, const Matrix& vectors, c
             for (int m = 1; m <= large.Others(); ++m) sum += large.Cell(i, m) * vectors.Cell(m, k);
             derived.Cell(i, k) = eigen[At(k)] > 0 ? sum / std::sqrt(eigen[At(k)]) : sum;
         }
-        if (i % 64 == 0 && Raised(stop)) return std::nullopt;
+        if (i % 64 == 0 && Numerics::Stopped(stop)) return std::nullopt;
         if (i % 4096 == 0) Numerics::Report(progress, large.Levels() + i, 2LL * large.Levels());
     }
     return derived;
@@ -134,7 +135,7 @@ std::optional<Decomposition> Decompose(const TwoWayTable& table, const Numerics:
     if (!product) return std::nullopt;
     Numerics::SymmetricEigenSystem system = Numerics::SymmetricEigen(*product, stop);
     product.reset();
-    if (Raised(stop)) return std::nullopt;
+    if (Numerics::Stopped(stop)) return std::nullopt;
     std::vector<double> eigen = std::move(system.Values);
     Matrix vectors = std::move(system.Vectors);
     std::optional<Matrix> derived = DerivedVectors(large, vectors, eigen, progress, stop);

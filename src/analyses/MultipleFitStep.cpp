@@ -1,5 +1,7 @@
 #include "analyses/MultipleFitStep.h"
 
+#include "numerics/StopFlag.h"
+
 #include "model/DesignData.h"
 #include "numerics/Arrays.h"
 #include "numerics/Fits.h"
@@ -12,7 +14,6 @@ namespace Regression {
 
 namespace {
 
-bool StopHolds(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
 // The response of each case of design, from 1.
 std::vector<double> CaseResponses(const ModelTerms::Design& design, const ModelTerms::DesignData& columns, int response)
@@ -47,9 +48,9 @@ FitOutcome FitTerms(const FitInput& input, const std::atomic<bool>* stop)
     outcome.Design = true;
     outcome.Y = CaseResponses(design, columns, input.Response);
     outcome.Cases = design.Cases;
-    if (input.Model->Variables == 0 || StopHolds(stop)) return outcome;
+    if (input.Model->Variables == 0 || Numerics::Stopped(stop)) return outcome;
     MultipleFit fit = FitMultiple(*design, outcome.Y, input.Constant, true, stop);
-    if (StopHolds(stop)) return outcome;
+    if (Numerics::Stopped(stop)) return outcome;
 
     const std::size_t observations = At(columns.Observations() + 1);
     outcome.Fits.assign(observations, 0.0);

@@ -1,5 +1,7 @@
 #include "analyses/MultipleRegressionReport.h"
 
+#include "numerics/StopFlag.h"
+
 #include "analyses/ReportNumbers.h"
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
@@ -29,12 +31,11 @@ QString Fixed4(double x) { return QString::fromStdString(StringRoutines::Format(
 MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool constant, bool parallel,
                         const std::atomic<bool>* stop)
 {
-    const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     MultipleFit fit;
     fit.p = design.Rows;
     fit.n = design.Columns;
     fit.Solution = Numerics::MultipleRegression(design, y, nullptr, parallel, stop);
-    if (stopped()) return fit;
+    if (Numerics::Stopped(stop)) return fit;
     for (int j = 1; j <= fit.p; ++j)
         if (!fit.Solution.IsAliased(j)) ++fit.Rank;
     fit.dfe = fit.n - fit.Rank;
@@ -58,7 +59,7 @@ MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool
     Parallel::ForEach(
         blocks,
         [&](int b) {
-            if (stopped()) return;
+            if (Numerics::Stopped(stop)) return;
             std::vector<double> column(At(fit.p + 1), 0.0);
             double sse = 0, s0 = 0, sc = 0;
             const int last = std::min(fit.n, (b + 1) * kCasesPerBlock);

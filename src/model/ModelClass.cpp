@@ -1,5 +1,7 @@
 #include "model/ModelClass.h"
 
+#include "numerics/StopFlag.h"
+
 #include "model/DataModel.h"
 #include "model/DesignData.h"
 
@@ -131,7 +133,6 @@ std::optional<double> TermValue(const ModelClass& model, const DesignData& data,
 // Observations a design's passes take between looks at their stop flag.
 constexpr int kDesignBlock = 1 << 16;
 
-bool DesignStopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 } // namespace
 
 ModelClass FromTerms(const DataModel& data, const std::vector<QString>& rows, const std::vector<bool>& ticked)
@@ -166,7 +167,7 @@ Design DesignMatrix(const ModelClass& model, const DesignData& data, const std::
     Design design;
     const int terms = std::min(model.Variables, UBound(model.Variable));
     for (int j = 1; j <= data.Observations(); ++j) {
-        if (j % kDesignBlock == 0 && DesignStopped(stop)) return {};
+        if (j % kDesignBlock == 0 && Numerics::Stopped(stop)) return {};
         if (!data.Sliced(j) || !responseOkay(j)) continue;
         bool used = true;
         for (int t = 1; t <= terms && used; ++t) used = Defined(model, data, t, j);
@@ -176,7 +177,7 @@ Design DesignMatrix(const ModelClass& model, const DesignData& data, const std::
     if (cases < 1) return design;
     design.Terms = std::make_unique<Matrix>(terms, cases);
     for (int t = 1; t <= terms; ++t) {
-        if (DesignStopped(stop)) return {};
+        if (Numerics::Stopped(stop)) return {};
         const auto& ids = model.Variable[At(t)].Element;
         if (UBound(ids) == 1 && ids[1] != 0 && !model.Categorical[At(t)].Element[1]) {
             // A numeric variable alone: its values as they are, which is what the product of

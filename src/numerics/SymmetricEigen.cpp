@@ -1,5 +1,7 @@
 #include "numerics/SymmetricEigen.h"
 
+#include "numerics/StopFlag.h"
+
 #include "numerics/Arrays.h"
 
 #include <algorithm>
@@ -48,7 +50,6 @@ private:
 // Householder reduction of the symmetric v (lower triangle read) to tridiagonal form: on
 // return d holds the diagonal, e the subdiagonal in e[1..n-1] (e[0] = 0), and v the
 // orthogonal transformation that made it, by columns.
-bool Raised(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
 // Each of the three passes looks at stop once per row (some n^2 operations) and ends early,
 // its results then unfinished, when it is raised.
@@ -56,7 +57,7 @@ void Tridiagonalise(Square& v, std::vector<double>& d, std::vector<double>& e, i
 {
     for (int j = 0; j < n; ++j) d[At(j)] = v(n - 1, j);
     for (int i = n - 1; i > 0; --i) {
-        if (Raised(stop)) return;
+        if (Numerics::Stopped(stop)) return;
         double scale = 0.0, h = 0.0;
         for (int k = 0; k < i; ++k) scale += std::abs(d[At(k)]);
         if (scale == 0.0) {
@@ -108,7 +109,7 @@ void Tridiagonalise(Square& v, std::vector<double>& d, std::vector<double>& e, i
     }
     // The product of the reflections, built from the last one back.
     for (int i = 0; i < n - 1; ++i) {
-        if (Raised(stop)) return;
+        if (Numerics::Stopped(stop)) return;
         v(n - 1, i) = v(i, i);
         v(i, i) = 1.0;
         const double h = d[At(i + 1)];
@@ -141,7 +142,7 @@ void DiagonaliseTridiagonal(Square& w, std::vector<double>& d, std::vector<doubl
     const double eps = std::ldexp(1.0, -52);
     double f = 0.0, largest = 0.0;
     for (int l = 0; l < n; ++l) {
-        if (Raised(stop)) return;
+        if (Numerics::Stopped(stop)) return;
         largest = std::max(largest, std::abs(d[At(l)]) + std::abs(e[At(l)]));
         // The first negligible subdiagonal entry at or after l splits the matrix there
         // (e[n - 1] is 0, so the search ends by n - 1 whatever the entries hold).
@@ -213,7 +214,7 @@ SymmetricEigenSystem SymmetricEigen(const Matrix& a, const std::atomic<bool>* st
     for (int i = 0; i < n; ++i)
         for (int k = 0; k < n; ++k) w(i, k) = v(k, i);
     DiagonaliseTridiagonal(w, d, e, n, stop);
-    if (Raised(stop)) return {};
+    if (Numerics::Stopped(stop)) return {};
 
     // Cleared to 0 first, then largest first; equal values keep their order.
     for (double& value : d)

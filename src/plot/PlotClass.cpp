@@ -98,9 +98,13 @@ void PlotClass::DisplayOnCanvas(Canvas* canvas)
         canvas->RenderBeside(Vectors, Buffer.devicePixelRatio());
         return;
     }
-    if (!Buffer.isNull()) {
-        QPainter painter(&Buffer);
-        RenderPicture(Vectors, painter, RenderTarget::Bitmap);
-    }
+    RenderBuffer();
     if (canvas) canvas->ShowPicture(Buffer);
+}
+
+void PlotClass::RenderBuffer(const std::function<bool(double done)>& keepOn)
+{
+    if (Buffer.isNull()) return;
+    QPainter painter(&Buffer);
+    RenderPicture(Vectors, painter, RenderTarget::Bitmap, keepOn);
 }

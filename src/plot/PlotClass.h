@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -86,6 +87,9 @@ public:
     static constexpr std::size_t RenderedBesideFrom = 60000;
     void Display();
     void DisplayOnCanvas(Canvas* canvas);
+    // Renders the display list into the bitmap: a plot drawn off screen, before it is shown.
+    // keepOn, when given, is asked between shapes and may stop the rendering there.
+    void RenderBuffer(const std::function<bool(double done)>& keepOn = {});
 
     // ---- Axes ----
     void VerticalAxis(const QString& title);

@@ -3,15 +3,14 @@
 #include "data/ModelColours.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
-#include "plot/PictureRenderer.h"
 #include "plot/PlotClass.h"
+#include "numerics/StopFlag.h"
 #include "plots/circular/CircleFrame.h"
 #include "plots/circular/CircularDensity.h"
 #include "plots/circular/CircularPoints.h"
 #include "plots/circular/CircularSample.h"
 #include "plots/circular/RoseHistogram.h"
 
-#include <QPainter>
 
 #include <random>
 
@@ -31,7 +30,7 @@ DataModel CircularPart(const DataModel& model, const CircularChoice& choice)
 
 namespace {
 
-bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+using Numerics::Stopped;
 
 // The summary behind the points; returns the setting it tells under the plot.
 QString DrawSummary(PlotClass& plot, const Sample& sample, const Circle& circle, const CircularChoice& choice,
@@ -79,10 +78,7 @@ CircularDrawn DrawCircular(const DataModel& data, const CircularChoice& choice, 
     plot->DataSet = nullptr;
     if (Stopped(stop)) return drawn;
 
-    if (!plot->Buffer.isNull()) {
-        QPainter painter(&plot->Buffer);
-        RenderPicture(plot->Vectors, painter, RenderTarget::Bitmap);
-    }
+    plot->RenderBuffer();
     drawn.Plot = std::move(plot);
     drawn.Observations = data.Observation();
     return drawn;

@@ -3,11 +3,10 @@
 #include "data/ModelColours.h"
 #include "numerics/Arrays.h"
 #include "plot/Colours.h"
-#include "plot/PictureRenderer.h"
 #include "plot/PlotClass.h"
+#include "numerics/StopFlag.h"
 #include "plots/univariate/LevelsTogether.h"
 
-#include <QPainter>
 
 #include <vector>
 
@@ -36,7 +35,7 @@ DataModel EffectsPart(const DataModel& model, const EffectsDrawing& choice)
 
 namespace {
 
-bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+using Numerics::Stopped;
 
 } // namespace
 
@@ -56,10 +55,7 @@ EffectsDrawn DrawEffects(const DataModel& data, const EffectsDrawing& choice, co
     plot->DataSet = nullptr;
     if (Stopped(stop)) return drawn;
 
-    if (!plot->Buffer.isNull()) {
-        QPainter painter(&plot->Buffer);
-        RenderPicture(plot->Vectors, painter, RenderTarget::Bitmap);
-    }
+    plot->RenderBuffer();
     drawn.Plot = std::move(plot);
     if (choice.EffectsTab) drawn.Observations = data.Observation();
     return drawn;

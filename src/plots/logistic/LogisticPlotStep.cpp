@@ -13,12 +13,11 @@
 #include "numerics/Matrix.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
-#include "plot/PictureRenderer.h"
 #include "plot/PlotClass.h"
+#include "numerics/StopFlag.h"
 #include "plot/ProbabilityCurves.h"
 #include "plot/Refusal.h"
 
-#include <QPainter>
 
 #include <cmath>
 
@@ -38,7 +37,7 @@ DataModel LogisticPart(const DataModel& model, const LogisticChoice& choice)
 
 namespace {
 
-bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+using Numerics::Stopped;
 
 // Fits one group: x and the response's level codes from index 1; when the fit has no
 // estimates, no curve but the reason (the single fit's) or the note (a group's work bound).
@@ -141,10 +140,7 @@ LogisticDrawn DrawLogistic(const DataModel& data, const LogisticChoice& choice, 
 
     auto plot = std::make_unique<PlotClass>(choice.Size, choice.PixelRatio);
     DrawLogisticCurves(*plot, fits, choice);
-    if (!plot->Buffer.isNull()) {
-        QPainter painter(&plot->Buffer);
-        RenderPicture(plot->Vectors, painter, RenderTarget::Bitmap);
-    }
+    plot->RenderBuffer();
     drawn.Plot = std::move(plot);
     drawn.Fits = std::move(fits);
     return drawn;

@@ -2,13 +2,12 @@
 
 #include "data/ModelColours.h"
 #include "plot/Colours.h"
-#include "plot/PictureRenderer.h"
 #include "plot/PlotClass.h"
+#include "numerics/StopFlag.h"
 #include "plots/qq/BackToBackHistogram.h"
 #include "plots/qq/QuantilePlots.h"
 #include "plots/univariate/LevelsTogether.h"
 
-#include <QPainter>
 
 #include <random>
 
@@ -27,7 +26,7 @@ DataModel TwoSamplePart(const DataModel& model, const Choice& samples)
 
 namespace {
 
-bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+using Numerics::Stopped;
 
 void DrawTab(PlotClass& plot, const DataModel& data, const Drawing& drawing, Drawn& drawn)
 {
@@ -66,10 +65,7 @@ Drawn DrawTwoSample(const DataModel& data, const Drawing& drawing, const std::at
     DrawTab(*plot, data, drawing, drawn);
     plot->DataSet = nullptr;
     if (Stopped(stop)) return drawn;
-    if (!plot->Buffer.isNull()) {
-        QPainter painter(&plot->Buffer);
-        RenderPicture(plot->Vectors, painter, RenderTarget::Bitmap);
-    }
+    plot->RenderBuffer();
     drawn.Plot = std::move(plot);
     return drawn;
 }

@@ -13,6 +13,7 @@
 #include "plot/EmptyRange.h"
 #include "plot/Legends.h"
 #include "plot/PlotClass.h"
+#include "numerics/StopFlag.h"
 #include "plot/Refusal.h"
 #include "plots/scatter/Bootstrap.h"
 #include "plots/scatter/CurveTrace.h"
@@ -45,7 +46,7 @@ bool BinnedCurve(FitCurve curve)
     return curve == FitCurve::Mean || curve == FitCurve::Median || curve == FitCurve::Density;
 }
 
-bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+using Numerics::Stopped;
 
 // Uniform numbers from a seed the window drew, so that a drawing's resamples are the same on
 // whichever thread it runs and touch no source another thread draws from.

@@ -2,11 +2,10 @@
 
 #include "data/ModelColours.h"
 #include "plot/Colours.h"
-#include "plot/PictureRenderer.h"
 #include "plot/PlotClass.h"
+#include "numerics/StopFlag.h"
 #include "plots/scatter/ScatterTabs.h"
 
-#include <QPainter>
 
 namespace ScatterCurves {
 
@@ -30,9 +29,8 @@ Extraction::Pairs ChosenPairs(const DataModel& data, const ScatterChoice& choice
 
 ScatterDrawn DrawScatter(const DataModel& data, const ScatterChoice& choice, const std::atomic<bool>* stop)
 {
-    auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     ScatterDrawn drawn;
-    if (stopped()) return drawn;
+    if (Numerics::Stopped(stop)) return drawn;
 
     const Graphs::HueScope hue(choice.Hue);
     const ModelColours colours(data);
@@ -42,12 +40,9 @@ ScatterDrawn DrawScatter(const DataModel& data, const ScatterChoice& choice, con
     if (choice.Tab == ScatterTab::Scatter) DrawScatterTab(*plot, data, choice, drawn, stop);
     else DrawDensityTab(*plot, data, choice, drawn);
     plot->DataSet = nullptr;
-    if (stopped()) return drawn;
+    if (Numerics::Stopped(stop)) return drawn;
 
-    if (!plot->Buffer.isNull()) {
-        QPainter painter(&plot->Buffer);
-        RenderPicture(plot->Vectors, painter, RenderTarget::Bitmap);
-    }
+    plot->RenderBuffer();
     drawn.Plot = std::move(plot);
     return drawn;
 }

@@ -2,14 +2,13 @@
 
 #include "data/ModelColours.h"
 #include "plot/Colours.h"
-#include "plot/PictureRenderer.h"
 #include "plot/PlotClass.h"
+#include "numerics/StopFlag.h"
 #include "plot/Refusal.h"
 #include "plots/star/ChiSquarePlot.h"
 #include "plots/star/CurvePlots.h"
 #include "plots/star/RadialPlot.h"
 
-#include <QPainter>
 
 #include <algorithm>
 
@@ -41,7 +40,7 @@ DataModel StarPart(const DataModel& model, const StarChoice& choice)
 
 namespace {
 
-bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+using Numerics::Stopped;
 
 // Draws the page in front on plot; false when nothing was drawn (a curve the popup lacks).
 bool DrawPage(PlotClass& plot, const DataModel& data, const StarChoice& choice, StarDrawn& drawn)
@@ -100,10 +99,7 @@ StarDrawn DrawStar(const DataModel& data, const StarChoice& choice, const std::a
     if (Stopped(stop)) return drawn;
 
     const bool fast = choice.Page == StarPage::Matrix && choice.Matrix.Faster && !drawn.Picture.isNull();
-    if (!fast && !plot->Buffer.isNull()) {
-        QPainter painter(&plot->Buffer);
-        RenderPicture(plot->Vectors, painter, RenderTarget::Bitmap);
-    }
+    if (!fast) plot->RenderBuffer();
     drawn.Plot = std::move(plot);
     return drawn;
 }

@@ -2,12 +2,11 @@
 
 #include "data/ModelColours.h"
 #include "plot/Colours.h"
-#include "plot/PictureRenderer.h"
 #include "plot/PlotClass.h"
+#include "numerics/StopFlag.h"
 #include "plots/threed/ResponseSurface.h"
 #include "plots/threed/ScatterCube.h"
 
-#include <QPainter>
 
 #include <vector>
 
@@ -38,7 +37,7 @@ DataModel Plot3DPart(const DataModel& model, const Plot3DChoice& choice)
 
 namespace {
 
-bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+using Numerics::Stopped;
 
 // How many points are drawn between two looks at the stop flag.
 constexpr std::size_t kPointsBetweenLooks = 1 << 16;
@@ -128,10 +127,7 @@ Plot3DDrawn DrawPlot3D(const DataModel& data, const Plot3DChoice& choice, const 
     plot->DataSet = nullptr;
     if (Stopped(stop)) return drawn;
 
-    if (!plot->Buffer.isNull()) {
-        QPainter painter(&plot->Buffer);
-        RenderPicture(plot->Vectors, painter, RenderTarget::Bitmap);
-    }
+    plot->RenderBuffer();
     drawn.Plot = std::move(plot);
     return drawn;
 }

@@ -2,11 +2,10 @@
 
 #include "model/DataModel.h"
 #include "plot/Colours.h"
-#include "plot/PictureRenderer.h"
 #include "plot/PlotClass.h"
+#include "numerics/StopFlag.h"
 #include "plots/univariate/LevelsTogether.h"
 
-#include <QPainter>
 
 namespace TimeSeries {
 
@@ -24,7 +23,7 @@ SnapshotWork::Variables TimeVariables(const DataModel& model, const TimeChoice& 
 
 namespace {
 
-bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+using Numerics::Stopped;
 
 void DrawTab(PlotClass& plot, const Series& series, const TimeChoice& choice, TimeDrawn& drawn)
 {
@@ -62,10 +61,7 @@ TimeDrawn DrawTime(const DataModel& data, const TimeChoice& choice, const std::a
     }
     if (Stopped(stop)) return drawn;
 
-    if (!plot->Buffer.isNull()) {
-        QPainter painter(&plot->Buffer);
-        RenderPicture(plot->Vectors, painter, RenderTarget::Bitmap, [stop](double) { return !Stopped(stop); });
-    }
+    plot->RenderBuffer([stop](double) { return !Stopped(stop); });
     if (Stopped(stop)) return drawn;
     drawn.Plot = std::move(plot);
     return drawn;

@@ -4,11 +4,10 @@
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "plot/Colours.h"
-#include "plot/PictureRenderer.h"
 #include "plot/PlotClass.h"
+#include "numerics/StopFlag.h"
 #include "plots/univariate/LevelsTogether.h"
 
-#include <QPainter>
 
 #include <algorithm>
 
@@ -28,7 +27,7 @@ DataModel PolygonPart(const DataModel& model, const PolygonChoice& choice)
 
 namespace {
 
-bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+using Numerics::Stopped;
 
 void Extract(const DataModel& data, const PolygonChoice& choice, PolygonDrawn& drawn)
 {
@@ -100,10 +99,7 @@ PolygonDrawn DrawPolygon(const DataModel& data, const PolygonChoice& choice, con
     plot->DataSet = nullptr;
     if (Stopped(stop)) return drawn;
 
-    if (!plot->Buffer.isNull()) {
-        QPainter painter(&plot->Buffer);
-        RenderPicture(plot->Vectors, painter, RenderTarget::Bitmap);
-    }
+    plot->RenderBuffer();
     drawn.Plot = std::move(plot);
     if (choice.Tab == PolygonTab::Dot) drawn.Observations = data.Observation();
     return drawn;
