@@ -270,7 +270,7 @@ std::optional<DataDocument::ColourKey> DataDocument::ColourObservations()
         model_.f_Shading = false;
         const int c = model_.CategoricalOfColumn(model_.ColourVariable());
         for (int j = 1; j <= observations; ++j)
-            model_.f_Observation[At(j)].Level = c > 0 ? static_cast<double>(model_.f_Code[At(c)][At(j)]) : 0.0;
+            model_.f_Observation[At(j)].Level = c > 0 ? static_cast<double>(model_.Code()[At(c)][At(j)]) : 0.0;
         Numerics::GroupCounts(model_, c, 0, key.Counts);
         model_.Names(c, key.Labels);
     }

@@ -23,7 +23,7 @@ void DataDocument::ApplyLevelOrder(int v, const std::vector<int>& newLevel, cons
 {
     if (v < 1 || v > UBound(model_.Code()) || v > UBound(model_.Group())) return;
     const int levels = UBound(newLevel);
-    auto& codes = model_.f_Code[At(v)];
+    std::vector<int>& codes = model_.f_Code[At(v)].Writable();
     for (int i = 1; i <= model_.Observations() && i <= UBound(codes); ++i) {
         int& code = codes[At(i)];
         if (code >= 1 && code <= levels) code = newLevel[At(code)];

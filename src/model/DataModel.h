@@ -8,6 +8,7 @@
 // sheet column c - 1. Nothing here needs a widget or a running application, so the
 // computations that read a model are tested on a plain one.
 #include "model/CategoricalColumn.h"
+#include "model/CodeColumn.h"
 #include "model/NumberColumn.h"
 #include "model/ObservationList.h"
 #include "model/QtText.h"
@@ -35,7 +36,7 @@ public:
     const std::vector<std::vector<bool>>& Present() const { return f_Present; }
     const std::vector<QStringVector>& Group() const { return f_Group; }
     const std::vector<int>& Groups() const { return f_Groups; }
-    const std::vector<std::vector<int>>& Code() const { return f_Code; }
+    const std::vector<CodeColumn>& Code() const { return f_Code; }
     const std::vector<int>& ColumnID() const { return f_ColumnID; }
     const std::vector<int>& Values() const { return f_Values; }
     int OriginalVariables() const { return f_OriginalVariables; }
@@ -119,8 +120,8 @@ public:
     // A copy holding only what a computation on another thread reads: the arrays of the
     // numeric variables `numerics` (values and presence flags) and of the categorical
     // variables `categoricals` (texts, levels and level codes), by their indices in their
-    // kind's list (0 and indices out of range are ignored). The values and texts are shared
-    // with this model copy-on-write, the flags and codes copied, so the part costs little and
+    // kind's list (0 and indices out of range are ignored). The values, texts and level codes
+    // are shared with this model copy-on-write, the flags copied, so the part costs little and
     // keeps its content whatever is later done to this model or its sheet. Every other
     // variable's arrays are empty, but every list of names, column ids, kinds, level counts
     // and ranges is whole, so every index means what it means here. The slice flags and the
@@ -181,7 +182,7 @@ private:
     std::vector<std::vector<bool>> f_Present{{}};
     std::vector<QStringVector> f_Group{QStringVector()};
     std::vector<int> f_Groups{0};
-    std::vector<std::vector<int>> f_Code{{}};
+    std::vector<CodeColumn> f_Code{CodeColumn()};
     std::vector<int> f_ColumnID{0};
     std::vector<int> f_Values{0};
     int f_OriginalVariables = 0;

@@ -44,7 +44,7 @@ void DesignData::Take(const DataModel& data, int id, bool categorical)
         if (holding_ == Holding::Borrowed) {
             codes_[At(id)] = &data.Code()[At(id)];
         } else {
-            ownCodes_.push_back(data.Code()[At(id)]);
+            ownCodes_.push_back(data.Code()[At(id)]); // shared, not copied
             codes_[At(id)] = &ownCodes_.back();
         }
         return;
@@ -65,7 +65,7 @@ void DesignData::Take(const DataModel& data, int id, bool categorical)
 int DesignData::LevelCode(int id, int j) const
 {
     if (id < 1 || id > UBound(codes_) || !codes_[At(id)]) return 0;
-    const std::vector<int>& codes = *codes_[At(id)];
+    const CodeColumn& codes = *codes_[At(id)];
     return j >= 0 && At(j) < codes.size() ? codes[At(j)] : 0;
 }
 

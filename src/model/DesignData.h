@@ -6,9 +6,9 @@
 //
 // Borrowed, it reads the data's own arrays in place: the data must outlive it unchanged. As
 // a snapshot it keeps its own: the numbers shared with the data until either side writes
-// (NumberColumn), the flags and level codes copied, only for the variables named (at a
-// million observations each copy is 4 MB and some milliseconds). A snapshot taken on the
-// window's thread can then be read on another while the data are edited.
+// (NumberColumn, CodeColumn), the flags copied, only for the variables named. A snapshot
+// taken on the window's thread can then be read on another while the data are edited.
+#include "model/CodeColumn.h"
 #include "model/NumberColumn.h"
 
 #include <cstddef>
@@ -53,7 +53,7 @@ private:
     int observations_ = 0;
     const std::vector<bool>* sliced_ = nullptr;
     // By variable index (0 and the variables not named: empty).
-    std::vector<const std::vector<int>*> codes_;
+    std::vector<const CodeColumn*> codes_;
     std::vector<const std::vector<bool>*> present_;
     std::vector<const double*> numbers_;
     std::vector<std::size_t> numberCount_;
@@ -61,7 +61,7 @@ private:
     // A snapshot's own arrays (reserved for every variable first: the pointers above are
     // into them).
     std::vector<bool> ownSliced_;
-    std::vector<std::vector<int>> ownCodes_;
+    std::vector<CodeColumn> ownCodes_;
     std::vector<std::vector<bool>> ownPresent_;
     std::vector<NumberColumn> ownNumbers_;
 };

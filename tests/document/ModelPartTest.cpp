@@ -70,6 +70,7 @@ TEST(ModelPart, EqualsTheModelOnTheNamedVariablesAndIsEmptyElsewhere)
 
     EXPECT_TRUE(Seen(part, x, g) == Seen(m, x, g));
     EXPECT_TRUE(part.Observation().SharesWith(m.Observation())) << "the observations are shared, not copied";
+    EXPECT_EQ(part.Code()[g].data(), m.Code()[g].data()) << "the level codes are shared, not copied";
     EXPECT_EQ(part.Observations(), m.Observations());
     EXPECT_EQ(part.ContinuousVariable(), m.ContinuousVariable());
     EXPECT_EQ(part.CategoricalVariable(), m.CategoricalVariable());
@@ -96,6 +97,9 @@ TEST(ModelPart, KeepsItsContentThroughTheDocumentsEdits)
     const DataModel part = m.Part({x}, {g}, true);
     const Seen taken(part, x, g);
 
+    const std::vector<QString>& labels = m.Group()[g].Name;
+    data.Doc.ApplyLevelOrder(g, {0, 2, 1, 3}, {QString(), labels[2], labels[1], labels[3]});
+    ASSERT_FALSE(m.Code()[g] == taken.Codes) << "the level order reached the document's codes";
     CellEdit::Type(data.Doc, data.View, 0, 1, QStringLiteral("7.25"));
     CellEdit::Type(data.Doc, data.View, 1, 0, QStringLiteral("s"));
     data.Doc.ChangeColour(3);

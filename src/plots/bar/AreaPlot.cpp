@@ -140,7 +140,7 @@ CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, co
     }
     const std::vector<int>& plotted = data.Code()[At(chosen.VID)];
     const std::vector<int>& split = data.Code()[At(chosen.GID)];
-    const std::vector<int>* colour =
+    const CodeColumn* colour =
         categorical && colouring.Index >= 1 && colouring.Index <= UBound(data.Code()) ? &data.Code()[At(colouring.Index)]
                                                                                     : nullptr;
     const int observations = std::min({data.Observations(), UBound(plotted), UBound(split), UBound(data.Observation())});
