@@ -1,8 +1,9 @@
 #pragma once
 // What a redraw of the categorical plots window reads from its controls, set afresh before
 // every drawing: the plotted variable and the split variable (categorical indices from 1,
-// 0 for none), the plotted variable's level names and count, and the choices of the tab;
-// all of it as one value (BarChoice), which the drawing reads on whatever thread runs it.
+// 0 for none) and the choices of the tab, as one value (BarChoice), which the drawing reads
+// on whatever thread runs it; the plotted variable's level names and count the drawing
+// reads from its data.
 #include "plot/Colour.h"
 
 #include <QSize>
@@ -16,8 +17,8 @@ struct Chosen {
     int VID = 0;                       // plotted variable; 0 when its name is no longer one
     int KID = 0;                       // value variable of the split table: always 0 (counts)
     int GID = 0;                       // split variable; 0 for "None" or a name not found
-    std::vector<QString> G{QString()}; // level names of VID from 1, in level order
-    int Groups = 0;                    // number of levels of VID
+    std::vector<QString> G{QString()}; // level names of VID from 1, in level order (the drawing's)
+    int Groups = 0;                    // number of levels of VID (the drawing's)
     QString Name;                      // the plotted variable's name, drawn as its title
     int Column = 0;                    // its column (from 1), 0 when no variable has the name
     bool Split = false;                // the "Split:" popup is not at its "None"

@@ -1,5 +1,6 @@
 #include "plots/bar/BarStep.h"
 
+#include "numerics/Arrays.h"
 #include "numerics/StopFlag.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
@@ -56,15 +57,20 @@ BarDrawn DrawBar(const DataModel& data, const BarChoice& choice, const std::atom
     using Numerics::Stopped;
     BarDrawn drawn;
     if (Stopped(stop)) return drawn;
+    // The level names are read here, where a variable of many levels costs the window nothing.
+    Chosen fields = choice.Fields;
+    data.Names(fields.VID, fields.G);
+    fields.Groups = UBound(fields.G);
     const Graphs::HueScope hue(choice.Hue);
     auto plot = CarriedPlot(choice);
-    if (choice.Tab == BarTab::Area) DrawAreaPlot(*plot, data, choice.Fields, choice.Shape);
-    else drawn.Stack = DrawBarChart(*plot, data, choice.Fields, choice.Options);
+    if (choice.Tab == BarTab::Area) DrawAreaPlot(*plot, data, fields, choice.Shape);
+    else drawn.Stack = DrawBarChart(*plot, data, fields, choice.Options);
     if (Stopped(stop)) return drawn;
 
     plot->RenderBuffer([stop](double) { return !Stopped(stop); });
     if (Stopped(stop)) return drawn;
     drawn.Plot = std::move(plot);
+    drawn.Fields = std::move(fields);
     return drawn;
 }
 

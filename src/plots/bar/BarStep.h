@@ -19,6 +19,7 @@ namespace BarPlots {
 struct BarDrawn {
     std::unique_ptr<PlotClass> Plot;           // drawn and rendered; null when the step was stopped
     StackBoxState Stack = StackBoxState::Keep; // what the bar chart leaves to the "Stack" box
+    Chosen Fields;                             // the choice's, with the levels drawn
 
     BarDrawn();
     BarDrawn(BarDrawn&&) noexcept;

@@ -1,7 +1,6 @@
 #include "plots/bar/BarWindow.h"
 
 #include "data/DataSource.h"
-#include "numerics/Arrays.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/Colours.h"
@@ -18,8 +17,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
-
-using Arrays::At;
 
 namespace {
 
@@ -85,30 +82,28 @@ void BarWindow::FillPopups()
     DataSet->AddNonIndexMenu(GroupMenu);
 }
 
-void BarWindow::ReadFields()
+BarPlots::Chosen BarWindow::ReadFields() const
 {
     const DataModel& data = DataSet->Model();
-    chosen_ = BarPlots::Chosen();
-    chosen_.Name = PopupText(VariableMenu);
-    chosen_.VID = ChosenCategorical(data, VariableMenu);
+    BarPlots::Chosen chosen;
+    chosen.Name = PopupText(VariableMenu);
+    chosen.VID = ChosenCategorical(data, VariableMenu);
     // A variable no longer categorical still has its column, which the chart draws as
     // cells without levels: found by its heading, spelled exactly so first.
-    chosen_.Column = chosen_.VID >= 1 ? data.ColumnOfCategorical(chosen_.VID) : data.VariableID(chosen_.Name);
-    chosen_.KID = 0;
+    chosen.Column = chosen.VID >= 1 ? data.ColumnOfCategorical(chosen.VID) : data.VariableID(chosen.Name);
+    chosen.KID = 0;
     // The "None" item is the popup's first, whatever the variables are called.
-    chosen_.Split = GroupMenu->currentIndex() >= 1;
-    chosen_.SplitName = PopupText(GroupMenu);
-    chosen_.GID = chosen_.Split ? ChosenCategorical(data, GroupMenu) : 0;
-    data.Names(chosen_.VID, chosen_.G);
-    chosen_.Groups = chosen_.VID >= 1 ? data.Groups()[At(chosen_.VID)] : 0;
+    chosen.Split = GroupMenu->currentIndex() >= 1;
+    chosen.SplitName = PopupText(GroupMenu);
+    chosen.GID = chosen.Split ? ChosenCategorical(data, GroupMenu) : 0;
+    return chosen;
 }
 
-BarPlots::BarChoice BarWindow::Choice()
+BarPlots::BarChoice BarWindow::Choice() const
 {
-    ReadFields();
     BarPlots::BarChoice choice;
     choice.Tab = ShownPage(PlotPanel, BarTab::Bar);
-    choice.Fields = chosen_;
+    choice.Fields = ReadFields();
     choice.Options = {PlotHorizontal, ProportionBox->isChecked(), StackBox->isChecked()};
     choice.Shape = ItemOf(AreaMenu, BarPlots::AreaShape::None);
     // Both tabs' canvases have the place and size of the bar chart's, for which the plot is made.
@@ -135,8 +130,9 @@ void BarWindow::DrawPlot()
     DataModel part = BarPlots::BarPart(model, choice);
     const std::uint64_t revision = DataSet->Revision();
     const BarTab tab = choice.Tab;
+    const QString what = QStringLiteral("Drawing the categorical plot of %1...").arg(choice.Fields.Name);
     drawing_->Start<BarPlots::BarDrawn>(
-        QStringLiteral("Drawing the categorical plot of %1...").arg(chosen_.Name),
+        what,
         [part = std::move(part), choice = std::move(choice)](BesideWork::Run& run) {
             return BarPlots::DrawBar(part, choice, run.StopFlag());
         },
@@ -151,6 +147,7 @@ void BarWindow::DrawPlot()
 void BarWindow::ShowDrawn(BarPlots::BarDrawn& drawn, BarTab tab)
 {
     if (!drawn.Plot) return;
+    chosen_ = std::move(drawn.Fields);
     // The drawing moves into the bar chart's plot, which stays the same object.
     drawn.Plot->DataSet = DataSet;
     drawn.Plot->TargetCanvas = BarChart;

@@ -30,7 +30,7 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
-    // The fields of the last redraw: what it read from the popups.
+    // The fields of the last drawing shown: what it read from the popups, and the levels.
     const BarPlots::Chosen& Fields() const { return chosen_; }
 
     // The single redraw: reads the popups into the fields and draws the chart of the tab
@@ -70,10 +70,10 @@ private:
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
-    // Reads VID, KID, GID, G and Groups (and the names) from the popups.
-    void ReadFields();
+    // VID, KID, GID (and the names) as the popups have them.
+    BarPlots::Chosen ReadFields() const;
     // Everything a drawing reads besides the data, the fields read afresh.
-    BarPlots::BarChoice Choice();
+    BarPlots::BarChoice Choice() const;
     // Puts a drawing handed back on the tab's canvas, and the Stack box as it asks.
     void ShowDrawn(BarPlots::BarDrawn& drawn, BarPlots::BarTab tab);
     // Shows the controls of the tab selected; the Stack box only while the bar chart asks.
