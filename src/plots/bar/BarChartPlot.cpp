@@ -5,7 +5,6 @@
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "plot/AxisNames.h"
-#include "plot/Canvas.h"
 #include "plot/Colours.h"
 #include "plot/Legends.h"
 #include "plot/PlotClass.h"
@@ -241,23 +240,17 @@ std::optional<std::vector<int>> ShadedBars(PlotClass& plot, const DataModel& dat
 
 } // namespace
 
-StackBoxState DrawBarChart(PlotClass& plot, Canvas& canvas, const DataModel& data, const Chosen& chosen,
-                           const BarOptions& options)
+StackBoxState DrawBarChart(PlotClass& plot, const DataModel& data, const Chosen& chosen, const BarOptions& options)
 {
-    plot.Bottom = canvas.height() - 45;
     plot.Frame = false;
     const int column = ColumnHolding(data, chosen);
-    if (column < 1 || column > UBound(data.Values()) || data.Values()[At(column)] == 0) {
-        plot.Display();
-        return StackBoxState::Keep;
-    }
+    if (column < 1 || column > UBound(data.Values()) || data.Values()[At(column)] == 0) return StackBoxState::Keep;
     if (options.Horizontal) LevelAxisLeft(plot, chosen);
     const Colouring::Choice colouring = Colouring::ColouringOf(data);
     const bool categorical = colouring.Mode == Colouring::Mode::Categorical;
     const std::optional<std::vector<int>> drawn = categorical ? ColouredBars(plot, data, chosen, options, colouring.Index)
                                                               : ShadedBars(plot, data, chosen, options, colouring);
     if (drawn && !options.Horizontal) LevelAxisBelow(plot, chosen, *drawn);
-    plot.DisplayOnCanvas(&canvas);
     return categorical ? StackBoxState::Show : StackBoxState::Hide;
 }
 

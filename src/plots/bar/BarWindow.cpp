@@ -1,30 +1,29 @@
 #include "plots/bar/BarWindow.h"
 
 #include "data/DataSource.h"
-#include "numerics/Arrays.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
+#include "plot/Colours.h"
 #include "plot/PlotClass.h"
-#include "plots/bar/AreaPlot.h"
-#include "plots/bar/BarChartPlot.h"
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/common/GraphMenus.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
+#include "windowkit/SnapshotWork.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
 
-using Arrays::At;
-
 namespace {
 
-// The tabs, in the panel's order, and the names their choice is kept by.
-enum Page { BarPage, AreaPage };
-constexpr WindowChoices::Named<Page> kBarPageNames[] = {{BarPage, "bar"}, {AreaPage, "area"}};
+using BarPlots::BarTab;
+
+// The names the tab and shape choices are kept by.
+constexpr WindowChoices::Named<BarTab> kBarPageNames[] = {{BarTab::Bar, "bar"}, {BarTab::Area, "area"}};
 constexpr WindowChoices::Named<BarPlots::AreaShape> kAreaShapeNames[] = {{BarPlots::AreaShape::Bar, "bar"},
                                                                          {BarPlots::AreaShape::Square, "square"}};
 
@@ -65,6 +64,7 @@ BarWindow::BarWindow(DataSource& data)
 
     Plot = BarChart->Plot();
     Plot->DataSet = DataSet;
+    drawing_ = new BesideWork(this);
     new ContextualColourMenu(this, {BarChart, AreaCanvas});
     LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &BarWindow::PlotPanel_Change);
     for (QComboBox* menu : {VariableMenu, GroupMenu, AreaMenu})
@@ -82,45 +82,88 @@ void BarWindow::FillPopups()
     DataSet->AddNonIndexMenu(GroupMenu);
 }
 
-void BarWindow::ReadFields()
+BarPlots::Chosen BarWindow::ReadFields() const
 {
     const DataModel& data = DataSet->Model();
-    chosen_ = BarPlots::Chosen();
-    chosen_.Name = PopupText(VariableMenu);
-    chosen_.VID = ChosenCategorical(data, VariableMenu);
+    BarPlots::Chosen chosen;
+    chosen.Name = PopupText(VariableMenu);
+    chosen.VID = ChosenCategorical(data, VariableMenu);
     // A variable no longer categorical still has its column, which the chart draws as
     // cells without levels: found by its heading, spelled exactly so first.
-    chosen_.Column = chosen_.VID >= 1 ? data.ColumnOfCategorical(chosen_.VID) : data.VariableID(chosen_.Name);
-    chosen_.KID = 0;
+    chosen.Column = chosen.VID >= 1 ? data.ColumnOfCategorical(chosen.VID) : data.VariableID(chosen.Name);
+    chosen.KID = 0;
     // The "None" item is the popup's first, whatever the variables are called.
-    chosen_.Split = GroupMenu->currentIndex() >= 1;
-    chosen_.SplitName = PopupText(GroupMenu);
-    chosen_.GID = chosen_.Split ? ChosenCategorical(data, GroupMenu) : 0;
-    data.Names(chosen_.VID, chosen_.G);
-    chosen_.Groups = chosen_.VID >= 1 ? data.Groups()[At(chosen_.VID)] : 0;
+    chosen.Split = GroupMenu->currentIndex() >= 1;
+    chosen.SplitName = PopupText(GroupMenu);
+    chosen.GID = chosen.Split ? ChosenCategorical(data, GroupMenu) : 0;
+    return chosen;
+}
+
+BarPlots::BarChoice BarWindow::Choice() const
+{
+    BarPlots::BarChoice choice;
+    choice.Tab = ShownPage(PlotPanel, BarTab::Bar);
+    choice.Fields = ReadFields();
+    choice.Options = {PlotHorizontal, ProportionBox->isChecked(), StackBox->isChecked()};
+    choice.Shape = ItemOf(AreaMenu, BarPlots::AreaShape::None);
+    // Both tabs' canvases have the place and size of the bar chart's, for which the plot is made.
+    choice.Size = BarChart->size();
+    choice.PixelRatio = BarChart->devicePixelRatioF();
+    choice.Hue = Graphs::HueOffset;
+    choice.Carried = BarPlots::CarriedFrom(*Plot);
+    return choice;
 }
 
 void BarWindow::DrawPlot()
 {
     if (!AllowPlot || !DataSet) return;
-    Plot->Clear();
+    BarPlots::BarChoice choice = Choice();
     // A canvas of no size leaves the plot without a picture: nothing is drawn.
-    if (Plot->Buffer.isNull()) return;
-    ReadFields();
-    if (PlotPanel->currentIndex() == AreaPage) {
-        const auto shape = ItemOf(AreaMenu, BarPlots::AreaShape::None);
-        BarPlots::DrawAreaPlot(*Plot, *AreaCanvas, DataSet->Model(), chosen_, shape);
+    if (choice.Size.isEmpty()) {
+        drawing_->Cancel();
+        Plot->Clear();
         return;
     }
-    const BarPlots::BarOptions options{PlotHorizontal, ProportionBox->isChecked(), StackBox->isChecked()};
-    const BarPlots::StackBoxState stack = BarPlots::DrawBarChart(*Plot, *BarChart, DataSet->Model(), chosen_, options);
-    if (stack != BarPlots::StackBoxState::Keep) stackWanted_ = stack == BarPlots::StackBoxState::Show;
+    // The step reads a part of the model (the plotted variable, the split, the colouring) and
+    // the choices as they are now, so nothing done meanwhile reaches what it reads.
+    const DataModel& model = DataSet->Model();
+    DataModel part = BarPlots::BarPart(model, choice);
+    const std::uint64_t revision = DataSet->Revision();
+    const BarTab tab = choice.Tab;
+    const QString what = QStringLiteral("Drawing the categorical plot of %1...").arg(choice.Fields.Name);
+    drawing_->Start<BarPlots::BarDrawn>(
+        what,
+        [part = std::move(part), choice = std::move(choice)](BesideWork::Run& run) {
+            return BarPlots::DrawBar(part, choice, run.StopFlag());
+        },
+        [this, revision, tab](BarPlots::BarDrawn& drawn) {
+            // Drawn from data that have changed since: drawn again from those of now.
+            if (DataSet->Revision() != revision) DrawPlot();
+            else ShowDrawn(drawn, tab);
+        },
+        model.Observations() >= SnapshotWork::BesideRows);
+}
+
+void BarWindow::ShowDrawn(BarPlots::BarDrawn& drawn, BarTab tab)
+{
+    if (!drawn.Plot) return;
+    chosen_ = std::move(drawn.Fields);
+    // The drawing moves into the bar chart's plot, which stays the same object.
+    drawn.Plot->DataSet = DataSet;
+    drawn.Plot->TargetCanvas = BarChart;
+    *Plot = std::move(*drawn.Plot);
+    if (tab == BarTab::Area) {
+        AreaCanvas->ShowPicture(Plot->Buffer);
+        return;
+    }
+    BarChart->ShowPicture(Plot->Buffer);
+    if (drawn.Stack != BarPlots::StackBoxState::Keep) stackWanted_ = drawn.Stack == BarPlots::StackBoxState::Show;
     ShowPageControls();
 }
 
 void BarWindow::ShowPageControls()
 {
-    const bool bar = PlotPanel->currentIndex() == BarPage;
+    const bool bar = ShownPage(PlotPanel, BarTab::Bar) == BarTab::Bar;
     for (QWidget* control : std::initializer_list<QWidget*>{BarChart, ProportionBox}) control->setVisible(bar);
     StackBox->setVisible(bar && stackWanted_);
     for (QWidget* control : std::initializer_list<QWidget*>{AreaCanvas, AreaMenu, StaticText2, GroupMenu, StaticText5})
@@ -135,7 +178,7 @@ void BarWindow::PlotPanel_Change()
 
 void BarWindow::_EditSwapAxes_Action()
 {
-    if (PlotPanel->currentIndex() == BarPage) PlotHorizontal = !PlotHorizontal;
+    if (ShownPage(PlotPanel, BarTab::Bar) == BarTab::Bar) PlotHorizontal = !PlotHorizontal;
     DrawPlot();
 }
 

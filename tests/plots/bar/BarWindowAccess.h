@@ -7,6 +7,7 @@ struct BarWindow::Access {
     Canvas*& AreaCanvas() { return w.AreaCanvas; }
     QComboBox*& AreaMenu() { return w.AreaMenu; }
     PlotCanvas*& BarChart() { return w.BarChart; }
+    BesideWork*& Drawing() { return w.drawing_; }
     QComboBox*& GroupMenu() { return w.GroupMenu; }
     bool& PlotHorizontal() { return w.PlotHorizontal; }
     QTabWidget*& PlotPanel() { return w.PlotPanel; }
