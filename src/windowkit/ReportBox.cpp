@@ -1,6 +1,7 @@
 #include "windowkit/ReportBox.h"
 
 #include "windowkit/ReportColumns.h"
+#include "windowkit/ReportMeasure.h"
 #include "windowkit/ReportTable.h"
 
 #include "plot/ReportCopy.h"
@@ -24,18 +25,6 @@
 #include <functional>
 
 namespace {
-
-// How the list measures a cell's text while it sizes its columns: in the list's font or its
-// bold one, with the room the view keeps beside a text and a check box.
-struct TextMeasure {
-    TextMeasure(const QAbstractItemView& view, const QFont& plain, const QFont& bold) : Beside(view), Plain(plain), Bold(bold) {}
-    int operator()(const QString& text, bool isBold, bool checkable) const
-    {
-        return Beside.Needed(isBold ? Bold : Plain, text, checkable);
-    }
-    const CellRoom::Beside Beside;
-    const QFontMetricsF Plain, Bold;
-};
 
 // A report's number as printed: "-1.25", "+3.000", "1e-05", "67.0%", "< 0.0001".
 bool IsNumberText(QStringView text)
@@ -165,11 +154,12 @@ void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progres
         }
     }
     grid_ = table.Grid;
-    const TextMeasure measure(*this, font(), boldFont_);
-    const CellRoom::NumberRoom numberRoom(measure.Beside, measure.Plain);
-    content_ = ReportColumns::ContentWidths(
-        table, columnCount(), std::cref(measure), progress,
-        [&](const CellRoom::NumberShape& shape) { return numberRoom.Needed(shape); }, &deferred_);
+    // Columns measured where the table was made, in this list's fonts, are not measured again.
+    const ReportColumns::ListFonts fonts = Fonts();
+    const bool measured = table.Measured && table.Measured->Fonts == fonts && table.Measured->Columns == columnCount();
+    const ReportColumns::MeasuredColumns columns = measured ? *table.Measured : ReportColumns::Measure(table, fonts, progress);
+    content_ = columns.Content;
+    deferred_ = columns.Deferred;
     if (std::find(deferred_.begin(), deferred_.end(), true) != deferred_.end()) unmeasured_ = table;
     // The heading keeps every column at least this wide, text or not.
     for (int& width : content_) width = std::max(width, horizontalHeader()->minimumSectionSize());
@@ -206,6 +196,14 @@ const ReportGrid* ReportBox::GridAt(int row, int column) const
     return grid_ && grid_->Contains(row, column) && row < rowCount() && column < columnCount() ? &*grid_ : nullptr;
 }
 
+ReportColumns::ListFonts ReportBox::Fonts() const
+{
+    const CellRoom::Beside beside(*this);
+    QFont bold = font();
+    bold.setBold(true);
+    return {font(), bold, beside.Plain(), beside.Checkable(), columnCount()};
+}
+
 void ReportBox::DropGrid()
 {
     grid_.reset();
@@ -217,7 +215,7 @@ void ReportBox::DropGrid()
 void ReportBox::MeasureDeferred(int first, int last)
 {
     if (!unmeasured_) return;
-    const TextMeasure texts(*this, font(), boldFont_);
+    const ReportColumns::TextMeasure texts(Fonts());
     const ReportColumns::CellMeasure measure = std::cref(texts);
     ReportColumns::Estimates estimates(measure);
     bool wider = false;
@@ -338,7 +336,7 @@ void ReportBox::WriteColumn(int column, const std::vector<QString>& texts, Qt::A
 
 void ReportBox::Widen(int from, int to, int firstColumn, int lastColumn)
 {
-    const TextMeasure texts(*this, font(), boldFont_);
+    const ReportColumns::TextMeasure texts(Fonts());
     const ReportColumns::CellMeasure measure = std::cref(texts);
     ReportColumns::Estimates estimates(measure);
     std::vector<int> rows;
