@@ -47,12 +47,15 @@ public:
 };
 
 // The room each column of a table needs, as a list of those fonts finds it: the columns
-// outside a grid's sample deferred (ContentWidths), for the list to measure in view.
+// outside a grid's sample deferred (ContentWidths), for the list to measure in view. And
+// which columns hold numbers, to stand right: at least half of their written cells, their
+// headings then too.
 struct MeasuredColumns {
     ListFonts Fonts;
     int Columns = 0;
     std::vector<int> Content;
     std::vector<bool> Deferred;
+    std::vector<bool> Numeric;
 };
 
 // The table's column count in a list of those fonts: its own, or the list's it keeps.

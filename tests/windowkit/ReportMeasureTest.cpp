@@ -76,8 +76,10 @@ TEST(ReportMeasure, AListTakesTheWidthsMeasuredBesideWithoutMakingTheCellsAgain)
     EXPECT_EQ(Widths(shown), Widths(measuredHere));
     // The last row's number is whole in its column.
     EXPECT_GE(shown.columnWidth(1), std::ceil(QFontMetricsF(shown.font()).horizontalAdvance(QStringLiteral("-12345678.908"))));
-    // The label column's alignment reads its cells; the numbers are not formatted again.
-    EXPECT_LE(*made, kRows + 1000);
+    // Neither the widths nor the alignment read the grid again.
+    EXPECT_LT(*made, 1000);
+    EXPECT_TRUE(shown.CellRightAligned(kRows, 1));
+    EXPECT_FALSE(shown.CellRightAligned(kRows, 0));
     EXPECT_EQ(shown.CellText(kRows, 1), "-12345678.908");
 }
 
