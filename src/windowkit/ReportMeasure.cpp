@@ -34,7 +34,7 @@ bool IsNumberText(QStringView text)
         return false;
     }
     bool okay = false;
-    text.toDouble(&okay);
+    static_cast<void>(text.toDouble(&okay)); // only whether it reads as a number
     return okay;
 }
 
