@@ -96,11 +96,10 @@ void StatsWindow::Refresh()
 
 void StatsWindow::ShowTable(const ReportTable& table, const QString& what)
 {
-    // A table of a column per level of a By variable of many levels makes every column's
-    // texts to size it, seconds for hundreds of thousands of levels, unless its step
-    // measured it already.
+    // A table of a column per level of a By variable of many levels takes long to lay out
+    // (and seconds to size, for hundreds of thousands of levels, where its step did not).
     const int columns = table.ColumnCount.value_or(0);
-    LongWork work(this, what, columns >= kLongTableColumns && !table.Measured);
+    LongWork work(this, what, columns >= kLongTableColumns);
     work.Step(0, columns);
     StatsBox->Show(table, work.Reporter());
 }
