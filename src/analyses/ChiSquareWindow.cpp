@@ -16,6 +16,7 @@
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/ReportMeasure.h"
 #include "windowkit/ReportTable.h"
 #include "windowkit/SnapshotWork.h"
 
@@ -181,8 +182,11 @@ void ChiSquareWindow::ShowResults()
     const int response = Chosen(RowMenu), group = Chosen(ColumnMenu);
     switch (Shown(MethodPanel)) {
     case Page::ChiSquare:
-        Compute<ReportTable>([response, group](const DataModel& data) { return TwoWay::ChiSquareTable(data, response, group); },
-                             [this](ReportTable& table) { ShowChiSquare(table); });
+        Compute<ReportTable>(
+            [response, group, fonts = StatsBox->Fonts()](const DataModel& data) {
+                return ReportColumns::Measured(TwoWay::ChiSquareTable(data, response, group), fonts);
+            },
+            [this](ReportTable& table) { ShowChiSquare(table); });
         return;
     case Page::Proportion: {
         TwoWay::ProportionsChoice choice;

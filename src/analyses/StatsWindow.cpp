@@ -8,6 +8,7 @@
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/ReportMeasure.h"
 #include "windowkit/SnapshotWork.h"
 
 #include <QComboBox>
@@ -87,14 +88,16 @@ void StatsWindow::Refresh()
     const QString what = QStringLiteral("Computing the statistics of %1...").arg(VariableMenu->currentText());
     SnapshotWork::Start<ReportTable>(
         *working_, *DataSet, named.Numerics, named.Categoricals, what,
-        [choice](const DataModel& data, BesideWork::Run&) { return Stats::StatisticsTable(data, choice); },
+        [choice, fonts = StatsBox->Fonts()](const DataModel& data, BesideWork::Run&) {
+            return ReportColumns::Measured(Stats::StatisticsTable(data, choice), fonts);
+        },
         [this, what](ReportTable& table) { ShowTable(table, what); }, [this] { Refresh(); });
 }
 
 void StatsWindow::ShowTable(const ReportTable& table, const QString& what)
 {
-    // A table of a column per level of a By variable of many levels makes every column's
-    // texts to size it: seconds for hundreds of thousands of levels.
+    // A table of a column per level of a By variable of many levels takes long to lay out
+    // (and seconds to size, for hundreds of thousands of levels, where its step did not).
     const int columns = table.ColumnCount.value_or(0);
     LongWork work(this, what, columns >= kLongTableColumns);
     work.Step(0, columns);

@@ -11,6 +11,7 @@
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/ReportMeasure.h"
 #include "windowkit/SnapshotWork.h"
 
 #include <QComboBox>
@@ -141,6 +142,7 @@ void TwoWayAnovaWindow::TwoWayAnova()
     const int v = vid, r = rid, c = cid;
     const QString rowName = PopupText(RowsMenu), columnName = PopupText(ColumnsMenu);
     const bool rowsFixed = Fixed(RowTypeMenu), columnsFixed = Fixed(ColumnTypeMenu);
+    const ReportColumns::ListFonts fonts = ANOVABox->Fonts();
     SnapshotWork::Start<Analysed>(
         *working_, *DataSet, {v}, {r, c},
         QStringLiteral("Analysing %1 by %2 and %3...").arg(VariableMenu->currentText(), rowName, columnName),
@@ -156,6 +158,7 @@ void TwoWayAnovaWindow::TwoWayAnova()
             analysed.Table = TwoWayAnovaTable(anova, rowName, columnName, rowsFixed, columnsFixed,
                                               data.Group()[At(r)].Name, data.Group()[At(c)].Name);
             analysed.Table.ColumnCount = 6;
+            analysed.Table = ReportColumns::Measured(std::move(analysed.Table), fonts);
             if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed && anova.dfE() > 0)
                 analysed.ResidualStandardDeviation = std::sqrt(anova.SSE / anova.dfE());
             return analysed;

@@ -1,6 +1,7 @@
 #include "windowkit/ReportBox.h"
 
 #include "windowkit/ReportColumns.h"
+#include "windowkit/ReportMeasure.h"
 #include "windowkit/ReportTable.h"
 
 #include "plot/ReportCopy.h"
@@ -24,78 +25,6 @@
 #include <functional>
 
 namespace {
-
-// How the list measures a cell's text while it sizes its columns: in the list's font or its
-// bold one, with the room the view keeps beside a text and a check box.
-struct TextMeasure {
-    TextMeasure(const QAbstractItemView& view, const QFont& plain, const QFont& bold) : Beside(view), Plain(plain), Bold(bold) {}
-    int operator()(const QString& text, bool isBold, bool checkable) const
-    {
-        return Beside.Needed(isBold ? Bold : Plain, text, checkable);
-    }
-    const CellRoom::Beside Beside;
-    const QFontMetricsF Plain, Bold;
-};
-
-// A report's number as printed: "-1.25", "+3.000", "1e-05", "67.0%", "< 0.0001".
-bool IsNumberText(QStringView text)
-{
-    // A number as a report prints it is short; a longer text is a name, read no further.
-    constexpr qsizetype kLongestNumber = 64;
-    if (text.size() > kLongestNumber) return false;
-    text = text.trimmed();
-    while (!text.isEmpty() && QStringView(u"<>=\u2264\u2265").contains(text.front())) text = text.mid(1).trimmed();
-    if (text.endsWith(u'%')) text.chop(1);
-    // A number begins with a digit, a sign or a point, or reads "inf" or "nan": any other
-    // text (a label such as "ID1234") is passed over without the conversion.
-    if (text.isEmpty()) return false;
-    const QChar first = text.front();
-    if (first.isLetter()) {
-        bool named = false;
-        for (QStringView name : {QStringView(u"inf"), QStringView(u"infinity"), QStringView(u"nan")})
-            named = named || text.compare(name, Qt::CaseInsensitive) == 0;
-        if (!named) return false;
-    } else if (!first.isDigit() && !QStringView(u"+-.").contains(first)) {
-        return false;
-    }
-    bool okay = false;
-    text.toDouble(&okay);
-    return okay;
-}
-
-// A column is numeric when at least half of its written cells are numbers; its headings
-// are then right-aligned too, so that they stand over the digits. A grid's number columns
-// are counted as numbers below its heading rows without making their texts.
-std::vector<bool> NumericColumns(const ReportTable& table, int columnCount)
-{
-    std::vector<qsizetype> numbers(static_cast<std::size_t>(std::max(columnCount, 0))), written(numbers.size());
-    auto count = [&](std::size_t c, const QString& text) {
-        if (QStringView(text).trimmed().isEmpty()) return;
-        ++written[c];
-        if (IsNumberText(text)) ++numbers[c];
-    };
-    for (const auto& cells : table.Rows)
-        for (std::size_t c = 0; c < cells.size() && c < numbers.size(); ++c) count(c, cells[c].Text);
-    if (const auto& grid = table.Grid) {
-        const int headings = std::clamp(grid->HeadingRows, 0, grid->Rows);
-        for (int c = 0; c < grid->Columns && c < columnCount; ++c) {
-            const std::size_t at = static_cast<std::size_t>(c);
-            const bool numberColumn = c >= grid->NumberColumnsFrom;
-            if (numberColumn) {
-                written[at] += grid->Rows - headings;
-                numbers[at] += grid->Rows - headings;
-            }
-            // Headings that could not turn the column, were they all written and none a
-            // number, are not made: a column per level has as many headings as levels.
-            const bool decided = numberColumn && numbers[at] > 0 && 2 * numbers[at] >= written[at] + headings;
-            const int scanned = numberColumn ? (decided ? 0 : headings) : grid->Rows;
-            for (int r = 0; r < scanned; ++r) count(at, grid->Cell(grid->FirstRow + r, c).Text);
-        }
-    }
-    std::vector<bool> numeric(numbers.size());
-    for (std::size_t c = 0; c < numbers.size(); ++c) numeric[c] = numbers[c] > 0 && 2 * numbers[c] >= written[c];
-    return numeric;
-}
 
 // A cell of the list: it shows at most the beginning of a long text (CellRoom::Shown), as
 // the columns are measured, and keeps the whole text, which its edit role and the copy read.
@@ -153,7 +82,13 @@ void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progres
         rulesColumns_ = -1;
     }
     setRowCount(table.RowCount());
-    numeric_ = NumericColumns(table, columnCount());
+    // Columns measured where the table was made, in this list's fonts, are not measured again.
+    const ReportColumns::ListFonts fonts = Fonts();
+    const bool measured = table.Measured && table.Measured->Fonts == fonts && table.Measured->Columns == columnCount();
+    const ReportColumns::MeasuredColumns columns = measured ? *table.Measured : ReportColumns::Measure(table, fonts, progress);
+    content_ = columns.Content;
+    deferred_ = columns.Deferred;
+    numeric_ = columns.Numeric;
     boldFont_ = font();
     boldFont_.setBold(true);
     for (int r = 0; r < static_cast<int>(table.Rows.size()); ++r) {
@@ -165,11 +100,6 @@ void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progres
         }
     }
     grid_ = table.Grid;
-    const TextMeasure measure(*this, font(), boldFont_);
-    const CellRoom::NumberRoom numberRoom(measure.Beside, measure.Plain);
-    content_ = ReportColumns::ContentWidths(
-        table, columnCount(), std::cref(measure), progress,
-        [&](const CellRoom::NumberShape& shape) { return numberRoom.Needed(shape); }, &deferred_);
     if (std::find(deferred_.begin(), deferred_.end(), true) != deferred_.end()) unmeasured_ = table;
     // The heading keeps every column at least this wide, text or not.
     for (int& width : content_) width = std::max(width, horizontalHeader()->minimumSectionSize());
@@ -206,6 +136,14 @@ const ReportGrid* ReportBox::GridAt(int row, int column) const
     return grid_ && grid_->Contains(row, column) && row < rowCount() && column < columnCount() ? &*grid_ : nullptr;
 }
 
+ReportColumns::ListFonts ReportBox::Fonts() const
+{
+    const CellRoom::Beside beside(*this);
+    QFont bold = font();
+    bold.setBold(true);
+    return {font(), bold, beside.Plain(), beside.Checkable(), columnCount()};
+}
+
 void ReportBox::DropGrid()
 {
     grid_.reset();
@@ -217,7 +155,7 @@ void ReportBox::DropGrid()
 void ReportBox::MeasureDeferred(int first, int last)
 {
     if (!unmeasured_) return;
-    const TextMeasure texts(*this, font(), boldFont_);
+    const ReportColumns::TextMeasure texts(Fonts());
     const ReportColumns::CellMeasure measure = std::cref(texts);
     ReportColumns::Estimates estimates(measure);
     bool wider = false;
@@ -338,7 +276,7 @@ void ReportBox::WriteColumn(int column, const std::vector<QString>& texts, Qt::A
 
 void ReportBox::Widen(int from, int to, int firstColumn, int lastColumn)
 {
-    const TextMeasure texts(*this, font(), boldFont_);
+    const ReportColumns::TextMeasure texts(Fonts());
     const ReportColumns::CellMeasure measure = std::cref(texts);
     ReportColumns::Estimates estimates(measure);
     std::vector<int> rows;

@@ -19,6 +19,7 @@
 // then each is as wide as the widest of the sample.
 #include "numerics/Progress.h"
 #include "windowkit/ReportColumns.h"
+#include "windowkit/ReportMeasure.h"
 #include "windowkit/ReportTable.h"
 
 #include <QFont>
@@ -35,7 +36,11 @@ public:
     explicit ReportBox(QWidget* parent = nullptr);
 
     // Deletes every row, then shows the table; the progress counts the columns measured.
+    // A table measured in the list's fonts (ReportColumns::Measured) takes those widths.
     void Show(const ReportTable& table, const Numerics::Progress& progress = {});
+    // What the list measures its cells with, for a step beside the window to measure the
+    // table it makes, so that Show need not.
+    ReportColumns::ListFonts Fonts() const;
 
     QString CellText(int row, int column) const;
     bool CellBold(int row, int column) const;

@@ -5,6 +5,7 @@
 int ReportTable::AddRow(const QString& text)
 {
     if (Grid) throw std::logic_error("ReportTable: a row after the grid");
+    Measured.reset();
     Rows.push_back({ReportCell{text, false, {}}});
     return RowCount() - 1;
 }
@@ -13,6 +14,7 @@ ReportCell& ReportTable::At(int row, int column)
 {
     if (row < 0 || row >= static_cast<int>(Rows.size()) || column < 0)
         throw std::out_of_range("ReportTable: no such cell");
+    Measured.reset(); // a cell written after the columns were measured is not measured
     std::vector<ReportCell>& cells = Rows[static_cast<std::size_t>(row)];
     if (static_cast<std::size_t>(column) >= cells.size()) cells.resize(static_cast<std::size_t>(column) + 1);
     return cells[static_cast<std::size_t>(column)];
@@ -33,6 +35,7 @@ void ReportTable::CellCheck(int row, int column, bool checked) { At(row, column)
 
 void ReportTable::SetGrid(ReportGrid grid)
 {
+    Measured.reset();
     grid.FirstRow = static_cast<int>(Rows.size());
     grid.Rows = std::max(grid.Rows, 0);
     grid.Columns = std::max(grid.Columns, 0);

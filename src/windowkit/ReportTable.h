@@ -15,8 +15,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+namespace ReportColumns {
+struct MeasuredColumns;
+}
 
 struct ReportCell {
     QString Text;
@@ -80,6 +85,9 @@ public:
     // The last rows that hold the table's answer (a statistic, its degrees of freedom and
     // P): a list too short for every row shows these first, scrolled to its end.
     int KeyRows = 0;
+    // The room of its columns, measured where the table was made (ReportColumns::Measured),
+    // which a list in the same fonts takes rather than measuring the cells again.
+    std::shared_ptr<const ReportColumns::MeasuredColumns> Measured;
 
 private:
     ReportCell& At(int row, int column);

@@ -34,6 +34,8 @@ qreal TextWidth(const QFontMetricsF& metrics, const QString& shown);
 class Beside {
 public:
     explicit Beside(const QAbstractItemView& view);
+    // The room read from a view before, for measuring away from it.
+    Beside(int plain, int checkable) : plain_(plain), checkable_(checkable) {}
     // The width a column needs to draw the text whole in those metrics (the cell's font).
     int Needed(const QFontMetricsF& metrics, const QString& text, bool checkable) const;
     int Plain() const { return plain_; }
