@@ -82,6 +82,11 @@ Column Numerical(const DataModel& data, int v, const QString& name)
             column.Values.push_back(t.Single(value(r)));
             column.Rows.push_back(r);
         });
+    // A few values of many observations (a narrow slice) keep no more room than they take.
+    if (2 * column.Values.size() < column.Values.capacity()) {
+        column.Values.shrink_to_fit();
+        column.Rows.shrink_to_fit();
+    }
     return column;
 }
 
