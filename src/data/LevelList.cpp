@@ -121,12 +121,7 @@ int WidestLevelText(const LevelList& list, const QListView& view)
     CellRoom::WidthEstimate estimate(measure, false);
     std::vector<std::pair<int, int>> estimated;
     estimated.reserve(static_cast<std::size_t>(list.Count()));
-    // A row's text is copied only where the row shows it shortened.
-    for (int row = 0; row < list.Count(); ++row) {
-        const QString& text = list.Text(row);
-        if (CellRoom::Shortened(text, list.ShownCharacters())) estimated.emplace_back(estimate.Of(list.ShownText(row), checkable), row);
-        else estimated.emplace_back(estimate.Of(text, checkable), row);
-    }
+    for (int row = 0; row < list.Count(); ++row) estimated.emplace_back(estimate.Of(list.ShownText(row), checkable), row);
     return CellRoom::Widest(estimated, kMeasuredTexts, [&](int row) { return measure(list.ShownText(row), false, checkable); });
 }
 

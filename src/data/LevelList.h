@@ -33,8 +33,6 @@ public:
     const QString& Text(int row) const;
     // The text as the row shows it.
     QString ShownText(int row) const { return CellRoom::Shown(Text(row), shown_); }
-    // The characters a row shows of its text at most.
-    qsizetype ShownCharacters() const { return shown_; }
     // Whether the text numbered `number` is ticked; false for no such number.
     bool Ticked(int number) const;
 

@@ -37,19 +37,16 @@ int WidthEstimate::Character(char32_t code, QStringView character)
 
 int WidthEstimate::Of(const QString& text, bool checkable)
 {
-    // A text shown whole is read where it lies: a list of many levels is estimated without a
-    // copy of each.
-    const QString shortened = Shortened(text) ? Shown(text) : QString();
-    const QStringView shown = Shortened(text) ? QStringView(shortened) : QStringView(text);
+    const QString shown = Shown(text);
     long long width = Base(checkable);
     const qsizetype n = shown.size();
     for (qsizetype i = 0; i < n && width < kWidest; ++i) {
         const QChar unit = shown[i];
         if (unit.isHighSurrogate() && i + 1 < n && shown[i + 1].isLowSurrogate()) {
-            width += Character(QChar::surrogateToUcs4(unit, shown[i + 1]), shown.mid(i, 2));
+            width += Character(QChar::surrogateToUcs4(unit, shown[i + 1]), QStringView(shown).mid(i, 2));
             ++i;
         } else {
-            width += Character(unit.unicode(), shown.mid(i, 1));
+            width += Character(unit.unicode(), QStringView(shown).mid(i, 1));
         }
     }
     return static_cast<int>(std::min(width, kWidest));
