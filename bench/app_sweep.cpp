@@ -28,7 +28,8 @@
 // MultipleRegressionTerms (Analyze > Multiple Regression, whose term list holds the text
 // columns), TwoSampleByG (every page of the two-sample plots of two levels of G, some 50,000
 // values a side), UnivariateColouredById and BivariateColouredById (every page with the data
-// coloured by Id), TrivariateYXT (Y, X and T, both fits, both pages) and BivariateFits
+// coloured by Id), SliceTicks (Edit > Slice, the first value of Id ticked, G chosen, its first
+// value ticked, the window closed), TrivariateYXT (Y, X and T, both fits, both pages) and BivariateFits
 // (LS Linear with bootstrap intervals, Power, LS Quartic), BivariateQuartic (LS Quartic
 // alone), RegressionFits (Regression's Fit popup: Cubic, Quartic, Linear (0,0)),
 // UnivariateSplitById (Y split by Id, every page, the Quantile page among them),
@@ -57,6 +58,9 @@
 #include "app/Application.h"
 #include "data/EditColourMenuItem.h"
 #include "platform/qt/VectorStateGuard.h"
+
+#include <QComboBox>
+#include <QListView>
 
 #include <cstdio>
 #include <cstdlib>
@@ -155,6 +159,29 @@ void TickThenShow(App& app, MainFrame& frame, const char* command, const char* p
                 step([&] { tabs->setCurrentIndex(i); }, std::string("page ") + page);
 }
 
+// Edit > Slice, then the changes of the slice a user makes in it, each a step: the first
+// value of Id ticked, G chosen, G's first value ticked, then the window closed (every
+// observation inside again).
+void SliceTicks(App& app, MainFrame& frame, Sweep::Outcome& outcome)
+{
+    auto step = [&](const std::function<void()>& act, const std::string& label) { return Sweep::TimedStep(outcome, frame, act, label); };
+    QWidget* window = OpenTimed(app, frame, "EditSlice", outcome);
+    if (!window) return;
+    QPointer<QWidget> alive(window);
+    auto* values = window->findChild<QListView*>();
+    auto* variables = window->findChild<QComboBox*>();
+    if (!values || !variables) return;
+    auto tickFirst = [&](const char* label) {
+        if (alive && values->model()->rowCount() > 0)
+            step([&] { values->model()->setData(values->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole); }, label);
+    };
+    tickFirst("tick Id's first value");
+    if (const int g = variables->findText(QStringLiteral("G")); alive && g >= 0)
+        step([&] { variables->setCurrentIndex(g); }, "popup = G");
+    tickFirst("tick G's first value");
+    if (alive) step([&] { window->close(); }, "close");
+}
+
 // Two groups of a numeric Y, of 8,000 and 50,000 values, in a data window of their own made
 // the front one.
 void OpenTwoGroups(App& app)
@@ -199,6 +226,8 @@ const std::vector<Extra>& Extras()
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
              if (ColourBy(app, frame, "Id", outcome)) OpenAndSet(app, frame, "VisualiseScatterplot", {}, outcome, {}, true);
          }},
+        {"SliceTicks", "Slice: Id ticked, G chosen and ticked, closed",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) { SliceTicks(app, frame, outcome); }},
         {"TrivariateYXT", "Trivariate of Y, X, T",
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
              OpenAndSet(app, frame, "VisualiseScatterPlot3D", {QStringLiteral("Y"), QStringLiteral("X"), QStringLiteral("T")},

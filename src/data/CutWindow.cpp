@@ -71,7 +71,7 @@ int CutWindow::Variable() const { return PopupPosition(GroupMenu); }
 
 bool CutWindow::IncludeCase(const QString& value) const
 {
-    return Values->Ticked(listed_.Find(value));
+    return Values->Ticked(listed_->Find(value));
 }
 
 void CutWindow::Show(const SliceCondition& condition)
@@ -125,25 +125,30 @@ void CutWindow::ListVariables(int column)
 
 void CutWindow::ShowValues(const SliceCondition& condition)
 {
-    TextIndex now = DataSet ? DataSet->Doc().SliceLabels(condition.Column) : TextIndex();
+    std::shared_ptr<const TextIndex> now = DataSet ? DataSet->Doc().SliceLabels(condition.Column) : std::make_shared<const TextIndex>();
     const int column = condition.Column;
     // The same values in the same order: the list stays as it is, scrolled; else it lists
     // each value's bounded prefix, ticks kept by the value's number, so that the whole value
     // decides the slice.
-    if (column != listedColumn_ || now.Texts() != listed_.Texts()) {
+    if (column != listedColumn_ || (now != listed_ && now->Texts() != listed_->Texts())) {
         listed_ = std::move(now);
         listedColumn_ = column;
-        Values->SetTexts(listed_.Texts());
+        Values->SetTexts(listed_->Texts());
         FitValues();
     }
-    TextIndex inside(condition.Inside.size());
-    for (const QString& label : condition.Inside) inside.Insert(label);
+    // Each label kept is looked up among those listed, rather than every listed one among
+    // the labels kept.
+    std::vector<char> inside(static_cast<std::size_t>(listed_->Size()) + 1, condition.Every ? 1 : 0);
+    if (!condition.Every)
+        for (const QString& label : condition.Inside) inside[At(listed_->Find(label))] = 1;
+    inside[0] = 0;
     {
         // The ticks are set quietly: they show the slice, they do not change it.
         const QSignalBlocker quiet(Values);
         for (int row = 0; row < Values->Count(); ++row) {
-            const bool ticked = condition.Every || inside.Find(Values->Text(row)) > 0;
-            if (Values->Ticked(Values->Number(row)) != ticked)
+            const int number = Values->Number(row);
+            const bool ticked = number >= 1 && number <= listed_->Size() && inside[At(number)];
+            if (Values->Ticked(number) != ticked)
                 Values->setData(Values->index(row), ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
         }
     }

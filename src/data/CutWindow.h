@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class DataWindow;
@@ -83,8 +84,8 @@ private:
     void ShowValues(const SliceCondition& condition);
     // Widens the popup, the list and the window to the longest variable name and value.
     void FitValues();
-    // The listed values: value number k is Values's number k.
-    TextIndex listed_;
+    // The listed values, shared with the document: value number k is Values's number k.
+    std::shared_ptr<const TextIndex> listed_ = std::make_shared<const TextIndex>();
     // The column whose values are listed (from 1), 0 for none.
     int listedColumn_ = 0;
 };

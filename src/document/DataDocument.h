@@ -240,7 +240,8 @@ public:
     const std::vector<SliceCondition>& SliceConditions() const { return slice_; }
     // The labels of column c's categorical view (c from 1) as a slice lists them: in the
     // order they first occur, a missing one left out; none when c has no categorical view.
-    TextIndex SliceLabels(int c) const;
+    // Shared with whoever holds them; found again only once the column's texts changed.
+    std::shared_ptr<const TextIndex> SliceLabels(int c) const;
     // The column a new condition takes: the first variable treated as categorical; 0 for none.
     int FirstSliceColumn() const;
     // A new condition with a name of its own, on FirstSliceColumn, keeping nothing inside
@@ -315,6 +316,19 @@ private:
     std::vector<SliceCondition> slice_;
     // The name the next new condition takes.
     int nextSliceId_ = 1;
+    // The conditions follow the data and the slice flags follow them, as Slice does, without
+    // counting the levels; true when any observation went in or out.
+    bool SliceFlags();
+    // SliceLabels' last answer, with a share of the column it was read from: a write to the
+    // model's column takes a copy of its own first, so while the two still share their
+    // arrays, the texts are those the labels were read from.
+    struct KeptLabels {
+        int Column = 0;
+        int Rows = 0;
+        CategoricalColumn Texts;
+        std::shared_ptr<const TextIndex> Labels;
+    };
+    mutable KeptLabels sliceLabels_;
     // Forgets the history and the orders chosen, and raises the revision: a new table.
     void NewTable();
     // The columns (from 1) written since the last classification, and whether the table is

@@ -19,24 +19,30 @@ bool Flag(const std::vector<bool>& flags, int i) { return i >= 1 && i <= UBound(
 
 } // namespace
 
-TextIndex DataDocument::SliceLabels(int c) const
+std::shared_ptr<const TextIndex> DataDocument::SliceLabels(int c) const
 {
-    // Each distinct text of the column is looked up once, at its first observation, not
-    // once per observation (a million rows of half a million values).
-    TextIndex labels;
     const int k = model_.CategoricalOfColumn(c);
-    if (c < 1 || k < 1 || k > UBound(model_.Categorical())) return labels;
+    if (c < 1 || k < 1 || k > UBound(model_.Categorical())) return std::make_shared<const TextIndex>();
     const CategoricalColumn& texts = model_.Categorical()[At(k)];
     const int rows = std::min({model_.Observations(), UBound(texts), sheet_->RowCount()});
+    KeptLabels& kept = sliceLabels_;
+    if (kept.Column == c && kept.Rows == rows && kept.Texts.SharesWith(texts)) return kept.Labels;
+    // Each distinct text of the column is looked up once, at its first observation, not
+    // once per observation (a million rows of half a million values), into an index sized
+    // for them all at once.
     const std::uint32_t* codes = texts.CodeData();
     std::vector<char> seen(static_cast<std::size_t>(texts.Texts()) + 1, 0);
+    std::vector<std::uint32_t> firsts;
     for (int j = 1; j <= rows; ++j) {
         const std::uint32_t code = codes[j];
         if (code == 0 || code > texts.Texts() || seen[code]) continue;
         seen[code] = 1;
-        if (const QString& value = texts.TextOfCode(code); !value.isEmpty()) labels.Insert(value);
+        if (!texts.TextOfCode(code).isEmpty()) firsts.push_back(code);
     }
-    return labels;
+    auto labels = std::make_shared<TextIndex>(firsts.size());
+    for (const std::uint32_t code : firsts) labels->Insert(texts.TextOfCode(code));
+    kept = {c, rows, texts, std::move(labels)};
+    return kept.Labels;
 }
 
 int DataDocument::FirstSliceColumn() const
@@ -55,10 +61,12 @@ void DataDocument::SetSliceConditions(std::vector<SliceCondition> conditions)
     for (const SliceCondition& condition : slice_) nextSliceId_ = std::max(nextSliceId_, condition.Id + 1);
 }
 
-void DataDocument::Slice()
+bool DataDocument::SliceFlags()
 {
     Raise();
-    model_.SliceAll();
+    const int observations = model_.Observations();
+    std::vector<bool> sliced(At(observations) + 1, true);
+    sliced[0] = false;
     for (SliceCondition& condition : slice_) {
         const int k = model_.CategoricalOfColumn(condition.Column);
         if (condition.Column < 1 || !Flag(model_.TreatAsCategorical(), k)) {
@@ -68,32 +76,64 @@ void DataDocument::Slice()
         }
         const int v = model_.CategoricalOfColumn(condition.Column);
         if (condition.Column < 1 || v < 1 || v > UBound(model_.Categorical())) {
-            for (int j = 1; j <= model_.f_Observations; ++j) model_.f_Sliced[At(j)] = false;
+            std::fill(sliced.begin() + 1, sliced.end(), false);
             continue;
         }
-        const TextIndex labels = SliceLabels(condition.Column);
+        const CategoricalColumn& column = std::as_const(model_.Categorical())[At(v)];
+        // Each distinct text is looked up once: its number among the labels kept (0 for
+        // none); a row then reads its text's answer.
         TextIndex inside(condition.Inside.size());
-        if (!condition.Every) {
-            // The labels kept that still occur; keeping all of them is keeping every label.
+        std::vector<char> first; // by label kept: whether it is its first spelling
+        for (const QString& label : condition.Inside) first.push_back(inside.Insert(label).second);
+        std::vector<int> keptAs(static_cast<std::size_t>(column.Texts()) + 1, 0);
+        if (!condition.Every && inside.Size() > 0)
+            for (std::uint32_t code = 1; code <= column.Texts(); ++code)
+                if (const QString& text = column.TextOfCode(code); !text.isEmpty()) keptAs[code] = inside.Find(text);
+        std::vector<char> occurs(static_cast<std::size_t>(inside.Size()) + 1, 0);
+        if (!condition.Every && inside.Size() > 0) {
+            // The labels kept that still occur, in the rows a slice window lists; keeping all
+            // of them is keeping every label. Nothing kept keeps nothing, with nothing to find.
+            const int rows = std::min({observations, UBound(column), sheet_->RowCount()});
+            std::vector<char> seen(static_cast<std::size_t>(column.Texts()) + 1, 0);
+            bool everyKept = true;
+            bool any = false;
+            for (int j = 1; j <= rows; ++j) {
+                const std::uint32_t code = column.CodeAt(At(j));
+                if (code == 0 || code > column.Texts() || seen[code] || column.TextOfCode(code).isEmpty()) continue;
+                seen[code] = 1;
+                any = true;
+                if (keptAs[code] > 0) occurs[At(keptAs[code])] = 1;
+                else everyKept = false;
+            }
             std::vector<QString> kept;
-            for (const QString& label : condition.Inside)
-                if (labels.Find(label) > 0 && inside.Insert(label).second) kept.push_back(label);
+            for (std::size_t i = 0; i < condition.Inside.size(); ++i)
+                if (first[i] && occurs[At(inside.Find(condition.Inside[i]))]) kept.push_back(condition.Inside[i]);
             condition.Inside = std::move(kept);
-            if (labels.Size() > 0 && inside.Size() == labels.Size()) {
+            if (any && everyKept) {
                 condition.Every = true;
                 condition.Inside.clear();
             }
         }
-        // Each distinct text is looked up once; a row then reads its text's answer.
-        const CategoricalColumn& column = std::as_const(model_.Categorical())[At(v)];
         std::vector<char> included(static_cast<std::size_t>(column.Texts()) + 1, 0);
-        for (std::uint32_t code = 1; code <= column.Texts(); ++code) {
-            const QString& text = column.TextOfCode(code);
-            included[code] = !text.isEmpty() && (condition.Every || inside.Find(text) > 0);
-        }
-        for (int j = 1; j <= model_.Observations(); ++j)
-            if (model_.f_Sliced[At(j)] && !included[column.CodeAt(At(j))]) model_.f_Sliced[At(j)] = false;
+        for (std::uint32_t code = 1; code <= column.Texts(); ++code)
+            included[code] = condition.Every ? !column.TextOfCode(code).isEmpty() : occurs[At(keptAs[code])] != 0;
+        for (int j = 1; j <= observations; ++j)
+            if (sliced[At(j)] && !included[column.CodeAt(At(j))]) sliced[At(j)] = false;
     }
+    const bool changed = sliced != model_.Sliced();
+    model_.f_Sliced = std::move(sliced);
+    return changed;
+}
+
+void DataDocument::Slice()
+{
+    // After a change of the cells the texts the labels were read from may have gone.
+    if (sliceLabels_.Column > 0) {
+        const int k = model_.CategoricalOfColumn(sliceLabels_.Column);
+        if (k < 1 || k > UBound(model_.Categorical()) || !sliceLabels_.Texts.SharesWith(model_.Categorical()[At(k)]))
+            sliceLabels_ = {};
+    }
+    SliceFlags();
     model_.GetGroups();
     KeepChosenOrders();
 }
@@ -124,7 +164,12 @@ void DataDocument::ChangeColour(int variable)
 
 void DataDocument::FollowSliceColour(bool slice)
 {
-    if (slice) Slice();
+    // The cells did not change, so the levels stand as long as every observation stays on
+    // its side of the slice.
+    if (slice && SliceFlags()) {
+        model_.GetGroups();
+        KeepChosenOrders();
+    }
     Raise();
     if (views_.empty()) ColourObservations();
     for (DocumentView* view : views_) {

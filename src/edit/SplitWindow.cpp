@@ -68,14 +68,12 @@ SplitWindow::SplitWindow(DataSource& data)
 
 void SplitWindow::FillPopups() { DataSet->AddContinuousMenu(VariableMenu); }
 
-void SplitWindow::Refresh()
-{
-    if (!AllowPlot) return;
-    VariableMenu_Change();
-}
+void SplitWindow::Refresh() { VariableMenu_Change(); }
 
 void SplitWindow::VariableMenu_Change()
 {
+    // The popup is filled item by item, each choosing one: the values are read once, after.
+    if (!AllowPlot) return;
     GetData();
     SplitPoints();
     ShowSplit();

@@ -57,6 +57,10 @@ public:
     // Whether the texts are those given, shared, and the codes equal to those given.
     bool SharesTexts(const std::shared_ptr<std::vector<QString>>& texts) const { return texts && texts_ == texts; }
     bool SameCodes(const std::vector<std::uint32_t>& codes) const { return *codes_ == codes; }
+    // Whether both columns share one array of codes and one of texts: every write takes a
+    // copy first while another holds them, so a column shared so since it was read from is
+    // unchanged.
+    bool SharesWith(const CategoricalColumn& other) const { return codes_ == other.codes_ && texts_ == other.texts_; }
     std::uint32_t CodeAt(std::size_t j) const { return (*codes_)[j]; }
     // Every code in place (index j the code of observation j), for a pass over them all.
     const std::uint32_t* CodeData() const { return codes_->data(); }

@@ -3,6 +3,7 @@
 #include "model/DataModel.h"
 #include "model/LevelOrder.h"
 #include "model/HashSlots.h"
+#include "model/LetGoBeside.h"
 #include "model/QtText.h"
 
 #include "numerics/Arrays.h"
@@ -18,6 +19,9 @@
 using Arrays::At;
 
 namespace {
+
+// Past this many level names, those a count replaces are let go of on the pool.
+constexpr std::size_t kNamesLetGoBeside = 4096;
 
 // The levels of the codes given in order of first inclusion (from index 1), under the
 // system's text equality, looking each code's text up once: level holds each code's count
@@ -67,7 +71,7 @@ bool DataModel::GetGroups(const Parallel::Report& progress)
         f_Groups.assign(At(count) + 1, 0);
         // Each variable's codes are sized by GetGroup: a row of codes copied into every
         // entry, the unused entry 0 too, cost two arrays of the observations' size more.
-        f_Code.assign(At(count) + 1, CodeColumn());
+        f_Code.assign(At(count) + 1, std::vector<int>());
     }
     f_NonIndexVariables = 0;
     f_BinaryVariables = 0;
@@ -95,12 +99,6 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps) { GetGroup(k, steps
 void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
 {
     if (k < 1 || k > UBound(f_Group) || k > UBound(f_Categorical) || k > UBound(f_Code)) return;
-    // Every code is written below, so one a part of the model still reads is left to it.
-    std::vector<int>& code = f_Code[At(k)].Rewritten();
-    if (UBound(code) != f_Observations) {
-        LargePages::Reserve(code, At(f_Observations) + 1);
-        code.assign(At(f_Observations) + 1, 0);
-    }
     const CategoricalColumn& texts = f_Categorical[At(k)];
     const int observations = f_Observations;
     // Only observations up to here can be included (a text inside the slice).
@@ -163,6 +161,8 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
     const int n = UBound(levelCode);
     std::vector<int> final = LevelOrder::DescendingLevels(std::move(counts));
     QStringVector& group = f_Group[At(k)];
+    // Every name is written anew below; many old ones are let go of beside the window.
+    if (group.Name.size() > kNamesLetGoBeside) LetGoBeside(std::exchange(group.Name, std::vector<QString>()));
     LargePages::Reserve(group.Name, At(n) + 1);
     Redim(group.Name, n);
     for (int i = 1; i <= n; ++i) group.Name[At(final[At(i)])] = texts.TextOfCode(levelCode[At(i)]);
@@ -173,8 +173,15 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
         for (int i = 1; i <= n; ++i) final[At(i)] = 3 - final[At(i)];
     }
     for (std::size_t i = 1; i < order.size(); ++i) level[order[i]] = final[At(level[order[i]])];
+    // The codes are written whole into a fresh array on large pages: writing over the old
+    // one faults it in a small page at a time wherever its pages are not yet this
+    // process's own (a forked process's, or given back), each fault stopping every thread.
+    std::vector<int> code;
+    LargePages::Reserve(code, At(observations) + 1);
+    code.resize(At(observations) + 1);
     int* const codes = code.data();
     if (!pass([&](int j, std::uint32_t t) { codes[j] = level[t]; })) return;
+    f_Code[At(k)] = std::move(code);
     f_Groups[At(k)] = n;
 }
 
@@ -205,7 +212,7 @@ bool DataModel::NamesSlicedObservations(int k) const
 {
     if (IndexVariable(k)) return true;
     if (k < 1 || k > UBound(f_Groups) || k > UBound(f_Code)) return false;
-    const CodeColumn& code = f_Code[At(k)];
+    const std::vector<int>& code = f_Code[At(k)];
     const int last = std::min(f_Observations, UBound(code));
     int holding = 0; // rows in the slice with a value: code 0 is an empty cell or a row sliced out
     for (int j = 1; j <= last; ++j)

@@ -5,6 +5,7 @@
 #include "model/Transforms.h"
 
 #include "numerics/Arrays.h"
+#include "platform/LargePages.h"
 
 #include <initializer_list>
 
@@ -70,6 +71,10 @@ Column Numerical(const DataModel& data, int v, const QString& name)
 {
     const Numerics::Transform t(name);
     Column column;
+    // Room for every observation at once: grown a value at a time, a million values are
+    // copied and faulted in several times over.
+    LargePages::Reserve(column.Values, Arrays::At(data.Observations()) + 1);
+    LargePages::Reserve(column.Rows, Arrays::At(data.Observations()) + 1);
     auto value = [&](int r) { return data.Continuous()[static_cast<std::size_t>(v)][static_cast<std::size_t>(r)]; };
     Walk(
         data, {v}, true, [&](int r) { return t.Okay(value(r)); },
@@ -77,6 +82,11 @@ Column Numerical(const DataModel& data, int v, const QString& name)
             column.Values.push_back(t.Single(value(r)));
             column.Rows.push_back(r);
         });
+    // A few values of many observations (a narrow slice) keep no more room than they take.
+    if (2 * column.Values.size() < column.Values.capacity()) {
+        column.Values.shrink_to_fit();
+        column.Rows.shrink_to_fit();
+    }
     return column;
 }
 

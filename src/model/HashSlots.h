@@ -22,6 +22,7 @@ public:
         if (expected == 0) return;
         std::size_t capacity = 16;
         while (capacity < 2 * expected) capacity *= 2;
+        LargePages::Reserve(slots_, capacity);
         slots_.resize(capacity);
     }
 

@@ -44,14 +44,6 @@ public:
     }
     // The array for writing, a copy first while another owner shares it.
     std::vector<T>& Writable() { return Unshared(values_); }
-    // The array for writing every entry anew: one shared is left to its other owners, not
-    // copied, and this column starts from an empty array.
-    std::vector<T>& Rewritten()
-    {
-        if (values_.use_count() > 1) values_ = std::make_shared<std::vector<T>>();
-        return *values_;
-    }
-
     std::size_t size() const { return values_->size(); }
     bool empty() const { return values_->empty(); }
     const T& operator[](std::size_t j) const { return (*values_)[j]; }

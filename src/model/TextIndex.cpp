@@ -1,8 +1,9 @@
 #include "model/TextIndex.h"
 
 #include "model/QtText.h"
+#include "platform/LargePages.h"
 
-TextIndex::TextIndex(std::size_t expected) : slots_(expected) { texts_.reserve(expected + 1); }
+TextIndex::TextIndex(std::size_t expected) : slots_(expected) { LargePages::Reserve(texts_, expected + 1); }
 
 std::pair<int, bool> TextIndex::Insert(const QString& text)
 {

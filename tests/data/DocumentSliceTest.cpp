@@ -152,4 +152,124 @@ TEST(DocumentSlice, UndoAndRedoPutTheSliceAndColouringBack)
     EXPECT_GT(document->NewSliceCondition().Id, second.Id);
 }
 
+// What the levels of categorical variable k show inside the slice: the labels, each row's
+// label (empty outside the slice or for a missing value), and how many rows each level has.
+struct Counted {
+    std::vector<QString> labels;
+    std::vector<QString> rows;
+    std::vector<int> counts;
+    bool operator==(const Counted&) const = default;
+};
+
+Counted CountedOf(const DataModel& model, int k, bool keptRowsOnly)
+{
+    Counted counted;
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+    const int levels = model.Groups()[at(k)];
+    for (int i = 1; i <= levels; ++i) counted.labels.push_back(model.Group()[at(k)].Name[at(i)]);
+    counted.counts.assign(at(levels), 0);
+    for (int j = 1; j <= model.Observations(); ++j) {
+        const int code = model.Code()[at(k)][at(j)];
+        if (!model.Sliced()[at(j)]) {
+            EXPECT_EQ(code, 0) << "row " << j << " is outside the slice";
+            if (keptRowsOnly) continue;
+        }
+        counted.rows.push_back(code > 0 ? counted.labels[at(code - 1)] : QString());
+        if (code > 0) ++counted.counts[at(code - 1)];
+    }
+    return counted;
+}
+
+// A slice that moves observations counts the levels as a table of only the rows kept would:
+// the same labels in the same order, the same counts, each row the same label, and a level
+// that lost every row gone.
+TEST(DocumentSlice, LevelsInsideASliceAreThoseOfTheRowsKept)
+{
+    struct Case {
+        const char* what;
+        std::vector<SliceCondition> slice;
+        const char* keptRows;
+    };
+    const Case cases[] = {
+        {"g keeping a and b: c loses its row", {Keeping(1, {"a", "b"})}, "g\th\tx\na\tp\t1\nb\tp\t2\na\tq\t4\nb\tq\t6\n"},
+        {"h keeping q", {Keeping(2, {"q"})}, "g\th\tx\nc\tq\t3\na\tq\t4\nb\tq\t6\n"},
+        {"g keeping A, spelled otherwise", {Keeping(1, {"A"})}, "g\th\tx\na\tp\t1\na\tq\t4\n"},
+        {"g keeping b, h keeping q: one row", {Keeping(1, {"b"}), Keeping(2, {"q"})}, "g\th\tx\nb\tq\t6\n"},
+        {"g keeping c, then every label", {Keeping(1, {"c"}), Every(1)}, "g\th\tx\nc\tq\t3\n"},
+    };
+    for (const Case& c : cases) {
+        auto document = Open();
+        document->ChangeSlice(c.slice);
+        auto fresh = Open(QString::fromLatin1(c.keptRows));
+        for (int column : {1, 2}) {
+            const int k = document->Model().CategoricalOfColumn(column);
+            const int kFresh = fresh->Model().CategoricalOfColumn(column);
+            EXPECT_EQ(CountedOf(document->Model(), k, true), CountedOf(fresh->Model(), kFresh, false))
+                << c.what << ", column " << column;
+        }
+    }
+}
+
+// A change of the conditions that moves no observation (a variable chosen with nothing kept
+// yet, while nothing is inside; a condition keeping every label of a variable never missing)
+// is a step of the history, and leaves the levels as they were, not counted again: their
+// codes are the very array they were.
+TEST(DocumentSlice, AChangeThatMovesNoObservationLeavesTheLevels)
+{
+    struct Case {
+        const char* what;
+        std::vector<SliceCondition> before;
+        std::vector<SliceCondition> after;
+    };
+    const Case cases[] = {
+        {"nothing kept of g, then of h", {Keeping(1, {})}, {Keeping(2, {})}},
+        {"a of g kept, then every label of h too", {Keeping(1, {"a"})}, {Keeping(1, {"a"}), Every(2)}},
+        {"a of g kept, then both labels of h", {Keeping(1, {"a"})}, {Keeping(1, {"a"}), Keeping(2, {"q", "p"})}},
+    };
+    for (const Case& c : cases) {
+        auto document = Open();
+        document->ChangeSlice(c.before);
+        const DataModel& model = document->Model();
+        const std::vector<bool> sliced = Items(model.Sliced());
+        std::vector<Counted> levels;
+        std::vector<const int*> arrays;
+        for (int k = 1; k <= UBound(model.CategoricalVariable()); ++k) {
+            levels.push_back(CountedOf(model, k, false));
+            arrays.push_back(model.Code()[static_cast<std::size_t>(k)].data());
+        }
+        const auto unchanged = [&](const char* when) {
+            EXPECT_EQ(Items(model.Sliced()), sliced) << c.what << when;
+            for (int k = 1; k <= UBound(model.CategoricalVariable()); ++k) {
+                EXPECT_EQ(CountedOf(model, k, false), levels[static_cast<std::size_t>(k - 1)]) << c.what << when;
+                EXPECT_EQ(model.Code()[static_cast<std::size_t>(k)].data(), arrays[static_cast<std::size_t>(k - 1)])
+                    << c.what << when << ": counted again";
+            }
+        };
+        document->ChangeSlice(c.after);
+        EXPECT_EQ(document->History().count(), 2) << c.what;
+        unchanged(", changed");
+        ASSERT_TRUE(document->Undo());
+        EXPECT_EQ(document->SliceConditions().size(), c.before.size()) << c.what;
+        unchanged(", undone");
+        ASSERT_TRUE(document->Redo());
+        unchanged(", done again");
+    }
+}
+
+// The labels a slice window lists follow the cells: kept between changes of the slice, and
+// read again once a cell of the column is typed.
+TEST(DocumentSlice, LabelsListedFollowTheCells)
+{
+    auto document = Open();
+    const auto texts = [&] { return document->SliceLabels(1)->Texts(); };
+    const std::vector<QString> before{QString(), "a", "b", "c"};
+    EXPECT_EQ(texts(), before);
+    document->ChangeSlice({Keeping(1, {"a"})});
+    EXPECT_EQ(texts(), before);
+    document->TypeCell(2, 0, QStringLiteral("d"));
+    EXPECT_EQ(texts(), (std::vector<QString>{QString(), "a", "b", "d"}));
+    document->TypeCell(0, 0, QString());
+    EXPECT_EQ(texts(), (std::vector<QString>{QString(), "b", "d", "a"}));
+}
+
 } // namespace

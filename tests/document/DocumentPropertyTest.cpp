@@ -388,7 +388,7 @@ std::optional<Edit> Make(Draw& draw, Kind kind, const DataDocument& doc)
             if (model.IsCategoricalColumn(c)) categorical.push_back(c);
         if (choice == 3 && !categorical.empty())
             condition.Column = categorical[static_cast<std::size_t>(draw.Below(static_cast<int>(categorical.size())))];
-        const TextIndex labels = doc.SliceLabels(condition.Column);
+        const TextIndex labels = *doc.SliceLabels(condition.Column);
         condition.Every = draw.Below(5) == 0;
         condition.Inside.clear();
         if (!condition.Every)

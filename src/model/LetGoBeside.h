@@ -1,0 +1,17 @@
+#pragma once
+// A large value let go of on Qt's pool rather than by its holder: destroying a hundred
+// thousand texts writes each one's shared count, a page at a time where they lie apart,
+// which the window thread need not wait for. What the value holds must be safe to let go
+// of on another thread (shared Qt texts are: their counts are atomic).
+#include <QThreadPool>
+
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+template <class T>
+void LetGoBeside(T&& value)
+{
+    auto held = std::make_shared<std::decay_t<T>>(std::forward<T>(value));
+    QThreadPool::globalInstance()->start([held]() mutable { held.reset(); });
+}
