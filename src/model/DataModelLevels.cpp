@@ -71,7 +71,7 @@ bool DataModel::GetGroups(const Parallel::Report& progress)
         f_Groups.assign(At(count) + 1, 0);
         // Each variable's codes are sized by GetGroup: a row of codes copied into every
         // entry, the unused entry 0 too, cost two arrays of the observations' size more.
-        f_Code.assign(At(count) + 1, std::vector<int>());
+        f_Code.assign(At(count) + 1, CodeColumn());
     }
     f_NonIndexVariables = 0;
     f_BinaryVariables = 0;
@@ -212,7 +212,7 @@ bool DataModel::NamesSlicedObservations(int k) const
 {
     if (IndexVariable(k)) return true;
     if (k < 1 || k > UBound(f_Groups) || k > UBound(f_Code)) return false;
-    const std::vector<int>& code = f_Code[At(k)];
+    const CodeColumn& code = f_Code[At(k)];
     const int last = std::min(f_Observations, UBound(code));
     int holding = 0; // rows in the slice with a value: code 0 is an empty cell or a row sliced out
     for (int j = 1; j <= last; ++j)
