@@ -58,4 +58,5 @@ void DataModel::ReorderObservations(const std::vector<int>& order, const SheetSh
     for (std::vector<bool>& present : f_Present) present = Reordering::Gathered(present, order, 1);
     for (std::vector<int>& codes : f_Code) codes = Reordering::Gathered(codes, order, 1);
     f_Sliced = Reordering::Gathered(f_Sliced, order, 1);
+    if (!f_ColourLevel.empty()) f_ColourLevel.Reorder(order);
 }

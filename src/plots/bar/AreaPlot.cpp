@@ -143,7 +143,7 @@ CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, co
     const std::vector<int>* colour =
         categorical && colouring.Index >= 1 && colouring.Index <= UBound(data.Code()) ? &data.Code()[At(colouring.Index)]
                                                                                     : nullptr;
-    const int observations = std::min({data.Observations(), UBound(plotted), UBound(split), UBound(data.Observation())});
+    const int observations = std::min({data.Observations(), UBound(plotted), UBound(split)});
     for (int j = 1; j <= observations; ++j) {
         const int c = plotted[At(j)];
         const int r = split[At(j)];
@@ -160,7 +160,7 @@ CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, co
             ++t.A[cell];
         } else if (Colouring::ColourValuePresent(data, colouring.Index, j)) {
             ++t.A[cell];
-            t.S[cell] += data.Observation()[At(j)].Level;
+            t.S[cell] += data.ColourLevelOf(j);
         }
     }
     return t;
