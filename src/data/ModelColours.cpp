@@ -8,10 +8,10 @@ using Arrays::At;
 
 Colour ObservationColourOf(const DataModel& model, int j)
 {
-    if (j < 1 || j > model.Observations() || j > UBound(model.Observation())) return Colours::Black;
+    if (j < 1 || j > model.Observations()) return Colours::Black;
     Colour base = Colours::Black;
     if (model.Colour()) {
-        const double level = model.Observation()[At(j)].Level;
+        const double level = model.ColourLevelOf(j);
         base = model.Shading() ? Graphs::ShadeColour(level) : Numerics::GroupColour(static_cast<int>(level));
     }
     const bool inside = j <= UBound(model.Sliced()) && model.Sliced()[At(j)];

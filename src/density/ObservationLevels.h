@@ -17,7 +17,7 @@ public:
     virtual int MappedObservation(int i) const = 0;
     // Present(variable, observation); false for an observation or variable that does not exist.
     virtual bool Present(int variable, int observation) const = 0;
-    // Observation(observation).Level.
+    // The observation's colour level (DataModel::ColourLevel).
     virtual double Level(int observation) const = 0;
 };
 

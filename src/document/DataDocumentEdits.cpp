@@ -231,7 +231,7 @@ bool DataDocument::TreatColumnAs(int c, bool categorical)
 std::optional<DataDocument::ColourKey> DataDocument::ColourObservations()
 {
     Raise();
-    const int observations = std::min(model_.Observations(), UBound(model_.Observation()));
+    const int observations = model_.Observations();
     // A colouring variable that the data do not have colours nothing.
     if (model_.ColourVariable() < 0 || model_.ColourVariable() > UBound(model_.Variable())) model_.f_ColourVariable = 0;
     if (model_.ColourVariable() == 0) {
@@ -241,14 +241,19 @@ std::optional<DataDocument::ColourKey> DataDocument::ColourObservations()
     model_.f_Colour = true;
     ColourKey key;
     key.Name = model_.Variable()[At(model_.ColourVariable())];
+    // A new array, never written in place: a part taken for a drawing beside the window keeps
+    // the levels it was taken with.
+    std::vector<double> levels(At(observations) + 1, 0.0);
     const int d = model_.NumericOfColumn(model_.ColourVariable());
     if (d > 0 && d <= UBound(model_.TreatAsContinuous()) && model_.TreatAsContinuous()[At(d)]) {
         model_.f_Shading = key.Shading = true;
         // Read through a const column: reading never copies the values shared with the sheet.
         const NumberColumn& values = model_.Continuous()[At(d)];
+        const std::vector<bool>& present = model_.Present()[At(d)];
+        const int n = std::min({observations, UBound(values), UBound(present)});
         bool first = true;
-        for (int j = 1; j <= model_.Observations(); ++j) {
-            if (!model_.Present()[At(d)][At(j)]) continue;
+        for (int j = 1; j <= n; ++j) {
+            if (!present[At(j)]) continue;
             const double x = values[At(j)];
             if (first) {
                 key.Minimum = key.Maximum = x;
@@ -260,19 +265,21 @@ std::optional<DataDocument::ColourKey> DataDocument::ColourObservations()
             }
         }
         const double range = key.Maximum - key.Minimum;
-        for (int j = 1; j <= observations; ++j) {
-            double& level = model_.f_Observation[At(j)].Level;
-            if (!model_.Present()[At(d)][At(j)]) level = -1.0;
-            else if (range > 0.0) level = (values[At(j)] - key.Minimum) / range;
-            else level = 0.5; // every present value equal: the middle shade
+        for (int j = 1; j <= n; ++j) {
+            if (!present[At(j)]) levels[At(j)] = -1.0;
+            else if (range > 0.0) levels[At(j)] = (values[At(j)] - key.Minimum) / range;
+            else levels[At(j)] = 0.5; // every present value equal: the middle shade
         }
     } else {
         model_.f_Shading = false;
         const int c = model_.CategoricalOfColumn(model_.ColourVariable());
-        for (int j = 1; j <= observations; ++j)
-            model_.f_Observation[At(j)].Level = c > 0 ? static_cast<double>(model_.Code()[At(c)][At(j)]) : 0.0;
+        if (c > 0) {
+            const auto& codes = model_.Code()[At(c)];
+            for (int j = 1; j <= std::min(observations, UBound(codes)); ++j) levels[At(j)] = static_cast<double>(codes[At(j)]);
+        }
         Numerics::GroupCounts(model_, c, 0, key.Counts);
         model_.Names(c, key.Labels);
     }
+    model_.f_ColourLevel = NumberColumn(std::move(levels));
     return key;
 }

@@ -54,8 +54,18 @@ public:
     int ColourVariable() const { return f_ColourVariable; }
     bool Colour() const { return f_Colour; }
     bool Shading() const { return f_Shading; }
-    // The observation objects: drawing state (a jittered point's trajectory, a colour level)
-    // that a plot moves through a const model (ObservationList::Step).
+    // Each observation's colour level under the colouring, from index 1: with Shading its
+    // value's place between the least and the greatest (0 to 1; the middle, 0.5, when all are
+    // equal; -1 without a value), else its level code of the colouring variable (0 without
+    // one). Empty until a colouring is computed; a part shares it, copy-on-write.
+    const NumberColumn& ColourLevel() const { return f_ColourLevel; }
+    // Observation j's colour level; 0 beyond the array (no colouring computed yet).
+    double ColourLevelOf(int j) const
+    {
+        return j >= 1 && static_cast<std::size_t>(j) < f_ColourLevel.size() ? f_ColourLevel[static_cast<std::size_t>(j)] : 0.0;
+    }
+    // The observation objects: drawing state (a jittered point's trajectory) that a plot
+    // moves through a const model (ObservationList::Step).
     const ObservationList& Observation() const { return f_Observation; }
     // The cells the model is built from; owned by whoever owns the model (the document, or a
     // table being built).
@@ -79,7 +89,8 @@ public:
     void SetColourVariable(int variable) { f_ColourVariable = variable; }
 
     // ---- Building the model from the cells ----
-    // Observations and one observation object per row (made when first used).
+    // Observations and one observation object per row (made when first used); no colour
+    // levels until the colouring is computed again.
     void SetObservations();
     // The variable lists, kinds, treat-as flags and value arrays from the cells; the levels
     // follow with GetGroups once the slice flags are known. progress hears the part done
@@ -125,9 +136,9 @@ public:
     // keeps its content whatever is later done to this model or its sheet. Every other
     // variable's arrays are empty, but every list of names, column ids, kinds, level counts
     // and ranges is whole, so every index means what it means here. The slice flags and the
-    // colouring (ColourVariable, Colour, Shading) come along; with `observations` the
-    // observation objects too (made here first if need be, then shared until either side
-    // moves or writes one), else the part has none. The part has no sheet (Sheet is null):
+    // colouring (ColourVariable, Colour, Shading, ColourLevel, shared) come along; with
+    // `observations` the observation objects too (ObservationList::Handed: shared when made,
+    // else made where the part is first read, from a seed drawn here), else the part has none. The part has no sheet (Sheet is null):
     // what reads it must not classify or level it again. Take it on the thread that owns
     // this model; then hand it over and read it anywhere.
     DataModel Part(const std::vector<int>& numerics, const std::vector<int>& categoricals, bool observations) const;
@@ -197,6 +208,7 @@ private:
     int f_ColourVariable = 0;
     bool f_Colour = false;
     bool f_Shading = false;
+    NumberColumn f_ColourLevel;
     ObservationList f_Observation;
     const SheetModel* f_Sheet = nullptr;
 

@@ -36,6 +36,7 @@ DataModel DataModel::Part(const std::vector<int>& numerics, const std::vector<in
     part.f_ColourVariable = f_ColourVariable;
     part.f_Colour = f_Colour;
     part.f_Shading = f_Shading;
+    part.f_ColourLevel = f_ColourLevel;
     part.f_Sheet = nullptr;
     part.categoricalOfColumn_ = categoricalOfColumn_;
     part.numericOfColumn_ = numericOfColumn_;
@@ -49,8 +50,7 @@ DataModel DataModel::Part(const std::vector<int>& numerics, const std::vector<in
     part.f_Code = Named(f_Code, categoricals);
 
     if (observations) {
-        f_Observation.Make();
-        part.f_Observation = f_Observation;
+        part.f_Observation = f_Observation.Handed();
     } else {
         part.f_Observation.Reset(0);
     }

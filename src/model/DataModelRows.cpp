@@ -58,4 +58,5 @@ void DataModel::ReorderObservations(const std::vector<int>& order, const SheetSh
     for (std::vector<bool>& present : f_Present) present = Reordering::Gathered(present, order, 1);
     for (CodeColumn& codes : f_Code) codes.Reorder(order);
     f_Sliced = Reordering::Gathered(f_Sliced, order, 1);
+    if (!f_ColourLevel.empty()) f_ColourLevel.Reorder(order);
 }

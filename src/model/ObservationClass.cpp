@@ -2,16 +2,6 @@
 
 #include "platform/Platform.h"
 
-ObservationClass ObservationClass::Constructor()
-{
-    ObservationClass o;
-    o.PositionX = 2.0 * Platform::Rnd() - 1.0;
-    o.PositionY = 2.0 * Platform::Rnd() - 1.0;
-    o.VelocityX = 2.0 * Platform::Rnd() - 1.0;
-    o.VelocityY = 2.0 * Platform::Rnd() - 1.0;
-    return o;
-}
-
 namespace {
 void Move(double& position, double& velocity, double dt)
 {

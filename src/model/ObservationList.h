@@ -1,10 +1,15 @@
 #pragma once
 // The observation objects of a data set, one per observation from index 1 (element 0
 // exists and is ignored), used like a std::vector<ObservationClass>. They are made, every
-// one in observation order (four random draws each, as ObservationClass::Constructor
-// draws them), when one is first read or written: by a plot that jitters its points or by
-// the colouring. Opening a file makes none, so a file of millions of rows is not charged
-// 40 bytes a row for drawing state that only some plots use.
+// one in observation order, when one is first read or written, by a plot that jitters its
+// points: opening a file or colouring it makes none, so a file of millions of rows is not
+// charged 32 bytes a row for drawing state that only some plots use.
+//
+// They are made from a seed in one pass of a generator of its own, never from the platform's
+// generator draw by draw: a list handed to work beside the window (Handed) carries a seed drawn
+// on the window thread and is made there, so the window thread makes nothing and a seeded run
+// makes the same objects on whichever thread makes them. The window takes them back made
+// (Follow), and the next drawing shares them.
 //
 // A copy shares the objects with the list it was copied from until either side writes or
 // moves one; the writer first takes a copy of its own (as NumberColumn does), so a copy
@@ -13,6 +18,7 @@
 #include "model/ObservationClass.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <vector>
@@ -59,14 +65,20 @@ public:
     }
     // Whether the objects have been made.
     bool Made() const { return items_->size() == count_ + 1; }
-    // Makes the objects now, if they are not yet, from the platform's generator: before a
-    // copy goes to another thread, so that both share them and the other thread draws nothing.
+    // A copy for work beside the window, taken on the window thread: it shares the objects
+    // when they are made, else it carries a seed drawn now from the platform's generator (one
+    // draw), from which it makes them where it is first read. This list stays as it was.
+    ObservationList Handed() const;
+    // Makes the objects now, if they are not yet: from the seed the list carries, else from
+    // one drawn now from the platform's generator.
     void Make() const;
     // Whether the two share their objects (neither has written since one was copied).
     bool SharesWith(const ObservationList& other) const { return items_ == other.items_; }
 
 private:
     std::size_t count_ = 0;
+    bool seeded_ = false;
+    std::uint64_t seed_ = 0;
     mutable std::shared_ptr<std::vector<ObservationClass>> items_ = std::make_shared<std::vector<ObservationClass>>();
 };
 

@@ -94,6 +94,9 @@ void Beep();
 ModifierKeys Modifiers();
 double Microseconds();
 double Rnd();
+// A seed for a generator of a thread's own, from one draw of Rnd (53 bits), so that work
+// beside the window draws what a seeded run expects.
+std::uint64_t RndSeed();
 void OpenURL(const std::string& url);
 void ShowLog(const std::string& message);
 

@@ -29,5 +29,5 @@ bool ModelObservationLevels::Present(int variable, int observation) const
 
 double ModelObservationLevels::Level(int observation) const
 {
-    return Within(data_.Observation(), observation) ? data_.Observation()[At(observation)].Level : missingLevel_;
+    return Within(data_.ColourLevel(), observation) ? data_.ColourLevel()[At(observation)] : missingLevel_;
 }

@@ -73,8 +73,7 @@ TEST(Observations, TrajectoryReflectsOncePerAxis)
     EXPECT_EQ(o.VelocityY, -1);
     auto data = Load("V\n1\n2");
     EXPECT_EQ(data->Model().Observation().size(), 3u);
-    EXPECT_EQ(data->Model().Observation()[2].Level, 0);
-    EXPECT_EQ(data->Model().Observation()[1].PositionX, 0); // 2 * 0.5 - 1
+    EXPECT_FALSE(data->Model().Observation().Made()) << "opening makes no observation objects";
 }
 
 } // namespace

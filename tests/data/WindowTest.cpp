@@ -132,8 +132,8 @@ TEST(Colouring, EqualValuesTakeTheMiddleShade)
 {
     auto data = Load("V\n5\n5\n*");
     data->ColourBy(1);
-    EXPECT_EQ(data->Model().Observation()[1].Level, 0.5);
-    EXPECT_EQ(data->Model().Observation()[3].Level, -1);
+    EXPECT_EQ(data->Model().ColourLevelOf(1), 0.5);
+    EXPECT_EQ(data->Model().ColourLevelOf(3), -1);
     EXPECT_EQ(data->ColourLabels()->RowTexts().size(), 1u);
 }
 

@@ -7,10 +7,12 @@
 #include "model/BuiltTable.h"
 #include "model/DataModel.h"
 #include "model/TextImport.h"
+#include "platform/TestDoubles.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <vector>
 
 namespace {
@@ -47,10 +49,8 @@ struct Seen {
           Texts(m.Categorical()[g]), Labels(m.Group()[g].Name), Codes(m.Code()[g]), Sliced(m.Sliced()), Names(m.Variable()),
           ColourVariable(m.ColourVariable())
     {
-        for (int j = 1; j <= UBound(m.Observation()); ++j) {
-            Levels.push_back(m.Observation()[j].Level);
-            PositionsY.push_back(m.Observation()[j].PositionY);
-        }
+        for (int j = 1; j <= m.Observations(); ++j) Levels.push_back(m.ColourLevelOf(j));
+        for (int j = 1; j <= UBound(m.Observation()); ++j) PositionsY.push_back(m.Observation()[j].PositionY);
     }
     friend bool operator==(const Seen& a, const Seen& b)
     {
@@ -66,11 +66,13 @@ TEST(ModelPart, EqualsTheModelOnTheNamedVariablesAndIsEmptyElsewhere)
     const DataModel& m = data.Model();
     const int x = m.NumericOfColumn(2), y = m.NumericOfColumn(4);
     const int g = m.CategoricalOfColumn(1), h = m.CategoricalOfColumn(3);
+    m.Observation().Make();
     const DataModel part = m.Part({x}, {g}, true);
 
     EXPECT_TRUE(Seen(part, x, g) == Seen(m, x, g));
     EXPECT_TRUE(part.Observation().SharesWith(m.Observation())) << "the observations are shared, not copied";
     EXPECT_EQ(part.Code()[g].data(), m.Code()[g].data()) << "the level codes are shared, not copied";
+    EXPECT_EQ(part.ColourLevel().data(), m.ColourLevel().data()) << "the colour levels are shared, not copied";
     EXPECT_EQ(part.Observations(), m.Observations());
     EXPECT_EQ(part.ContinuousVariable(), m.ContinuousVariable());
     EXPECT_EQ(part.CategoricalVariable(), m.CategoricalVariable());
@@ -94,6 +96,7 @@ TEST(ModelPart, KeepsItsContentThroughTheDocumentsEdits)
     PartDoc data;
     const DataModel& m = data.Model();
     const int x = m.NumericOfColumn(2), g = m.CategoricalOfColumn(1);
+    m.Observation().Make();
     const DataModel part = m.Part({x}, {g}, true);
     const Seen taken(part, x, g);
 
@@ -118,6 +121,7 @@ TEST(ModelPart, StepsItsObservationsApart)
 {
     PartDoc data;
     const DataModel& m = data.Model();
+    m.Observation().Make();
     const DataModel part = m.Part({}, {}, true);
     const DataModel twin = m.Part({}, {}, true);
     const double before = m.Observation()[2].PositionY;
@@ -130,6 +134,38 @@ TEST(ModelPart, StepsItsObservationsApart)
     EXPECT_EQ(part.Observation()[2].VelocityX, twin.Observation()[2].VelocityX);
     EXPECT_NE(part.Observation()[2].PositionY, before);
     EXPECT_EQ(m.Observation()[2].PositionY, before);
+}
+
+// A part taken before the observation objects are made carries a seed drawn as it is taken:
+// it makes them where it is first read, the model's stay unmade until it takes them back,
+// and the same draw of the platform's generator makes the same objects.
+TEST(ModelPart, MakesItsObservationsWhereItIsRead)
+{
+    PartDoc data;
+    const DataModel& m = data.Model();
+    ASSERT_FALSE(m.Observation().Made());
+    Platform::SequenceRandom draws({0.25});
+    const DataModel part = m.Part({}, {}, true);
+    const DataModel twin = m.Part({}, {}, true);
+    EXPECT_EQ(draws.Next, 2u) << "one draw a part";
+    EXPECT_FALSE(part.Observation().Made());
+
+    std::vector<double> positions;
+    for (int j = 1; j <= m.Observations(); ++j) {
+        const ObservationClass& o = part.Observation()[j];
+        for (const double v : {o.PositionX, o.PositionY, o.VelocityX, o.VelocityY}) {
+            EXPECT_TRUE(v >= -1.0 && v < 1.0) << v;
+            positions.push_back(v);
+        }
+        EXPECT_EQ(o.PositionY, twin.Observation()[j].PositionY);
+        EXPECT_EQ(o.VelocityX, twin.Observation()[j].VelocityX);
+    }
+    EXPECT_EQ(std::set<double>(positions.begin(), positions.end()).size(), positions.size());
+    EXPECT_TRUE(part.Observation().Made());
+    EXPECT_FALSE(m.Observation().Made()) << "the part made its own";
+
+    m.Observation().Follow(part.Observation());
+    EXPECT_TRUE(m.Observation().SharesWith(part.Observation()));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "plot/AxisNames.h"
+#include "plot/Canvas.h"
 #include "plot/Colours.h"
 #include "plot/Legends.h"
 #include "plot/PlotClass.h"
@@ -142,9 +143,7 @@ CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, co
     const CodeColumn* colour =
         categorical && colouring.Index >= 1 && colouring.Index <= UBound(data.Code()) ? &data.Code()[At(colouring.Index)]
                                                                                     : nullptr;
-    // Only a numeric colouring reads the observation objects, which hold the shades.
-    const int observations = std::min({data.Observations(), UBound(plotted), UBound(split),
-                                       numeric ? UBound(data.Observation()) : UBound(plotted)});
+    const int observations = std::min({data.Observations(), UBound(plotted), UBound(split)});
     for (int j = 1; j <= observations; ++j) {
         const int c = plotted[At(j)];
         const int r = split[At(j)];
@@ -161,7 +160,7 @@ CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, co
             ++t.A[cell];
         } else if (Colouring::ColourValuePresent(data, colouring.Index, j)) {
             ++t.A[cell];
-            t.S[cell] += data.Observation()[At(j)].Level;
+            t.S[cell] += data.ColourLevelOf(j);
         }
     }
     return t;
@@ -240,10 +239,11 @@ void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaSha
 
 } // namespace
 
-void DrawAreaPlot(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaShape shape)
+void DrawAreaPlot(PlotClass& plot, Canvas& canvas, const DataModel& data, const Chosen& chosen, AreaShape shape)
 {
     plot.Top = 5;
-    plot.Right = plot.Vectors.Width - 5;
+    plot.Bottom = canvas.height() - 45;
+    plot.Right = canvas.width() - 5;
     plot.Frame = false;
     const Colouring::Choice colouring = Colouring::ColouringOf(data);
     plot.SetColour(Colours::Black);
@@ -251,6 +251,7 @@ void DrawAreaPlot(PlotClass& plot, const DataModel& data, const Chosen& chosen, 
     if (chosen.Split) Split(plot, data, chosen, shape, colouring);
     else Unsplit(plot, data, chosen, shape, colouring);
     plot.Opacity = 100;
+    plot.DisplayOnCanvas(&canvas);
 }
 
 } // namespace BarPlots

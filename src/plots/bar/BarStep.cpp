@@ -6,7 +6,6 @@
 #include "plot/PlotClass.h"
 #include "plots/bar/AreaPlot.h"
 #include "plots/bar/BarChartPlot.h"
-#include "plots/common/Colouring.h"
 
 namespace BarPlots {
 
@@ -48,8 +47,8 @@ DataModel BarPart(const DataModel& model, const BarChoice& choice)
 {
     std::vector<int> categoricals{choice.Fields.VID};
     if (choice.Tab == BarTab::Area) categoricals.push_back(choice.Fields.GID);
-    const bool shaded = Colouring::ColouringOf(model).Mode == Colouring::Mode::Numeric;
-    return model.ColouredPart({}, categoricals, shaded);
+    // The shades of a numeric colouring are the model's colour levels, which every part holds.
+    return model.ColouredPart({}, categoricals, false);
 }
 
 BarDrawn DrawBar(const DataModel& data, const BarChoice& choice, const std::atomic<bool>* stop)

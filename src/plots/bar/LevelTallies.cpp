@@ -18,9 +18,7 @@ LevelTallies TallyLevels(const DataModel& data, int v, int levels, const Colouri
     if (v < 1 || v > UBound(data.Code())) return t;
     const std::vector<int>& codes = data.Code()[At(v)];
     const bool numeric = colouring.Mode == Colouring::Mode::Numeric;
-    // The observation objects hold the shades: only a numeric colouring reads them, and a part
-    // of the model drawn from without one has none.
-    const int observations = std::min({data.Observations(), UBound(codes), numeric ? UBound(data.Observation()) : UBound(codes)});
+    const int observations = std::min(data.Observations(), UBound(codes));
     for (int j = 1; j <= observations; ++j) {
         const int i = codes[At(j)];
         if (i < 1 || i > levels) continue;
@@ -29,7 +27,7 @@ LevelTallies TallyLevels(const DataModel& data, int v, int levels, const Colouri
             ++t.A[At(i)];
         } else if (Colouring::ColourValuePresent(data, colouring.Index, j)) {
             ++t.A[At(i)];
-            t.S[At(i)] += data.Observation()[At(j)].Level;
+            t.S[At(i)] += data.ColourLevelOf(j);
         }
     }
     return t;

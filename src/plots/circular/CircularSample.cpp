@@ -44,7 +44,7 @@ int LevelCode(const DataModel& data, int g, int levels, int j)
 double Shade(const DataModel& data, int v, int j)
 {
     const bool present = v >= 1 && v <= UBound(data.ContinuousVariable()) && data.Present()[At(v)][At(j)];
-    return present ? data.Observation()[At(j)].Level : -1.0;
+    return present ? data.ColourLevelOf(j) : -1.0;
 }
 
 } // namespace

@@ -97,7 +97,7 @@ std::optional<int> DrawHistogram(PlotClass& plot, const DataModel& data, const C
                 ++t.LevelCount(side, b, drawn[At(j)]);
             } else if (shaded && Colouring::ColourValuePresent(data, colouring.Index, r)) {
                 ++t.Present[t.At(side, b)];
-                t.Shade[t.At(side, b)] += data.Observation()[At(r)].Level;
+                t.Shade[t.At(side, b)] += data.ColourLevelOf(r);
             }
         }
     }

@@ -20,8 +20,7 @@ Drawn::~Drawn() = default;
 
 DataModel TwoSamplePart(const DataModel& model, const Choice& samples)
 {
-    // The observation objects carry the colours and the shading levels.
-    return model.ColouredPart({samples.Variable}, {samples.Group}, model.Colour());
+    return model.ColouredPart({samples.Variable}, {samples.Group}, false);
 }
 
 namespace {

@@ -18,7 +18,7 @@ DataModel ScatterPart(const DataModel& model, const ScatterChoice& choice)
 {
     std::vector<int> numerics{choice.X, choice.Y};
     std::vector<int> categoricals;
-    return model.ColouredPart(numerics, categoricals, model.Colour());
+    return model.ColouredPart(numerics, categoricals, false);
 }
 
 Extraction::Pairs ChosenPairs(const DataModel& data, const ScatterChoice& choice, bool transformed, int group, int level)

@@ -79,8 +79,7 @@ struct ScatterDrawn {
 };
 
 // The part of model a drawing of that choice reads: both variables and the colouring
-// variable, with the observation objects when a colouring colours them. Taken on the window
-// thread.
+// variable. Taken on the window thread.
 DataModel ScatterPart(const DataModel& model, const ScatterChoice& choice);
 
 // The pairs of the chosen variables (of level `level` of categorical variable `group` when it

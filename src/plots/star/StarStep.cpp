@@ -35,7 +35,7 @@ DataModel StarPart(const DataModel& model, const StarChoice& choice)
 {
     std::vector<int> numerics(choice.Fields.VariableID.begin() + 1, choice.Fields.VariableID.end());
     std::vector<int> categoricals;
-    return model.ColouredPart(numerics, categoricals, model.Colour());
+    return model.ColouredPart(numerics, categoricals, false);
 }
 
 namespace {

@@ -69,8 +69,7 @@ struct StarDrawn {
 PageNeeds NeedsOf(StarPage page, int curve);
 
 // The part of model a drawing of that choice reads: the plotted variables and the colouring
-// variable, with the observation objects when a colouring colours them. Taken on the window
-// thread.
+// variable. Taken on the window thread.
 DataModel StarPart(const DataModel& model, const StarChoice& choice);
 
 // Draws the choice from data (a part, or the whole model); stop, when set, ends the drawing

@@ -32,7 +32,7 @@ DataModel Plot3DPart(const DataModel& model, const Plot3DChoice& choice)
     std::vector<int> numerics;
     if (!Matches(choice.Cases.get(), choice)) numerics = {choice.Variables.X, choice.Variables.Y, choice.Variables.Z};
     std::vector<int> categoricals;
-    return model.ColouredPart(numerics, categoricals, model.Colour());
+    return model.ColouredPart(numerics, categoricals, false);
 }
 
 namespace {

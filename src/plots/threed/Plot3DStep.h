@@ -84,8 +84,7 @@ struct Plot3DDrawn {
 bool Matches(const Plot3DCases* cases, const Plot3DChoice& choice);
 
 // The part of model a drawing of that choice reads: the three variables (unless the cases
-// it was given match it) and the colouring variable, with the observation objects when a
-// colouring colours them. Taken on the window thread.
+// it was given match it) and the colouring variable. Taken on the window thread.
 DataModel Plot3DPart(const DataModel& model, const Plot3DChoice& choice);
 
 // Draws the choice from data (a part, or the whole model); stop, when set, ends the drawing

@@ -22,7 +22,7 @@ DataModel PolygonPart(const DataModel& model, const PolygonChoice& choice)
 {
     std::vector<int> numerics{choice.Variable};
     std::vector<int> categoricals{choice.Split};
-    return model.ColouredPart(numerics, categoricals, choice.Tab == PolygonTab::Dot || model.Colour());
+    return model.ColouredPart(numerics, categoricals, choice.Tab == PolygonTab::Dot);
 }
 
 namespace {

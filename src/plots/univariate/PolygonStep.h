@@ -76,8 +76,8 @@ struct PolygonDrawn {
 };
 
 // The part of model a drawing of that choice reads: the variable, the split and the
-// colouring variable, with the observation objects when the dots move them or a colouring
-// colours them. Taken on the window thread.
+// colouring variable, with the observation objects when the dots move them (made beside the
+// window from a seed drawn here when they are not yet). Taken on the window thread.
 DataModel PolygonPart(const DataModel& model, const PolygonChoice& choice);
 
 // Draws the choice from data (a part, or the whole model); stop, when set, ends the drawing

@@ -1,11 +1,15 @@
 // From 50,000 rows the circular plot window draws beside itself: a drawing started while an
 // older one is held stops it, so only the newest choice or data ever shows, and equals what a
-// window opened afresh draws; Cancel and closing the window stop it within the allowance.
+// window opened afresh draws; Cancel and closing the window stop it within the allowance. The
+// observation objects the points move are made by the drawing beside the window, not by
+// colouring nor on the window thread.
 #include "CircularHarness.h"
 
 #include "common/BesideWait.h"
 #include "common/StopAllowance.h"
 #include "windowkit/BesideWork.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -126,4 +130,33 @@ TEST_F(CircularBesideTest, CancelAndClosingStopTheDrawing)
         EXPECT_EQ(Shown(), before);
         EXPECT_EQ(BinsText(), bins);
     }
+}
+
+// Colouring a large table makes no observation objects; the window's first drawing makes them
+// beside the window and hands them to the model, and it shows the coloured picture that a fresh
+// window, sharing them, shows.
+TEST_F(CircularBesideTest, TheDrawingMakesTheObservationObjectsBesideTheWindow)
+{
+    frame.resize(1000, 800);
+    auto table = std::make_unique<DataWindow>();
+    table->ImportData(LargeText());
+    data = ShowData(std::move(table));
+    data->ColourBy(data->Model().VariableID(QStringLiteral("x")));
+    EXPECT_FALSE(data->Model().Observation().Made()) << "colouring makes no observation objects";
+    {
+        HeldSteps held;
+        window = OpenThrough<CircularWindow>("VisualiseCircularPlot");
+        ASSERT_NE(window.get(), nullptr);
+        ASSERT_TRUE(Drawing().Running());
+        EXPECT_FALSE(data->Model().Observation().Made()) << "the window thread makes none";
+    }
+    ASSERT_TRUE(BesideWait::AllShown());
+    EXPECT_TRUE(data->Model().Observation().Made()) << "the drawing hands the objects it made to the model";
+    const std::vector<CircularTest::Point> points = Points();
+    ASSERT_EQ(points.size(), 60000u);
+    EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](const CircularTest::Point& p) { return !(p.Fill == points.front().Fill); }))
+        << "the points are shaded by x";
+    Show("Histogram");
+    ASSERT_TRUE(BesideWait::AllShown());
+    ExpectAsFresh("Histogram");
 }
