@@ -6,7 +6,6 @@
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "plot/AxisNames.h"
-#include "plot/Canvas.h"
 #include "plot/Colours.h"
 #include "plot/Legends.h"
 #include "plot/PlotClass.h"
@@ -239,11 +238,10 @@ void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaSha
 
 } // namespace
 
-void DrawAreaPlot(PlotClass& plot, Canvas& canvas, const DataModel& data, const Chosen& chosen, AreaShape shape)
+void DrawAreaPlot(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaShape shape)
 {
     plot.Top = 5;
-    plot.Bottom = canvas.height() - 45;
-    plot.Right = canvas.width() - 5;
+    plot.Right = plot.Vectors.Width - 5;
     plot.Frame = false;
     const Colouring::Choice colouring = Colouring::ColouringOf(data);
     plot.SetColour(Colours::Black);
@@ -251,7 +249,6 @@ void DrawAreaPlot(PlotClass& plot, Canvas& canvas, const DataModel& data, const 
     if (chosen.Split) Split(plot, data, chosen, shape, colouring);
     else Unsplit(plot, data, chosen, shape, colouring);
     plot.Opacity = 100;
-    plot.DisplayOnCanvas(&canvas);
 }
 
 } // namespace BarPlots
