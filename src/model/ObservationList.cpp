@@ -35,12 +35,14 @@ void ObservationList::Reset(int count)
 
 ObservationList ObservationList::Handed() const
 {
-    ObservationList copy = *this;
-    if (!Made()) {
-        copy.seeded_ = true;
-        copy.seed_ = Platform::RndSeed();
+    // The seed is drawn once, by the first copy handed: every drawing until the objects come
+    // back made makes the same ones, and the platform's generator gives one draw whatever
+    // the number of drawings started meanwhile.
+    if (!Made() && !seeded_) {
+        seed_ = Platform::RndSeed();
+        seeded_ = true;
     }
-    return copy;
+    return *this;
 }
 
 void ObservationList::Make() const

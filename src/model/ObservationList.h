@@ -66,8 +66,8 @@ public:
     // Whether the objects have been made.
     bool Made() const { return items_->size() == count_ + 1; }
     // A copy for work beside the window, taken on the window thread: it shares the objects
-    // when they are made, else it carries a seed drawn now from the platform's generator (one
-    // draw), from which it makes them where it is first read. This list stays as it was.
+    // when they are made, else it carries the list's seed, drawn from the platform's generator
+    // (one draw) by the first copy handed, from which it makes them where it is first read.
     ObservationList Handed() const;
     // Makes the objects now, if they are not yet: from the seed the list carries, else from
     // one drawn now from the platform's generator.
@@ -77,8 +77,8 @@ public:
 
 private:
     std::size_t count_ = 0;
-    bool seeded_ = false;
-    std::uint64_t seed_ = 0;
+    mutable bool seeded_ = false;
+    mutable std::uint64_t seed_ = 0;
     mutable std::shared_ptr<std::vector<ObservationClass>> items_ = std::make_shared<std::vector<ObservationClass>>();
 };
 

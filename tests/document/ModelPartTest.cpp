@@ -136,9 +136,10 @@ TEST(ModelPart, StepsItsObservationsApart)
     EXPECT_EQ(m.Observation()[2].PositionY, before);
 }
 
-// A part taken before the observation objects are made carries a seed drawn as it is taken:
-// it makes them where it is first read, the model's stay unmade until it takes them back,
-// and the same draw of the platform's generator makes the same objects.
+// A part taken before the observation objects are made carries the list's seed, drawn once
+// by the first part taken (so the platform's generator gives one draw however many drawings
+// start before the objects come back): it makes them where it is first read, the model's stay
+// unmade until it takes them back, and every part makes the same objects.
 TEST(ModelPart, MakesItsObservationsWhereItIsRead)
 {
     PartDoc data;
@@ -147,7 +148,7 @@ TEST(ModelPart, MakesItsObservationsWhereItIsRead)
     Platform::SequenceRandom draws({0.25});
     const DataModel part = m.Part({}, {}, true);
     const DataModel twin = m.Part({}, {}, true);
-    EXPECT_EQ(draws.Next, 2u) << "one draw a part";
+    EXPECT_EQ(draws.Next, 1u) << "one draw, by the first part taken";
     EXPECT_FALSE(part.Observation().Made());
 
     std::vector<double> positions;
