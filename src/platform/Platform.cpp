@@ -90,6 +90,7 @@ void Beep() { Seam<Beeper>::Current().Beep(); }
 ModifierKeys Modifiers() { return Seam<Keyboard>::Current().Modifiers(); }
 double Microseconds() { return Seam<Clock>::Current().Microseconds(); }
 double Rnd() { return Seam<RandomSource>::Current().Uniform(); }
+std::uint64_t RndSeed() { return static_cast<std::uint64_t>(Rnd() * 9007199254740992.0); }
 void OpenURL(const std::string& url) { Seam<Browser>::Current().Open(url); }
 void ShowLog(const std::string& message) { Seam<LogSink>::Current().Log(message); }
 

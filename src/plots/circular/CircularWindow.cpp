@@ -117,7 +117,7 @@ Circular::CircularChoice CircularWindow::Choice() const
     choice.PixelRatio = PlotCanvas->devicePixelRatioF();
     choice.PointSize = Plot->PointSize;
     choice.Hue = Graphs::HueOffset;
-    choice.Seed = static_cast<std::uint64_t>(Platform::Rnd() * 9007199254740992.0);
+    choice.Seed = Platform::RndSeed();
     return choice;
 }
 

@@ -141,7 +141,7 @@ Effects::EffectsDrawing EffectsWindow::Drawing() const
     choice.Bars = ItemOf(BarMenu, Effects::BarKind::None);
     choice.Jitter = JitterSlider;
     choice.Alpha = DataSet->ConfidenceAlpha();
-    choice.Seed = static_cast<std::uint64_t>(Platform::Rnd() * 9007199254740992.0);
+    choice.Seed = Platform::RndSeed();
     const Canvas* canvas = drawing.EffectsTab ? EffectsPlot : FactorsCanvas;
     drawing.Size = canvas->size();
     drawing.PixelRatio = canvas->devicePixelRatioF();

@@ -209,7 +209,7 @@ void QQWindow::DrawPlot()
     drawing.Shape = ItemOf(ShapeMenu, TwoSample::Symbol::Circle);
     // Only the Glimmet draws at random: no other page takes a number from the program's generator.
     if (drawing.Page == TwoSample::Tab::Glimmet)
-        drawing.Seed = static_cast<std::uint64_t>(Platform::Rnd() * 9007199254740992.0);
+        drawing.Seed = Platform::RndSeed();
 
     // The step reads a part of the model and the choices as they are now, so nothing done
     // meanwhile reaches what it reads. A full Glimmet search is long on few rows too.

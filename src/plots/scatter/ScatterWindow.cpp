@@ -348,7 +348,7 @@ ScatterCurves::ScatterChoice ScatterWindow::Choice() const
     choice.PointSize = Plot->PointSize;
     choice.Hue = Graphs::HueOffset;
     if (choice.Bands == ScatterCurves::Intervals::Bootstrap)
-        choice.Seed = static_cast<std::uint64_t>(Platform::Rnd() * 9007199254740992.0);
+        choice.Seed = Platform::RndSeed();
     if (!UpdateDensity) {
         choice.Density = kTransformDensity;
         choice.ColourDensity = kTransformColourDensity;

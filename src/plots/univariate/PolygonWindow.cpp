@@ -292,7 +292,7 @@ Univariate::PolygonChoice PolygonWindow::Choice() const
     choice.Dots.OrderByMean = OrderBox->isChecked();
     choice.Dots.Reverse = ReverseOrder;
     choice.Dots.Jitter = JitterSlider;
-    choice.Dots.Seed = static_cast<std::uint64_t>(Platform::Rnd() * 9007199254740992.0);
+    choice.Dots.Seed = Platform::RndSeed();
 
     choice.Histogram.Display = ItemOf(DisplayMenu, Univariate::HistogramScale::Proportion);
     choice.Histogram.Fit = ItemOf(DensityMenu, Univariate::HistogramFit::None);
