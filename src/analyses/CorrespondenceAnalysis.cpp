@@ -1,9 +1,8 @@
 #include "analyses/CorrespondenceAnalysis.h"
 
-#include "numerics/StopFlag.h"
-
 #include "model/TwoWayTable.h"
 #include "numerics/Arrays.h"
+#include "numerics/StopFlag.h"
 #include "numerics/SymmetricEigen.h"
 
 #include <cmath>
@@ -57,7 +56,6 @@ struct Side {
     int Others() const { return rows ? residuals.Columns() : residuals.Rows(); }
     double Cell(int i, int m) const { return rows ? residuals(i, m) : residuals(m, i); }
 };
-
 
 // The small side's cross-product: cell (p, q) the sum over the large side's levels of the
 // products of the residuals of p and q (the lower half mirrored). The levels are taken in

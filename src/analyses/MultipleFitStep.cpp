@@ -1,19 +1,17 @@
 #include "analyses/MultipleFitStep.h"
 
-#include "numerics/StopFlag.h"
-
 #include "model/DesignData.h"
 #include "numerics/Arrays.h"
 #include "numerics/Fits.h"
 #include "numerics/Matrix.h"
 #include "numerics/RegressionSolution.h"
+#include "numerics/StopFlag.h"
 
 using Arrays::At;
 
 namespace Regression {
 
 namespace {
-
 
 // The response of each case of design, from 1.
 std::vector<double> CaseResponses(const ModelTerms::Design& design, const ModelTerms::DesignData& columns, int response)

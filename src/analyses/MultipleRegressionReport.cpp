@@ -1,13 +1,12 @@
 #include "analyses/MultipleRegressionReport.h"
 
-#include "numerics/StopFlag.h"
-
 #include "analyses/ReportNumbers.h"
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Fits.h"
 #include "numerics/Matrix.h"
+#include "numerics/StopFlag.h"
 #include "numerics/StringRoutines.h"
 
 #include "numerics/Parallel.h"

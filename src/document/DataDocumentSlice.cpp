@@ -127,7 +127,8 @@ bool DataDocument::SliceFlags()
 
 void DataDocument::Slice()
 {
-    // After a change of the cells the texts the labels were read from may have gone.
+    // Labels kept from texts the cells have since changed are let go of now: SliceLabels would
+    // read them again anyway, and their share of the old texts keeps those in memory.
     if (sliceLabels_.Column > 0) {
         const int k = model_.CategoricalOfColumn(sliceLabels_.Column);
         if (k < 1 || k > UBound(model_.Categorical()) || !sliceLabels_.Texts.SharesWith(model_.Categorical()[At(k)]))

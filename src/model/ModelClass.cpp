@@ -1,11 +1,10 @@
 #include "model/ModelClass.h"
 
-#include "numerics/StopFlag.h"
-
 #include "model/DataModel.h"
 #include "model/DesignData.h"
 
 #include "numerics/Arrays.h"
+#include "numerics/StopFlag.h"
 
 #include <optional>
 

@@ -1,8 +1,7 @@
 #include "numerics/SymmetricEigen.h"
 
-#include "numerics/StopFlag.h"
-
 #include "numerics/Arrays.h"
+#include "numerics/StopFlag.h"
 
 #include <algorithm>
 #include <atomic>

@@ -94,8 +94,8 @@ void Beep();
 ModifierKeys Modifiers();
 double Microseconds();
 double Rnd();
-// A seed for a generator of a thread's own, from one draw of Rnd (53 bits), so that work
-// beside the window draws what a seeded run expects.
+// A seed for a generator of a drawing's own (jitter, resamples), taken from Rnd with one draw:
+// its 53 bits, so a seeded run seeds the same drawings whichever thread later draws from them.
 std::uint64_t RndSeed();
 void OpenURL(const std::string& url);
 void ShowLog(const std::string& message);

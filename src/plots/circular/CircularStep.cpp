@@ -1,10 +1,10 @@
 #include "plots/circular/CircularStep.h"
 
 #include "data/ModelColours.h"
+#include "numerics/StopFlag.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
-#include "numerics/StopFlag.h"
 #include "plots/circular/CircleFrame.h"
 #include "plots/circular/CircularDensity.h"
 #include "plots/circular/CircularPoints.h"

@@ -2,9 +2,9 @@
 
 #include "data/ModelColours.h"
 #include "numerics/Arrays.h"
+#include "numerics/StopFlag.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
-#include "numerics/StopFlag.h"
 #include "plots/univariate/LevelsTogether.h"
 
 

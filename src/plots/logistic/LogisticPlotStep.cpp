@@ -11,10 +11,10 @@
 #include "numerics/LogisticFailure.h"
 #include "numerics/LogisticSteps.h"
 #include "numerics/Matrix.h"
+#include "numerics/StopFlag.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
-#include "numerics/StopFlag.h"
 #include "plot/ProbabilityCurves.h"
 #include "plot/Refusal.h"
 

@@ -1,9 +1,9 @@
 #include "plots/qq/TwoSampleStep.h"
 
 #include "data/ModelColours.h"
+#include "numerics/StopFlag.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
-#include "numerics/StopFlag.h"
 #include "plots/qq/BackToBackHistogram.h"
 #include "plots/qq/QuantilePlots.h"
 #include "plots/univariate/LevelsTogether.h"

@@ -1,9 +1,9 @@
 #include "plots/scatter/ScatterStep.h"
 
 #include "data/ModelColours.h"
+#include "numerics/StopFlag.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
-#include "numerics/StopFlag.h"
 #include "plots/scatter/ScatterTabs.h"
 
 

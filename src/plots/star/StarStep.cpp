@@ -1,9 +1,9 @@
 #include "plots/star/StarStep.h"
 
 #include "data/ModelColours.h"
+#include "numerics/StopFlag.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
-#include "numerics/StopFlag.h"
 #include "plot/Refusal.h"
 #include "plots/star/ChiSquarePlot.h"
 #include "plots/star/CurvePlots.h"

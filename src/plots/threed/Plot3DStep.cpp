@@ -1,9 +1,9 @@
 #include "plots/threed/Plot3DStep.h"
 
 #include "data/ModelColours.h"
+#include "numerics/StopFlag.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
-#include "numerics/StopFlag.h"
 #include "plots/threed/ResponseSurface.h"
 #include "plots/threed/ScatterCube.h"
 

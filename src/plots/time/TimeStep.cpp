@@ -1,9 +1,9 @@
 #include "plots/time/TimeStep.h"
 
 #include "model/DataModel.h"
+#include "numerics/StopFlag.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
-#include "numerics/StopFlag.h"
 #include "plots/univariate/LevelsTogether.h"
 
 

@@ -3,9 +3,9 @@
 #include "data/ModelColours.h"
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
+#include "numerics/StopFlag.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
-#include "numerics/StopFlag.h"
 #include "plots/univariate/LevelsTogether.h"
 
 
