@@ -81,6 +81,9 @@ protected:
                 menu->setCurrentIndex(menu->findText(choice(offered++)));
                 Sweep::Settle();
             }
+            // The copies draw the same numbers on both files too, whether or not a choice
+            // above changed anything (a popup already showing its choice draws nothing).
+            random.Next = 0;
             if (alive && offered > 0) copies = Sweep::Copies(*window);
         }
         Sweep::CloseNew(before);
