@@ -29,8 +29,10 @@ void DataWindow::ColourObservations()
         }
     } else {
         const bool opening = !colourLabels_;
+        static const std::vector<QString> none{QString()};
         colourLabels_ = key->Shading ? Graphs::CreateShadeLabels(key->Minimum, key->Maximum, key->Name, colourLabels_.data())
-                                     : Graphs::CreateColourLabels(key->Labels, key->Counts, key->Name, colourLabels_.data());
+                                     : Graphs::CreateColourLabels(key->Labels ? *key->Labels : none, key->Counts, key->Name,
+                                                                  colourLabels_.data());
         if (colourLabels_) {
             colourLabels_->AttachTo(*this);
             // A new legend opens beside this window, clear of the menu bar; later it keeps

@@ -106,9 +106,7 @@ void LabelWindow::DrawScale(int h)
 
 void LabelWindow::DrawLevels(int h)
 {
-    int m = 0;
-    for (int k = 1; k <= UBound(Labels); ++k)
-        if (!Labels[At(k)].isEmpty()) ++m;
+    const int m = Levels;
     // A line saying "1 more level" would take the room of that level's own row.
     const int listed = Graphs::ListedLevels(m);
     const int rows = m > listed ? listed + 1 : listed;

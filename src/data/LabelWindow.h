@@ -55,8 +55,11 @@ private:
     template <class Legend>
     friend Legend* Graphs::CreateShadeLabels(double minimum, double maximum, const QString& title, Legend* legend);
     bool Colours = false;
+    // The labels and counts of the levels up to the last listed apart, from 1, and how many
+    // levels have a label.
     std::vector<QString> Labels{QString()};
     std::vector<int> Counts{0};
+    int Levels = 0;
     bool Shades = false;
     double YMin = 0.0;
     double YMax = 0.0;

@@ -37,7 +37,8 @@ inline int WholeCount(double count)
 }
 
 // One legend line per level label with its count; returns the legend it filled (a new one
-// when given none).
+// when given none). The legend keeps the labels up to the last it lists apart and the number
+// of levels with a label (Levels): an identifier's half a million labels are counted, not copied.
 template <class Legend, class Label>
 Legend* CreateColourLabels(const std::vector<Label>& labels, const std::vector<double>& counts, const QString& title,
                            Legend* legend)
@@ -47,7 +48,15 @@ Legend* CreateColourLabels(const std::vector<Label>& labels, const std::vector<d
     legend->Shades = false;
     legend->setWindowTitle(title);
     legend->Variable = title;
-    const int n = UBound(labels);
+    int levels = 0;
+    for (int i = 1; i <= UBound(labels); ++i)
+        if (!labels[static_cast<std::size_t>(i)].isEmpty()) ++levels;
+    legend->Levels = levels;
+    // The labels up to the last one listed apart.
+    const int listed = ListedLevels(levels);
+    int n = 0;
+    for (int seen = 0; n < UBound(labels) && seen < listed;)
+        if (!labels[static_cast<std::size_t>(++n)].isEmpty()) ++seen;
     Redim(legend->Labels, n);
     Redim(legend->Counts, n);
     for (int i = 1; i <= n; ++i) {

@@ -78,6 +78,7 @@ struct FakeLegend {
     bool Shades = false;
     std::vector<QString> Labels;
     std::vector<int> Counts;
+    int Levels = 0;
     double YMin = 0, YMax = 0;
     QString Variable;
     QString Title;
@@ -113,6 +114,20 @@ TEST(LegendsTest, BuildersFillTheLegendTheyAreGiven)
     EXPECT_EQ(Graphs::CreateColourLabels(std::vector<QString>{QString(), "x"}, {0, 2}, "Group", legend), legend);
     EXPECT_FALSE(legend->Shades);
     EXPECT_EQ(legend->Counts, (std::vector<int>{0, 2}));
+
+    // Of many levels the legend keeps the labels up to the last it lists apart (the 50th with
+    // a label) and counts those with one.
+    std::vector<QString> many{QString()};
+    std::vector<double> counts{0};
+    for (int k = 1; k <= 300; ++k) {
+        many.push_back(k % 3 == 0 ? QString() : QString::number(k));
+        counts.push_back(k);
+    }
+    Graphs::CreateColourLabels(many, counts, "Id", legend);
+    EXPECT_EQ(legend->Levels, 200);
+    ASSERT_EQ(legend->Labels.size(), 75u); // level 74 is the 50th with a label
+    EXPECT_EQ(legend->Labels.back(), "74");
+    EXPECT_EQ(legend->Counts.back(), 74);
 
     Graphs::ShowColourLabels(legend);
     EXPECT_TRUE(legend->Visible);
