@@ -172,7 +172,7 @@ void CategoricalWindow::ShowChiSquare()
 void CategoricalWindow::ShowGoodnessOfFit(int v, const std::vector<double>& counts)
 {
     const std::vector<QString> none{QString()};
-    const std::vector<QString>& labels = v > 0 ? DataSet->Model().Group()[At(v)].Name : none;
+    const std::vector<QString>& labels = v > 0 ? DataSet->Model().Group()[At(v)].Name.Values() : none;
     const int k = std::min(UBound(counts), UBound(labels));
     // A single level, or none, has no probabilities: they stay as they are.
     if (k >= 2) ProbabilitiesFor(DataSet->Model().ColumnOfCategorical(v), labels, k);

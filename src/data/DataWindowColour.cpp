@@ -29,10 +29,9 @@ void DataWindow::ColourObservations()
         }
     } else {
         const bool opening = !colourLabels_;
-        static const std::vector<QString> none{QString()};
+        const std::vector<QString>& labels = key->Labels;
         colourLabels_ = key->Shading ? Graphs::CreateShadeLabels(key->Minimum, key->Maximum, key->Name, colourLabels_.data())
-                                     : Graphs::CreateColourLabels(key->Labels ? *key->Labels : none, key->Counts, key->Name,
-                                                                  colourLabels_.data());
+                                     : Graphs::CreateColourLabels(labels, key->Counts, key->Name, colourLabels_.data());
         if (colourLabels_) {
             colourLabels_->AttachTo(*this);
             // A new legend opens beside this window, clear of the menu bar; later it keeps

@@ -228,9 +228,9 @@ public:
         bool Shading = false;
         double Minimum = 0.0;
         double Maximum = 0.0;
-        // The level names, from 1: the model's own, read before the model next changes (an
-        // identifier's half a million names are not copied for a legend of fifty rows).
-        const std::vector<QString>* Labels = nullptr;
+        // The level names, from 1, shared with the model (an identifier's half a million
+        // names are not copied for a legend of fifty rows).
+        SharedColumn<QString> Labels;
         std::vector<double> Counts;
     };
     // Every observation's colour level from the colouring variable; the legend's key, none

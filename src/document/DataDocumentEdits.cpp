@@ -278,7 +278,7 @@ std::optional<DataDocument::ColourKey> DataDocument::ColourObservations()
             for (int j = 1; j <= std::min(observations, UBound(codes)); ++j) levels[At(j)] = static_cast<double>(codes[At(j)]);
         }
         Numerics::GroupCounts(model_, c, 0, key.Counts);
-        if (c > 0 && c <= UBound(model_.Group())) key.Labels = &model_.Group()[At(c)].Name;
+        if (c > 0 && c <= UBound(model_.Group())) key.Labels = model_.Group()[At(c)].Name;
     }
     model_.f_ColourLevel = NumberColumn(std::move(levels));
     return key;

@@ -161,17 +161,20 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
     const int n = UBound(levelCode);
     std::vector<int> final = LevelOrder::DescendingLevels(std::move(counts));
     QStringVector& group = f_Group[At(k)];
-    // Every name is written anew below; many old ones are let go of beside the window.
-    if (group.Name.size() > kNamesLetGoBeside) LetGoBeside(std::exchange(group.Name, std::vector<QString>()));
-    LargePages::Reserve(group.Name, At(n) + 1);
-    Redim(group.Name, n);
-    for (int i = 1; i <= n; ++i) group.Name[At(final[At(i)])] = texts.TextOfCode(levelCode[At(i)]);
+    // Every name is written anew, into a fresh array: a part or popup sharing the old one
+    // keeps it, and many old ones are let go of beside the window.
+    if (group.Name.size() > kNamesLetGoBeside) LetGoBeside(std::exchange(group.Name, SharedColumn<QString>()));
+    std::vector<QString> names;
+    LargePages::Reserve(names, At(n) + 1);
+    Redim(names, n);
+    for (int i = 1; i <= n; ++i) names[At(final[At(i)])] = texts.TextOfCode(levelCode[At(i)]);
     // "No" always stands before "Yes" when these are the only two levels, each under the
     // label the data give it ("no" stays "no").
-    if (n == 2 && Text::Equals(group.Name[1], u"Yes") && Text::Equals(group.Name[2], u"No")) {
-        std::swap(group.Name[1], group.Name[2]);
+    if (n == 2 && Text::Equals(names[1], u"Yes") && Text::Equals(names[2], u"No")) {
+        std::swap(names[1], names[2]);
         for (int i = 1; i <= n; ++i) final[At(i)] = 3 - final[At(i)];
     }
+    group.Name = SharedColumn<QString>(std::move(names));
     for (std::size_t i = 1; i < order.size(); ++i) level[order[i]] = final[At(level[order[i]])];
     // The codes are written whole into a fresh array on large pages: writing over the old
     // one faults it in a small page at a time wherever its pages are not yet this

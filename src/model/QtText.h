@@ -2,6 +2,8 @@
 // The system's text equality for Qt texts: the case of the basic Latin letters A-Z is
 // ignored and nothing else is (the same rule as Text::Equals for std::string). Compare
 // orders texts consistently with it. FoldedHash hashes texts consistently with it.
+#include "model/SharedColumn.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -23,9 +25,11 @@ struct FoldedHash {
 } // namespace Text
 
 // A list of texts used from index 1 (element 0 ignored): the Qt counterpart of the numerical
-// library's StringVector, holding the level labels of a categorical variable.
+// library's StringVector, holding the level labels of a categorical variable. The labels are
+// shared, copy-on-write, with every part of the model and popup that lists them: an
+// identifier's half a million labels are not copied for a window's work or its popup.
 struct QStringVector {
-    std::vector<QString> Name{QString()};
+    SharedColumn<QString> Name{std::vector<QString>(1)};
     int Number() const { return static_cast<int>(Name.size()) - 1; }
     // True when some item equals s under the system's text equality.
     bool Member(QStringView s) const;

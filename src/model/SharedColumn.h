@@ -36,6 +36,8 @@ public:
 
     // Whether the entries are those given (a sheet column's numbers), shared.
     bool Shares(const std::shared_ptr<std::vector<T>>& values) const { return values && values_ == values; }
+    // Whether the two share their entries (neither has written since one was copied).
+    bool SharesWith(const SharedColumn& other) const { return values_ == other.values_; }
     // Observation i + 1 takes the entry of observation order[i] + 1 (a sort's new order); a
     // new array, so a holder that shared the old one keeps it.
     void Reorder(const std::vector<int>& order)
@@ -52,6 +54,7 @@ public:
     typename std::vector<T>::const_iterator begin() const { return values_->begin(); }
     typename std::vector<T>::const_iterator end() const { return values_->end(); }
     operator const std::vector<T>&() const { return *values_; }
+    const std::vector<T>& Values() const { return *values_; }
 
     // Entries 1 .. size() - 1 as a plain array (found by argument lookup beside the same
     // helper for std::vector).

@@ -2,29 +2,50 @@
 
 #include "data/PopupPosition.h"
 #include "model/CellText.h"
+#include "model/LetGoBeside.h"
 
-void LevelItems::Replace(QStringList labels)
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Past this many labels, a list this popup was the last to hold is let go of on the pool.
+constexpr int kLabelsLetGoBeside = 4096;
+
+} // namespace
+
+LevelItems::~LevelItems() { LetGo(); }
+
+void LevelItems::LetGo()
 {
-    if (!labels_.isEmpty()) {
-        beginRemoveRows(QModelIndex(), 0, static_cast<int>(labels_.size()) - 1);
-        labels_.clear();
+    SharedColumn<QString> old = std::exchange(labels_, SharedColumn<QString>());
+    if (count_ > kLabelsLetGoBeside) LetGoBeside(std::move(old));
+    count_ = 0;
+}
+
+void LevelItems::Replace(SharedColumn<QString> labels, int count)
+{
+    if (count_ > 0) {
+        beginRemoveRows(QModelIndex(), 0, count_ - 1);
+        LetGo();
         endRemoveRows();
     }
-    if (labels.isEmpty()) return;
-    beginInsertRows(QModelIndex(), 0, static_cast<int>(labels.size()) - 1);
+    count = std::clamp(count, 0, UBound(labels));
+    if (count == 0) return;
+    beginInsertRows(QModelIndex(), 0, count - 1);
     labels_ = std::move(labels);
+    count_ = count;
     endInsertRows();
 }
 
-int LevelItems::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(labels_.size());
-}
+int LevelItems::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
 
 QVariant LevelItems::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= labels_.size()) return {};
-    const QString& label = labels_[index.row()];
+    if (!index.isValid() || index.row() < 0 || index.row() >= count_) return {};
+    const QString& label = labels_[static_cast<std::size_t>(index.row()) + 1];
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: return CellText::Shown(label);
@@ -40,9 +61,17 @@ Qt::ItemFlags LevelItems::flags(const QModelIndex& index) const
 
 bool LevelItems::removeRows(int row, int count, const QModelIndex& parent)
 {
-    if (parent.isValid() || row < 0 || count < 1 || row > labels_.size() - count) return false;
+    if (parent.isValid() || row < 0 || count < 1 || row > count_ - count) return false;
     beginRemoveRows(parent, row, row + count - 1);
-    labels_.remove(row, count);
+    if (count == count_) {
+        LetGo();
+    } else {
+        // The rows kept, in a list of this popup's own: the shared one stays as it is.
+        std::vector<QString> kept(labels_.begin(), labels_.begin() + 1 + row);
+        kept.insert(kept.end(), labels_.begin() + 1 + row + count, labels_.begin() + 1 + count_);
+        labels_ = SharedColumn<QString>(std::move(kept));
+        count_ -= count;
+    }
     endRemoveRows();
     return true;
 }

@@ -23,13 +23,13 @@ namespace {
 // half a million levels is compared in a few milliseconds.
 
 // The labels of levels 1 to count of variable k, no more than it has.
-const std::vector<QString>* Labels(const DataModel& data, int k, int& count)
+const SharedColumn<QString>* Labels(const DataModel& data, int k, int& count)
 {
     if (k < 1 || k > UBound(data.Group()) || k > UBound(data.Groups())) {
         count = 0;
         return nullptr;
     }
-    const std::vector<QString>& labels = data.Group()[At(k)].Name;
+    const SharedColumn<QString>& labels = data.Group()[At(k)].Name;
     count = std::clamp(std::min(count, data.Groups()[At(k)]), 0, UBound(labels));
     return &labels;
 }
@@ -66,14 +66,14 @@ void WatchPicks(QComboBox* menu)
     QObject::connect(menu, &QComboBox::activated, menu, [menu] { Forget(menu); });
 }
 
-bool Lists(const QComboBox* menu, const std::vector<QString>* labels, int count)
+bool Lists(const QComboBox* menu, const SharedColumn<QString>* labels, int count)
 {
     const auto* items = dynamic_cast<const LevelItems*>(menu->model());
-    if (!items || menu->count() != count) return false;
-    const QStringList& listed = items->Labels();
-    if (listed.size() != count) return false;
+    if (!items || menu->count() != count || items->Count() != count) return false;
+    if (count == 0 || items->Labels().SharesWith(*labels)) return true;
+    const SharedColumn<QString>& listed = items->Labels();
     for (int i = 1; i <= count; ++i)
-        if (listed[i - 1] != (*labels)[At(i)]) return false;
+        if (listed[At(i)] != (*labels)[At(i)]) return false;
     return true;
 }
 
@@ -88,12 +88,9 @@ LevelItems* ItemsOf(QComboBox* menu)
     return items;
 }
 
-void Replace(QComboBox* menu, const std::vector<QString>* labels, int count)
+void Replace(QComboBox* menu, const SharedColumn<QString>* labels, int count)
 {
     LevelItems* items = ItemsOf(menu);
-    QStringList listed;
-    listed.reserve(std::max(count, 0));
-    for (int i = 1; i <= count; ++i) listed.append((*labels)[At(i)]);
     // A popup fitting its contents measures every item each time it is filled: half a
     // million levels took a second a popup. One of more levels than its place measures
     // (TextRoom) keeps the width of its place instead. The policy changes while the popup
@@ -101,7 +98,7 @@ void Replace(QComboBox* menu, const std::vector<QString>* labels, int count)
     const auto policy = count > TextRoom::kPopupItemsMeasured ? QComboBox::AdjustToMinimumContentsLengthWithIcon
                                                               : QComboBox::AdjustToContents;
     if (policy != QComboBox::AdjustToContents) menu->setSizeAdjustPolicy(policy);
-    items->Replace(std::move(listed));
+    items->Replace(labels ? *labels : SharedColumn<QString>(), count);
     menu->setSizeAdjustPolicy(policy);
 }
 
@@ -124,7 +121,7 @@ int Levels(const DataModel& data, int k) { return k >= 1 && k <= UBound(data.Gro
 
 void Fill(QComboBox* menu, const DataModel& data, int k, int count, int selected)
 {
-    const std::vector<QString>* labels = Labels(data, k, count);
+    const SharedColumn<QString>* labels = Labels(data, k, count);
     const QSignalBlocker quiet(menu);
     Forget(menu);
     Replace(menu, labels, count);
@@ -133,7 +130,7 @@ void Fill(QComboBox* menu, const DataModel& data, int k, int count, int selected
 
 void Refill(QComboBox* menu, const DataModel& data, int k, int count, int fallback)
 {
-    const std::vector<QString>* labels = Labels(data, k, count);
+    const SharedColumn<QString>* labels = Labels(data, k, count);
     if (Lists(menu, labels, count)) return;
     const QString shown = Shown(menu);
     const bool waiting = menu->property(kWanted).isValid() && menu->property(kInstead).toString() == shown;

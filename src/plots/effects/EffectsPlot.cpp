@@ -138,7 +138,7 @@ SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const Effects
     // The labels read where the model keeps them, when it keeps exactly the factor's: half a
     // million copied take a tenth of a second.
     std::vector<QString> copied;
-    const std::vector<QString>* kept = choice.Factor <= UBound(data.Group()) ? &data.Group()[At(choice.Factor)].Name : nullptr;
+    const std::vector<QString>* kept = choice.Factor <= UBound(data.Group()) ? &data.Group()[At(choice.Factor)].Name.Values() : nullptr;
     if (!kept || UBound(*kept) != k) {
         data.Names(choice.Factor, copied);
         kept = &copied;

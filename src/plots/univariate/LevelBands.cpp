@@ -51,7 +51,7 @@ void DrawLevelBands(PlotClass& plot, const DataModel& data, const std::vector<do
     // the drawing.
     static const std::vector<QString> noLabels;
     const bool named = split >= 1 && split <= UBound(data.Group()) && split <= UBound(data.Groups());
-    const std::vector<QString>& labels = named ? data.Group()[At(split)].Name : noLabels;
+    const std::vector<QString>& labels = named ? data.Group()[At(split)].Name.Values() : noLabels;
     const int labelled = named ? std::min(data.Groups()[At(split)], UBound(labels)) : 0;
     auto label = [&](int level) {
         if (!restName.isEmpty() && level == bands) return restName;
