@@ -133,7 +133,8 @@ void CutWindow::ShowValues(const SliceCondition& condition)
     if (column != listedColumn_ || (now != listed_ && now->Texts() != listed_->Texts())) {
         listed_ = std::move(now);
         listedColumn_ = column;
-        Values->SetTexts(listed_->Texts());
+        // The labels listed are those the document keeps, shared.
+        Values->SetTexts(std::shared_ptr<const std::vector<QString>>(listed_, &listed_->Texts()), listed_->Size());
         FitValues();
     }
     // Each label kept is looked up among those listed, rather than every listed one among

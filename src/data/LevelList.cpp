@@ -1,5 +1,6 @@
 #include "data/LevelList.h"
 
+#include "model/LetGoBeside.h"
 #include "windowkit/cells/WidestText.h"
 
 #include <QFontMetricsF>
@@ -8,12 +9,15 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
 // A list up to this long has every text measured; a longer one its widest texts by
 // estimate, as many as this.
 constexpr int kMeasuredTexts = 400;
+// Past this many texts, a list let go of by its last holder is let go of on the pool.
+constexpr std::size_t kTextsLetGoBeside = 4096;
 
 } // namespace
 
@@ -22,12 +26,15 @@ LevelList::LevelList(Kind kind, QObject* parent, qsizetype shownCharacters)
 {
 }
 
-void LevelList::SetTexts(std::vector<QString> texts)
+void LevelList::SetTexts(std::shared_ptr<const std::vector<QString>> texts, int count)
 {
     beginResetModel();
-    if (texts.empty()) texts.emplace_back();
+    if (!texts) texts = std::make_shared<const std::vector<QString>>(1);
+    // The texts let go of here, a long list of them on Qt's pool, should this list be their
+    // last holder.
+    if (texts_ && texts_->size() > kTextsLetGoBeside) LetGoBeside(std::exchange(texts_, nullptr));
     texts_ = std::move(texts);
-    const int n = static_cast<int>(texts_.size()) - 1;
+    const int n = std::clamp(count, 0, std::max(static_cast<int>(texts_->size()) - 1, 0));
     order_.resize(static_cast<std::size_t>(n));
     std::iota(order_.begin(), order_.end(), 1);
     ticked_.assign(static_cast<std::size_t>(n) + 1, 0);
@@ -36,7 +43,11 @@ void LevelList::SetTexts(std::vector<QString> texts)
 
 int LevelList::Number(int row) const { return row >= 0 && row < Count() ? order_[static_cast<std::size_t>(row)] : 0; }
 
-const QString& LevelList::Text(int row) const { return texts_[static_cast<std::size_t>(Number(row))]; }
+const QString& LevelList::Text(int row) const
+{
+    static const QString none;
+    return texts_ ? (*texts_)[static_cast<std::size_t>(Number(row))] : none;
+}
 
 bool LevelList::Ticked(int number) const
 {
@@ -121,7 +132,12 @@ int WidestLevelText(const LevelList& list, const QListView& view)
     CellRoom::WidthEstimate estimate(measure, false);
     std::vector<std::pair<int, int>> estimated;
     estimated.reserve(static_cast<std::size_t>(list.Count()));
-    for (int row = 0; row < list.Count(); ++row) estimated.emplace_back(estimate.Of(list.ShownText(row), checkable), row);
+    // A text the row shows whole is estimated where it lies, not copied.
+    for (int row = 0; row < list.Count(); ++row) {
+        const QString& text = list.Text(row);
+        const int room = list.ShowsWhole(text) ? estimate.Of(text, checkable) : estimate.Of(list.ShownText(row), checkable);
+        estimated.emplace_back(room, row);
+    }
     return CellRoom::Widest(estimated, kMeasuredTexts, [&](int row) { return measure(list.ShownText(row), false, checkable); });
 }
 

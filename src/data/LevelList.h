@@ -23,8 +23,10 @@ public:
     // what Text gives and what the list's user reads.
     LevelList(Kind kind, QObject* parent, qsizetype shownCharacters = CellRoom::kShownCharacters);
 
-    // The texts, from index 1, become rows 0 .. n - 1 numbered 1 .. n, none ticked.
-    void SetTexts(std::vector<QString> texts);
+    // Texts 1 .. count (no more than there are) become rows 0 .. count - 1 numbered 1 ..
+    // count, none ticked. The texts are shared, not copied: a list of half a million levels
+    // holds the model's labels.
+    void SetTexts(std::shared_ptr<const std::vector<QString>> texts, int count);
     bool Checkable() const { return kind_ == Kind::Checkable; }
     // The number of rows.
     int Count() const { return static_cast<int>(order_.size()); }
@@ -33,6 +35,8 @@ public:
     const QString& Text(int row) const;
     // The text as the row shows it.
     QString ShownText(int row) const { return CellRoom::Shown(Text(row), shown_); }
+    // Whether a row shows the text whole.
+    bool ShowsWhole(const QString& text) const { return !CellRoom::Shortened(text, shown_); }
     // Whether the text numbered `number` is ticked; false for no such number.
     bool Ticked(int number) const;
 
@@ -51,7 +55,7 @@ public:
 private:
     Kind kind_;
     qsizetype shown_;
-    std::vector<QString> texts_{QString()}; // by number, from 1
+    std::shared_ptr<const std::vector<QString>> texts_; // by number, from 1
     std::vector<int> order_;                // the number in each row, from row 0
     std::vector<char> ticked_{0};           // by number, from 1
     mutable long long textsRead_ = 0;

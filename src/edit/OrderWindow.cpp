@@ -40,13 +40,11 @@ void OrderWindow::FillPopups()
 void OrderWindow::ShowValues()
 {
     const int v = PopupPosition(VariableMenu);
-    std::vector<QString> labels{QString()};
-    if (DataSet && v >= 1 && v <= UBound(DataSet->Model().Group()) && v <= UBound(DataSet->Model().Groups())) {
-        const auto& names = DataSet->Model().Group()[At(v)].Name;
-        const int levels = std::min(DataSet->Model().Groups()[At(v)], UBound(names));
-        labels.insert(labels.end(), names.begin() + 1, names.begin() + 1 + std::max(levels, 0));
-    }
-    Levels->SetTexts(std::move(labels));
+    // The model's labels, shared.
+    if (DataSet && v >= 1 && v <= UBound(DataSet->Model().Group()) && v <= UBound(DataSet->Model().Groups()))
+        Levels->SetTexts(DataSet->Model().Group()[At(v)].Name.Entries(), DataSet->Model().Groups()[At(v)]);
+    else
+        Levels->SetTexts(nullptr, 0);
 }
 
 bool OrderWindow::Act()

@@ -36,6 +36,8 @@ public:
 
     // Whether the entries are those given (a sheet column's numbers), shared.
     bool Shares(const std::shared_ptr<std::vector<T>>& values) const { return values && values_ == values; }
+    // The entries as they are now, shared: a write through this column copies them first.
+    std::shared_ptr<const std::vector<T>> Entries() const { return values_; }
     // Whether the two share their entries (neither has written since one was copied).
     bool SharesWith(const SharedColumn& other) const { return values_ == other.values_; }
     // Observation i + 1 takes the entry of observation order[i] + 1 (a sort's new order); a

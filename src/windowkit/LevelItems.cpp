@@ -32,7 +32,7 @@ void LevelItems::Replace(SharedColumn<QString> labels, int count)
         LetGo();
         endRemoveRows();
     }
-    count = std::clamp(count, 0, UBound(labels));
+    count = std::clamp(count, 0, std::max(UBound(labels), 0));
     if (count == 0) return;
     beginInsertRows(QModelIndex(), 0, count - 1);
     labels_ = std::move(labels);

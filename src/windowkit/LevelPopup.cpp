@@ -30,7 +30,7 @@ const SharedColumn<QString>* Labels(const DataModel& data, int k, int& count)
         return nullptr;
     }
     const SharedColumn<QString>& labels = data.Group()[At(k)].Name;
-    count = std::clamp(std::min(count, data.Groups()[At(k)]), 0, UBound(labels));
+    count = std::clamp(std::min(count, data.Groups()[At(k)]), 0, std::max(UBound(labels), 0));
     return &labels;
 }
 
