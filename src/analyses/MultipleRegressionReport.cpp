@@ -41,13 +41,23 @@ MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool
     Redim(fit.Fitted, fit.n);
     Redim(fit.Residuals, fit.n);
     Redim(fit.Leverages, fit.n);
-    // The leverage of case i is |F' x_i|^2; F is read from one flat array, a column at a time,
-    // as this loop runs at every refit over every case.
+    // The leverage of case i is |F' x_i|^2; F is read a column at a time from one flat array
+    // of its entries that are not 0, each with its row, as this loop runs at every refit over
+    // every case. F is triangular at its pivots and 0 on an aliased term's row, so that is
+    // about half of it; a product of 0 left out of a sum can change only the sign of a zero
+    // sum, which its square drops.
     const Matrix& f = fit.Solution.CovarianceFactor;
     std::vector<double> factor;
-    factor.reserve(static_cast<std::size_t>(f.Rows) * static_cast<std::size_t>(f.Columns));
-    for (int k = 1; k <= f.Columns; ++k)
-        for (int j = 1; j <= f.Rows; ++j) factor.push_back(f.Cell(j, k));
+    std::vector<int> factorRow;
+    std::vector<int> columnEnd; // one past each column's last entry
+    for (int k = 1; k <= f.Columns; ++k) {
+        for (int j = 1; j <= f.Rows; ++j)
+            if (f.Cell(j, k) != 0.0) {
+                factor.push_back(f.Cell(j, k));
+                factorRow.push_back(j);
+            }
+        columnEnd.push_back(static_cast<int>(factor.size()));
+    }
     const double mean = Numerics::Mean(y);
     // The cases in blocks of a fixed size, side by side on the cores; each block's sums are
     // taken in the order of its cases and the blocks' in block order, so the sums are the
@@ -69,10 +79,10 @@ MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool
                     if (!fit.Solution.IsAliased(j)) yHat += fit.Solution.Estimate.Element[At(j)] * column[At(j)];
                 }
                 double leverage = 0.0;
-                const double* entry = factor.data();
-                for (int k = 1; k <= f.Columns; ++k) {
+                int entry = 0;
+                for (const int end : columnEnd) {
                     double w = 0.0;
-                    for (int j = 1; j <= f.Rows; ++j) w += *entry++ * column[At(j)];
+                    for (; entry < end; ++entry) w += factor[At(entry)] * column[At(factorRow[At(entry)])];
                     leverage += w * w;
                 }
                 const double e = y[At(i)] - yHat;

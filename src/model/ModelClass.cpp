@@ -174,7 +174,8 @@ Design DesignMatrix(const ModelClass& model, const DesignData& data, const std::
     }
     const int cases = UBound(design.Cases);
     if (cases < 1) return design;
-    design.Terms = std::make_unique<Matrix>(terms, cases);
+    // Every entry is written below (a stop throws the matrix away), so none is zeroed first.
+    design.Terms = std::make_unique<Matrix>(Matrix::Unfilled(terms, cases));
     for (int t = 1; t <= terms; ++t) {
         if (Numerics::Stopped(stop)) return {};
         const auto& ids = model.Variable[At(t)].Element;
@@ -182,6 +183,14 @@ Design DesignMatrix(const ModelClass& model, const DesignData& data, const std::
             // A numeric variable alone: its values as they are, which is what the product of
             // its one factor gives.
             for (int c = 1; c <= cases; ++c) design.Terms->Cell(t, c) = data.Number(ids[1], design.Cases[At(c)]);
+            continue;
+        }
+        if (UBound(ids) == 1 && ids[1] != 0) {
+            // One level's indicator alone: 1 on the level, 0 off it, the product of its one
+            // factor without the looks the general term takes at every factor's presence.
+            const int code = model.Code[At(t)].Element[1];
+            for (int c = 1; c <= cases; ++c)
+                design.Terms->Cell(t, c) = data.LevelCode(ids[1], design.Cases[At(c)]) == code ? 1.0 : 0.0;
             continue;
         }
         for (int c = 1; c <= cases; ++c) design.Terms->Cell(t, c) = *TermValue(model, data, t, design.Cases[At(c)]);

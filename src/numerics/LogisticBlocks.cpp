@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace Numerics {
 
@@ -41,13 +42,6 @@ LogisticBlocks::LogisticBlocks(const Matrix& design, double aliasTolerance, bool
     stacked_ = blocks > 1;
     if (!stacked_) return;
     const int k = design.Rows;
-    blockDesign_.reserve(At(blocks));
-    for (int b = 0; b < blocks; ++b) blockDesign_.emplace_back(k + 1, first_[At(b + 1)] - first_[At(b)]);
-    ForEachBlock([&](int b, int first, int last) {
-        Matrix& block = blockDesign_[At(b)];
-        for (int t = 1; t <= k; ++t) std::copy(design.Cell.RowData(t) + first, design.Cell.RowData(t) + last + 1, &block.Cell(t, 1));
-    });
-    blockWeight_.resize(At(blocks));
     blockFactor_.resize(At(blocks));
     stackedDesign_ = Matrix(k, blocks * (k + 1));
     stackedResponse_.assign(At(blocks * (k + 1) + 1), 0.0);
@@ -73,18 +67,18 @@ bool LogisticBlocks::Factorise(const std::vector<double>* weight, const std::vec
         return !Stopped();
     }
     const int k = design_.Rows;
+    const int n = design_.Columns;
+    if (weight && UBound(*weight) < n) throw std::out_of_range("LogisticBlocks: fewer weights than cases");
+    if (working && UBound(*working) < n) throw std::out_of_range("LogisticBlocks: fewer responses than cases");
+    if (!working) zeros_.assign(At(first_.back() - first_[At(Blocks() - 1)]), 0.0); // the last block is the longest
     ForEachBlock([&](int b, int first, int last) {
-        Matrix& block = blockDesign_[At(b)];
         const int count = last - first + 1;
-        std::vector<double>& w = blockWeight_[At(b)];
-        if (weight) w.assign(weight->begin() + first - 1, weight->begin() + last + 1); // w[0] is not read
-        const std::vector<double>* blockWeight = weight ? &w : nullptr;
-        double* z = &block.Cell(k + 1, 1);
-        if (working) std::copy(working->begin() + first, working->begin() + last + 1, z);
-        else std::fill(z, z + count, 0.0);
+        DesignView block = DesignView::Of(design_, first, count);
+        block.Terms.push_back(working ? working->data() + first : zeros_.data());
+        const double* blockWeight = weight ? weight->data() + first : nullptr;
         std::optional<QRFactor>& factor = blockFactor_[At(b)];
         // No column is left out of a block: the stacked factor decides the aliasing.
-        if (factor) factor->Refactor(blockWeight);
+        if (factor) factor->Refactor(block, blockWeight);
         else factor.emplace(block, blockWeight, 0.0);
         // Triangle row r of block b is column b (k + 1) + r + 1 of the stacked design. A
         // block whose columns are not all numbers passes NaN on, and the step with it.

@@ -12,7 +12,9 @@
 //
 // The blocks are fixed by the counts of cases and terms alone, never by the threads that
 // work them, and each block's sums run in the order of its cases: the factor is the same to
-// the last bit on one core or many. Fewer cases than two blocks are factorised whole.
+// the last bit on one core or many. Fewer cases than two blocks are factorised whole. A
+// block's factor reads its cases where they lie, in the design, the weights and the working
+// response, and keeps its own memory from one Newton step to the next.
 #include "numerics/Matrix.h"
 #include "numerics/QRFactor.h"
 
@@ -65,11 +67,11 @@ private:
     // One block: the whole design.
     std::optional<QRFactor> wholeFactor_;
 
-    // Many: each block's terms and working response, their weights and factor, then the
-    // stacked triangles (a column per triangle row) and the response's part of them.
-    std::vector<Matrix> blockDesign_;
-    std::vector<std::vector<double>> blockWeight_;
+    // Many: each block's factor, of a view of the design's terms over its cases and of the
+    // working response (read in place; zeros_ when there is none), then the stacked
+    // triangles (a column per triangle row) and the response's part of them.
     std::vector<std::optional<QRFactor>> blockFactor_;
+    std::vector<double> zeros_;
     Matrix stackedDesign_{0, 0};
     std::vector<double> stackedResponse_;
     std::optional<QRFactor> stackedFactor_;

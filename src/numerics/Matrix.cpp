@@ -13,13 +13,22 @@
 
 void DoubleArray2D::Redim(int rows, int columns)
 {
+    RedimUnfilled(rows, columns);
+    std::fill(values_.begin(), values_.end(), 0.0);
+}
+
+void DoubleArray2D::RedimUnfilled(int rows, int columns)
+{
     rows_ = rows < 0 ? -1 : rows;
     columns_ = columns < 0 ? -1 : columns;
     const std::size_t size = static_cast<std::size_t>(rows_ + 1) * static_cast<std::size_t>(columns_ + 1);
     // The block asks for large pages: a fit's design of a million cases, faulted in small
     // page by small page, took longer to touch than to compute with.
     if (values_.capacity() < size) LargePages::Reserve(values_, size);
-    values_.assign(size, 0.0);
+    values_.resize(size);
+    if (size == 0) return;
+    std::fill(values_.begin(), values_.begin() + columns_ + 1, 0.0);
+    for (int i = 1; i <= rows_; ++i) values_[Index(i, 0)] = 0.0;
 }
 
 void DoubleArray2D::Require(int rows, int columns, const char* what) const
@@ -31,6 +40,15 @@ void DoubleArray2D::Require(int rows, int columns, const char* what) const
 Matrix::Matrix(int rows, int columns) : Rows(rows), Columns(columns)
 {
     Cell.Redim(rows, columns);
+}
+
+Matrix Matrix::Unfilled(int rows, int columns)
+{
+    Matrix matrix(0, 0);
+    matrix.Rows = rows;
+    matrix.Columns = columns;
+    matrix.Cell.RedimUnfilled(rows, columns);
+    return matrix;
 }
 
 void Matrix::RequireSquare(const char* operation) const

@@ -13,6 +13,7 @@
 // one is needed, a Temp array that was never filled) throw std::out_of_range or
 // std::invalid_argument instead of reading past the end.
 #include "numerics/DoubleVector.h"
+#include "numerics/UnfilledVector.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ class DoubleArray2D {
 public:
     // Sets the upper bounds; every element becomes 0.0. Negative bounds give an empty array.
     void Redim(int rows, int columns);
+    // As Redim, but only row 0 and column 0 become 0.0; the rest is left unset, for an array
+    // whose maker writes every other element right away.
+    void RedimUnfilled(int rows, int columns);
     int UBound1() const { return rows_; }
     int UBound2() const { return columns_; }
     double& operator()(int i, int j) { return values_[Index(i, j)]; }
@@ -44,7 +48,7 @@ private:
 #endif
         return static_cast<std::size_t>(i) * static_cast<std::size_t>(columns_ + 1) + static_cast<std::size_t>(j);
     }
-    std::vector<double> values_;
+    UnfilledVector<double> values_;
     int rows_ = -1;
     int columns_ = -1;
 };
@@ -53,6 +57,9 @@ class Matrix {
 public:
     // Every entry of the new Cell is 0.0; Temp starts empty.
     Matrix(int rows, int columns);
+    // Cell's row 0 and column 0 are 0.0 and every other entry unset: for a matrix its maker
+    // fills whole right away (a design of a million cases), which zeros first would only slow.
+    static Matrix Unfilled(int rows, int columns);
 
     DoubleArray2D Cell;
     int Rows = 0;

@@ -108,20 +108,50 @@ void UpdateAndDotGroup(int count, const double* u, const double* f, const double
 
 } // namespace
 
+DesignView DesignView::Of(const Matrix& design, int first, int count)
+{
+    DesignView view;
+    view.Observations = std::max(count, 0);
+    if (view.Observations > 0)
+        for (int t = 1; t <= design.Rows; ++t) view.Terms.push_back(design.Cell.RowData(t) + first);
+    else
+        view.Terms.assign(At(std::max(design.Rows, 0)), nullptr);
+    return view;
+}
+
 QRFactor::QRFactor(const Matrix& design, const std::vector<double>* weights, double aliasTolerance)
-    : design_(design), aliasTolerance_(aliasTolerance), terms_(design.Rows < 0 ? 0 : design.Rows),
-      observations_(design.Columns < 0 ? 0 : design.Columns)
+    : design_(DesignView::Of(design, 1, design.Columns)), aliasTolerance_(aliasTolerance)
 {
     Refactor(weights);
 }
 
+QRFactor::QRFactor(const DesignView& design, const double* weights, double aliasTolerance)
+    : aliasTolerance_(aliasTolerance)
+{
+    Refactor(design, weights);
+}
+
 void QRFactor::Refactor(const std::vector<double>* weights)
 {
+    if (weights && static_cast<int>(weights->size()) - 1 < design_.Observations)
+        throw std::out_of_range("QRFactor: fewer weights than observations");
+    Factorise(weights ? weights->data() + 1 : nullptr);
+}
+
+void QRFactor::Refactor(const DesignView& design, const double* weights)
+{
+    design_ = design;
+    Factorise(weights);
+}
+
+void QRFactor::Factorise(const double* weights)
+{
+    terms_ = static_cast<int>(design_.Terms.size());
+    observations_ = design_.Observations;
     const int n = observations_;
     if (weights) {
-        if (static_cast<int>(weights->size()) - 1 < n) throw std::out_of_range("QRFactor: fewer weights than observations");
         rootWeight_.resize(At(n));
-        for (int i = 0; i < n; ++i) rootWeight_[At(i)] = std::sqrt((*weights)[At(i + 1)]);
+        for (int i = 0; i < n; ++i) rootWeight_[At(i)] = std::sqrt(weights[At(i)]);
     } else {
         rootWeight_.clear();
     }
@@ -129,14 +159,15 @@ void QRFactor::Refactor(const std::vector<double>* weights)
     originalNorm_.resize(At(terms_));
     order_.resize(At(terms_));
     for (int t = 1; t <= terms_; ++t) {
-        std::vector<double>& column = columns_[At(t - 1)];
+        UnfilledVector<double>& column = columns_[At(t - 1)];
         // A fit of a million cases spent more on faulting in its columns one small page at a
-        // time than on the reflections themselves.
+        // time than on the reflections themselves. The copy below writes the column whole,
+        // so resizing it writes nothing.
         if (column.capacity() < At(n)) LargePages::Reserve(column, At(n));
         column.resize(At(n));
         // Until the first step's pass over every column sums the squares, the column's
         // largest magnitude stands in its original norm's place.
-        const double* x = n > 0 ? design_.Cell.RowData(t) + 1 : nullptr;
+        const double* x = n > 0 ? design_.Terms[At(t - 1)] : nullptr;
         originalNorm_[At(t - 1)] = CopyWeighted(x, rootWeight_.empty() ? nullptr : rootWeight_.data(), column.data(), n);
         order_[At(t - 1)] = t;
     }
@@ -172,7 +203,7 @@ void QRFactor::Refactor(const std::vector<double>* weights)
         }
         if (l >= kept) break;
         // The reflection's v takes the column's place from the diagonal down.
-        std::vector<double>& x = columns_[At(l)];
+        UnfilledVector<double>& x = columns_[At(l)];
         const double alpha = x[At(l)] > 0 ? -norm : norm;
         x[At(l)] -= alpha;
         diagonal_.push_back(alpha);

@@ -8,6 +8,8 @@
 // is): 1e-7 unless the caller gives another. Aliased terms are moved behind the others and
 // take no part in the solution, as in R's lm. Each reflection's vector is kept in the place of
 // the column it reduced (from the diagonal down, R's diagonal apart), as LINPACK's dqrdc keeps it.
+#include "numerics/UnfilledVector.h"
+
 #include <vector>
 
 class Matrix;
@@ -17,6 +19,17 @@ namespace Numerics {
 // R's lm: a column that keeps less than this fraction of its norm is aliased.
 constexpr double LeastSquaresAliasTolerance = 1e-7;
 
+// A design read where it lies: each term's values over the observations, Terms[t - 1][i] for
+// term t and observation i from 0 (a stretch of a Matrix row, or any array of as many). A
+// block of cases of a larger design is a view of it, not a copy.
+struct DesignView {
+    std::vector<const double*> Terms;
+    int Observations = 0;
+
+    // Observations first..first+count-1 (from 1) of design's rows.
+    static DesignView Of(const Matrix& design, int first, int count);
+};
+
 class QRFactor {
 public:
     // design holds one row per term and one column per observation. With weights (used from
@@ -24,10 +37,16 @@ public:
     // The factor keeps a reference to design, which must outlive it.
     explicit QRFactor(const Matrix& design, const std::vector<double>* weights = nullptr,
                       double aliasTolerance = LeastSquaresAliasTolerance);
+    // The same of a view, its weights (null: all 1) from weights[0] for observation 0 on.
+    // Only the factorisations read the view: its arrays must last through each of them.
+    QRFactor(const DesignView& design, const double* weights, double aliasTolerance);
     // The factor of the same design under new weights, in place of this one and in its room:
     // each step of an iterative fit reweights the design, and taking fresh memory for every
     // weighted column at every step costs more than the factorisation.
     void Refactor(const std::vector<double>* weights);
+    // The same for a view (of the same shape or not), weights as the view's constructor
+    // takes them.
+    void Refactor(const DesignView& design, const double* weights);
 
     int Terms() const { return terms_; }
     int Rank() const { return rank_; }
@@ -58,14 +77,17 @@ private:
     // pass, and at step 0 the columns' original norms.
     void UpdateAndProject(int l, int kept);
 
-    const Matrix& design_;
+    // The factorisation of design_ under weights (as Refactor(view) takes them).
+    void Factorise(const double* weights);
+
+    DesignView design_;
     double aliasTolerance_;
     int terms_ = 0;
     int observations_ = 0;
     int rank_ = 0;
     // In pivot order: R above the diagonal; from the diagonal down, the v of the reflection of
-    // that step (over observations l..n-1).
-    std::vector<std::vector<double>> columns_;
+    // that step (over observations l..n-1). Each is filled whole before it is read.
+    std::vector<UnfilledVector<double>> columns_;
     std::vector<double> diagonal_;   // R's diagonal
     std::vector<double> beta_;       // the reflections' factors 2 / v'v
     std::vector<int> order_;         // the term (from 1) at each pivot position

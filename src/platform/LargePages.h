@@ -14,8 +14,8 @@ namespace LargePages {
 void Advise(const void* data, std::size_t bytes);
 
 // Room for n elements, on large pages where that is worth asking.
-template <class T>
-void Reserve(std::vector<T>& values, std::size_t n)
+template <class T, class Allocator>
+void Reserve(std::vector<T, Allocator>& values, std::size_t n)
 {
     values.reserve(n);
     Advise(values.data(), values.capacity() * sizeof(T));

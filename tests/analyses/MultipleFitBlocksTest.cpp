@@ -2,8 +2,10 @@
 // the same to the last bit on one core or many, and the fit of the design factorised whole.
 #include "analyses/MultipleRegressionReport.h"
 #include "numerics/Arrays.h"
+#include "numerics/Fits.h"
 #include "numerics/Matrix.h"
 #include "numerics/QRFactor.h"
+#include "numerics/RegressionSolution.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +81,48 @@ TEST(MultipleFitBlocks, AgreeWithTheWholeDesignFactorised)
         EXPECT_NEAR(fit.Solution.Estimate.Element[At(j)], estimate[At(j)], 1e-12 * std::max(1.0, std::abs(estimate[At(j)]))) << j;
     }
     EXPECT_NEAR(fit.SSE, rss, 1e-12 * rss);
+}
+
+// Weights read in place, block by block: a case of weight w counts as w copies of it (0 as
+// none), so the weighted fit in blocks is the unweighted fit of the cases repeated, which
+// falls into other blocks. A weight read one case off, or from another block's cases, moves
+// the estimates far beyond 1e-12.
+TEST(MultipleFitBlocks, WeightedEqualsTheCasesRepeated)
+{
+    std::vector<double> y;
+    const Matrix x = LeastSquaresBlocksDesign(y);
+    const int n = x.Columns;
+    std::vector<double> w(1, 0.0);
+    std::vector<int> repeated; // each case as often as its weight
+    for (int i = 1; i <= n; ++i) {
+        const int weight = (i * 7 + i / 1000) % 4;
+        w.push_back(weight);
+        for (int r = 0; r < weight; ++r) repeated.push_back(i);
+    }
+    Matrix copies(x.Rows, static_cast<int>(repeated.size()));
+    std::vector<double> yCopies(1, 0.0);
+    for (int c = 1; c <= copies.Columns; ++c) {
+        const int i = repeated[At(c - 1)];
+        for (int t = 1; t <= x.Rows; ++t) copies.Cell(t, c) = x.Cell(t, i);
+        yCopies.push_back(y[At(i)]);
+    }
+    const RegressionSolution weighted = Numerics::MultipleRegression(x, y, &w);
+    const RegressionSolution plain = Numerics::MultipleRegression(copies, yCopies);
+    const auto rss = [](const RegressionSolution& fit) {
+        return fit.ResidualError * fit.ResidualError * fit.DegreesOfFreedom;
+    };
+    EXPECT_NEAR(rss(weighted), rss(plain), 1e-12 * rss(plain));
+    for (int j = 1; j <= x.Rows; ++j) {
+        ASSERT_EQ(weighted.IsAliased(j), plain.IsAliased(j)) << j;
+        if (plain.IsAliased(j)) continue;
+        const double estimate = plain.Estimate.Element[At(j)];
+        EXPECT_NEAR(weighted.Estimate.Element[At(j)], estimate, 1e-12 * std::max(1.0, std::abs(estimate))) << j;
+        for (int k = 1; k <= x.Rows; ++k) {
+            if (plain.IsAliased(k)) continue;
+            const double scale = std::sqrt(plain.Covariance.Cell(j, j) * plain.Covariance.Cell(k, k));
+            EXPECT_NEAR(weighted.Covariance.Cell(j, k), plain.Covariance.Cell(j, k), 1e-12 * scale) << j << ',' << k;
+        }
+    }
+    const std::vector<double> tooFew(w.begin(), w.end() - 1);
+    EXPECT_THROW(Numerics::MultipleRegression(x, y, &tooFew), std::out_of_range);
 }
