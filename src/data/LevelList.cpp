@@ -16,8 +16,6 @@ namespace {
 // A list up to this long has every text measured; a longer one its widest texts by
 // estimate, as many as this.
 constexpr int kMeasuredTexts = 400;
-// Past this many texts, a list let go of by its last holder is let go of on the pool.
-constexpr std::size_t kTextsLetGoBeside = 4096;
 
 } // namespace
 

@@ -20,9 +20,6 @@ using Arrays::At;
 
 namespace {
 
-// Past this many level names, those a count replaces are let go of on the pool.
-constexpr std::size_t kNamesLetGoBeside = 4096;
-
 // The levels of the codes given in order of first inclusion (from index 1), under the
 // system's text equality, looking each code's text up once: level holds each code's count
 // and is given its level; each level is kept as the code of its first text, so a column of
@@ -163,7 +160,7 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
     QStringVector& group = f_Group[At(k)];
     // Every name is written anew, into a fresh array: a part or popup sharing the old one
     // keeps it, and many old ones are let go of beside the window.
-    if (group.Name.size() > kNamesLetGoBeside) LetGoBeside(std::exchange(group.Name, SharedColumn<QString>()));
+    if (group.Name.size() > kTextsLetGoBeside) LetGoBeside(std::exchange(group.Name, SharedColumn<QString>()));
     std::vector<QString> names;
     LargePages::Reserve(names, At(n) + 1);
     Redim(names, n);

@@ -5,9 +5,14 @@
 // of on another thread (shared Qt texts are: their counts are atomic).
 #include <QThreadPool>
 
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <utility>
+
+// Past this many texts, a list let go of on the window thread goes to the pool instead: fewer
+// are let go of faster than a task is handed over.
+constexpr std::size_t kTextsLetGoBeside = 4096;
 
 template <class T>
 void LetGoBeside(T&& value)

@@ -9,19 +9,12 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-// Past this many labels, a list this popup was the last to hold is let go of on the pool.
-constexpr int kLabelsLetGoBeside = 4096;
-
-} // namespace
-
 LevelItems::~LevelItems() { LetGo(); }
 
 void LevelItems::LetGo()
 {
     SharedColumn<QString> old = std::exchange(labels_, SharedColumn<QString>());
-    if (count_ > kLabelsLetGoBeside) LetGoBeside(std::move(old));
+    if (static_cast<std::size_t>(count_) > kTextsLetGoBeside) LetGoBeside(std::move(old));
     count_ = 0;
 }
 
