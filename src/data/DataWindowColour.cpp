@@ -29,9 +29,8 @@ void DataWindow::ColourObservations()
         }
     } else {
         const bool opening = !colourLabels_;
-        const std::vector<QString>& labels = key->Labels;
         colourLabels_ = key->Shading ? Graphs::CreateShadeLabels(key->Minimum, key->Maximum, key->Name, colourLabels_.data())
-                                     : Graphs::CreateColourLabels(labels, key->Counts, key->Name, colourLabels_.data());
+                                     : Graphs::CreateColourLabels(key->Labels.Values(), key->Counts, key->Name, colourLabels_.data());
         if (colourLabels_) {
             colourLabels_->AttachTo(*this);
             // A new legend opens beside this window, clear of the menu bar; later it keeps

@@ -30,7 +30,7 @@ void LevelList::SetTexts(std::shared_ptr<const std::vector<QString>> texts, int 
     if (!texts) texts = std::make_shared<const std::vector<QString>>(1);
     // The texts let go of here, a long list of them on Qt's pool, should this list be their
     // last holder.
-    if (texts_ && texts_->size() > kTextsLetGoBeside) LetGoBeside(std::exchange(texts_, nullptr));
+    if (texts_->size() > kTextsLetGoBeside) LetGoBeside(std::exchange(texts_, nullptr));
     texts_ = std::move(texts);
     const int n = std::clamp(count, 0, std::max(static_cast<int>(texts_->size()) - 1, 0));
     order_.resize(static_cast<std::size_t>(n));
@@ -41,11 +41,7 @@ void LevelList::SetTexts(std::shared_ptr<const std::vector<QString>> texts, int 
 
 int LevelList::Number(int row) const { return row >= 0 && row < Count() ? order_[static_cast<std::size_t>(row)] : 0; }
 
-const QString& LevelList::Text(int row) const
-{
-    static const QString none;
-    return texts_ ? (*texts_)[static_cast<std::size_t>(Number(row))] : none;
-}
+const QString& LevelList::Text(int row) const { return (*texts_)[static_cast<std::size_t>(Number(row))]; }
 
 bool LevelList::Ticked(int number) const
 {
@@ -130,12 +126,7 @@ int WidestLevelText(const LevelList& list, const QListView& view)
     CellRoom::WidthEstimate estimate(measure, false);
     std::vector<std::pair<int, int>> estimated;
     estimated.reserve(static_cast<std::size_t>(list.Count()));
-    // A text the row shows whole is estimated where it lies, not copied.
-    for (int row = 0; row < list.Count(); ++row) {
-        const QString& text = list.Text(row);
-        const int room = list.ShowsWhole(text) ? estimate.Of(text, checkable) : estimate.Of(list.ShownText(row), checkable);
-        estimated.emplace_back(room, row);
-    }
+    for (int row = 0; row < list.Count(); ++row) estimated.emplace_back(estimate.Of(list.Text(row), checkable, list.ShownCharacters()), row);
     return CellRoom::Widest(estimated, kMeasuredTexts, [&](int row) { return measure(list.ShownText(row), false, checkable); });
 }
 

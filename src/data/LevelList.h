@@ -35,8 +35,8 @@ public:
     const QString& Text(int row) const;
     // The text as the row shows it.
     QString ShownText(int row) const { return CellRoom::Shown(Text(row), shown_); }
-    // Whether a row shows the text whole.
-    bool ShowsWhole(const QString& text) const { return !CellRoom::Shortened(text, shown_); }
+    // The most of a text a row shows.
+    qsizetype ShownCharacters() const { return shown_; }
     // Whether the text numbered `number` is ticked; false for no such number.
     bool Ticked(int number) const;
 
@@ -55,7 +55,7 @@ public:
 private:
     Kind kind_;
     qsizetype shown_;
-    std::shared_ptr<const std::vector<QString>> texts_; // by number, from 1
+    std::shared_ptr<const std::vector<QString>> texts_ = std::make_shared<const std::vector<QString>>(1); // by number, from 1
     std::vector<int> order_;                // the number in each row, from row 0
     std::vector<char> ticked_{0};           // by number, from 1
     mutable long long textsRead_ = 0;

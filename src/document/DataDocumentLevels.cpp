@@ -28,10 +28,9 @@ void DataDocument::ApplyLevelOrder(int v, const std::vector<int>& newLevel, cons
         int& code = codes[At(i)];
         if (code >= 1 && code <= levels) code = newLevel[At(code)];
     }
-    // A fresh array of names: a popup or part listing the old ones keeps them.
-    std::vector<QString> names = model_.f_Group[At(v)].Name;
+    // Copied first while a popup or part lists them, which keeps the old ones.
+    std::vector<QString>& names = model_.f_Group[At(v)].Name.Writable();
     for (int k = 1; k <= levels && k <= UBound(names) && k <= UBound(labels); ++k) names[At(k)] = labels[At(k)];
-    model_.f_Group[At(v)].Name = SharedColumn<QString>(std::move(names));
 }
 
 const std::vector<QString>& DataDocument::ChosenOrder(int c) const

@@ -35,9 +35,12 @@ int WidthEstimate::Character(char32_t code, QStringView character)
     return it->second;
 }
 
-int WidthEstimate::Of(const QString& text, bool checkable)
+int WidthEstimate::Of(const QString& text, bool checkable, qsizetype characters)
 {
-    const QString shown = Shown(text);
+    // A copy of each of half a million labels would write its shared count, a cache miss apiece.
+    const bool shortened = Shortened(text, characters);
+    const QString beginning = shortened ? Shown(text, characters) : QString();
+    const QStringView shown = shortened ? QStringView(beginning) : QStringView(text);
     long long width = Base(checkable);
     const qsizetype n = shown.size();
     for (qsizetype i = 0; i < n && width < kWidest; ++i) {

@@ -6,6 +6,8 @@
 // number of them, so that a short text of wide letters is never passed over for a longer one
 // of narrow letters; where texts remain unmeasured, the widest estimate among them holds
 // too, so that no text the bound passed over is cut short.
+#include "model/CellText.h"
+
 #include <QString>
 
 #include <functional>
@@ -24,8 +26,9 @@ class WidthEstimate {
 public:
     // Estimates for the plain or the bold texts of `measure`.
     WidthEstimate(const Measure& measure, bool bold) : measure_(measure), bold_(bold) {}
-    // The estimated room of the text as a cell shows it (Shown).
-    int Of(const QString& text, bool checkable);
+    // The estimated room of the text as a cell showing at most `characters` of it shows it
+    // (Shown). A text shown whole is read where it lies, not copied.
+    int Of(const QString& text, bool checkable, qsizetype characters = CellText::kShownCharacters);
 
 private:
     int Character(char32_t code, QStringView character);
