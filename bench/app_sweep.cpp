@@ -5,7 +5,7 @@
 // shown, and on each page every item of every fixed popup, every check box and every radio
 // button tried and set back (tests/app/PageVisit.h). The check: every step (the opening, one
 // choice, one page) takes at most SECONDS of processor time, the process's peak stays
-// within MB, every step of over 0.3 s of processor time showed the busy cursor, no window
+// within MB, every step whose window thread took over 0.3 s of processor time showed the busy cursor, no window
 // aborts, and no window reaches its caps (STEPS steps, BUDGET processor seconds of steps:
 // it stops there, "cap hit after N steps") or has a step past LIMIT seconds of processor
 // time (or 8 times that of wall time: the process is stopped and the step named). Windows being mended elsewhere are run and listed, marked
@@ -49,7 +49,7 @@
 // its result (the work it started beside the window ended and shown), the longest time the
 // window thread was busy in one go during it (WindowSweep.h: the longest gap of a probe timer
 // firing every 5 ms, so at most 5 ms over), marked LONG past 100 ms, the peak memory at its
-// end, and "busy" when the busy cursor showed (UNBUSY when a step of over 0.3 s of processor
+// end, and "busy" when the busy cursor showed (UNBUSY when a step of over 0.3 s of the window thread's processor
 // time showed none). The steps whose window thread was busy past 100 ms in one go are listed
 // at the end apart: they are counted, not yet failed.
 #include "../tests/app/WindowSweep.h"
@@ -436,7 +436,7 @@ int main(int argc, char** argv)
                     o.Said.empty() ? "" : "  said: ", o.Said.c_str());
         double peak = 0;
         for (const Sweep::StepRecord& r : o.Taken) {
-            const bool unbusy = !r.Busy && r.Processor > Sweep::BusyProcessorSeconds;
+            const bool unbusy = !r.Busy && r.WindowProcessor > Sweep::BusyProcessorSeconds;
             const char* cursor = r.Busy ? "busy" : unbusy ? "UNBUSY" : "";
             const bool longBusy = r.Longest > Sweep::BusyBoundSeconds;
             std::printf("    %-40s %8.3f s %8.3f cpu %6.0f ms%s %8.0f MB  %s\n", r.Label.c_str(), r.Wall, r.Processor,
@@ -463,7 +463,7 @@ int main(int argc, char** argv)
         steps += o.Steps;
         std::fflush(stdout);
     }
-    std::printf("\nsteps past a bound (%.1f s of processor, %.0f MB, or over %.1f s of processor without the busy cursor):\n%s",
+    std::printf("\nsteps past a bound (%.1f s of processor, %.0f MB, or over %.1f s of the window thread's processor without the busy cursor):\n%s",
                 seconds, megabytes, Sweep::BusyProcessorSeconds, over.empty() ? "  none\n" : over.c_str());
     std::printf("\nsteps whose window thread was busy over %.0f ms in one go (%d):\n%s", Sweep::BusyBoundSeconds * 1000,
                 longSteps, busyOver.empty() ? "  none\n" : busyOver.c_str());

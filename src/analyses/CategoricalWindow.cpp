@@ -13,6 +13,7 @@
 #include "model/TextIndex.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/ReportMeasure.h"
 #include "windowkit/BesideWork.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/LevelPopup.h"
@@ -163,24 +164,24 @@ void CategoricalWindow::ShowChiSquare()
         return;
     }
     // The counts come from the data; the probabilities beside them are the window's, kept
-    // with the labels shown, so the table is made as it shows.
-    FromCounts<std::vector<double>>(
-        v, [](const std::vector<double>& counts) { return counts; },
-        [this, v](std::vector<double>& counts) { ShowGoodnessOfFit(v, counts); });
-}
-
-void CategoricalWindow::ShowGoodnessOfFit(int v, const std::vector<double>& counts)
-{
-    const std::vector<QString> none{QString()};
-    const std::vector<QString>& labels = v > 0 ? DataSet->Model().Group()[At(v)].Name.Values() : none;
-    const int k = std::min(UBound(counts), UBound(labels));
+    // with the labels shown: set here for the levels as they stand, then the table is made
+    // and measured for its list with the counts, beside the window.
+    const DataModel& model = DataSet->Model();
+    const SharedColumn<QString> labels = v > 0 ? model.Group()[At(v)].Name : SharedColumn<QString>(1, QString());
+    const int k = std::min(v > 0 ? model.Groups()[At(v)] : 0, UBound(labels));
     // A single level, or none, has no probabilities: they stay as they are.
-    if (k >= 2) ProbabilitiesFor(DataSet->Model().ColumnOfCategorical(v), labels, k);
-    const Categorical::GoodnessOfFit fit = Categorical::GoodnessOfFitTable(labels, counts, PR);
-    StatsBox->Show(fit.Table, fit.ProbabilityRows, Categorical::ProbabilityColumn);
+    if (k >= 2) ProbabilitiesFor(model.ColumnOfCategorical(v), labels, k);
+    FromCounts<Categorical::GoodnessOfFit>(
+        v,
+        [labels, probabilities = PR, fonts = StatsBox->Fonts()](const std::vector<double>& counts) mutable {
+            Categorical::GoodnessOfFit fit = Categorical::GoodnessOfFitTable(labels, counts, probabilities);
+            fit.Table = ReportColumns::Measured(std::move(fit.Table), fonts);
+            return fit;
+        },
+        [this](Categorical::GoodnessOfFit& fit) { StatsBox->Show(fit.Table, fit.ProbabilityRows, Categorical::ProbabilityColumn); });
 }
 
-void CategoricalWindow::ProbabilitiesFor(int column, const std::vector<QString>& labels, int k)
+void CategoricalWindow::ProbabilitiesFor(int column, const SharedColumn<QString>& labels, int k)
 {
     if (column != prColumn_) {
         // Another variable: the probabilities typed stand beside its levels by position when
@@ -194,13 +195,13 @@ void CategoricalWindow::ProbabilitiesFor(int column, const std::vector<QString>&
         typedValues_ = std::move(values);
         prColumn_ = column;
     }
-    PR.assign(At(k) + 1, 0.0);
-    prLabels_.assign(1, QString());
-    for (int i = 1; i <= k; ++i) {
-        const int typed = typedLabels_.Find(labels[At(i)]);
-        PR[At(i)] = typed > 0 ? typedValues_[At(typed)] : 1.0 / k;
-        prLabels_.push_back(labels[At(i)]);
-    }
+    PR.assign(At(k) + 1, 1.0 / k);
+    PR[0] = 0.0;
+    // Only a label typed for is looked up (an identifier's levels are many).
+    if (typedLabels_.Size() > 0)
+        for (int i = 1; i <= k; ++i)
+            if (const int typed = typedLabels_.Find(labels[At(i)]); typed > 0) PR[At(i)] = typedValues_[At(typed)];
+    prLabels_ = labels;
 }
 
 void CategoricalWindow::ShowProportion()
@@ -317,7 +318,7 @@ QStringList CategoricalWindow::TakeChoices(const QJsonObject& choices)
         typedValues_ = std::move(values);
         prColumn_ = DataSet->Model().ColumnOfCategorical(v);
         PR.assign(1, 0.0);
-        prLabels_.assign(1, QString());
+        prLabels_ = SharedColumn<QString>();
     }
     take.Page("page", MethodPanel, kPageNames, QStringLiteral("page"));
     return take.Unmet();

@@ -6,6 +6,7 @@
 // control, every activation and every change the data window broadcasts; its levels are
 // counted beside the window on large data (SnapshotWork), the page showing its last result
 // meanwhile.
+#include "model/SharedColumn.h"
 #include "model/TextIndex.h"
 #include "windowkit/ChildWindow.h"
 
@@ -58,9 +59,6 @@ private:
     // page's Result of the counts and shows it.
     template <class Result>
     void FromCounts(int v, std::function<Result(const std::vector<double>&)> make, std::function<void(Result&)> show);
-    // The goodness-of-fit table of the counts of variable v, beside the probabilities kept
-    // for its labels.
-    void ShowGoodnessOfFit(int v, const std::vector<double>& counts);
 
     void VariableMenu_Change();
     void MethodPanel_Change();
@@ -73,14 +71,15 @@ private:
     // when it returns (an Undo). Another variable of as many levels takes them by position;
     // one of another number of levels, 1/k each.
     std::vector<double> PR{0.0};
-    // The labels PR was last shown beside (from index 1), and their variable's column.
-    std::vector<QString> prLabels_{QString()};
+    // The labels PR was last shown beside (from index 1), shared with the model's names as
+    // they were then, and their variable's column.
+    SharedColumn<QString> prLabels_;
     int prColumn_ = 0;
     // The probabilities typed for that variable, by label: label number i has typedValues_(i).
     TextIndex typedLabels_;
     std::vector<double> typedValues_{0.0};
     // PR for the k labels (from index 1, k >= 2) of the variable in column now.
-    void ProbabilitiesFor(int column, const std::vector<QString>& labels, int k);
+    void ProbabilitiesFor(int column, const SharedColumn<QString>& labels, int k);
 
     QLabel* StaticText2 = nullptr;
     QComboBox* VariableMenu = nullptr;

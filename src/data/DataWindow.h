@@ -26,10 +26,12 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class BesideWork;
 struct BuiltTable;
 struct DocumentState;
 class CellColumn;
@@ -95,6 +97,11 @@ public:
     DocumentView* OpenCopy(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
                            const QString& title) override;
     void CloseIfUntouched() override;
+    bool CountBeside(const std::shared_ptr<LevelCount>& count, std::function<void()> land) override;
+    // The levels of a slice are counted beside the window from this many cells
+    // (observations times categorical variables): a million rows take about a tenth of a
+    // second a variable of many values.
+    static constexpr double CountBesideFrom = 250000;
 
     // ---- The named changes of the data, each one command of the document's history (a
     // new table excepted, which ClassifyVariables follows) ----
@@ -288,6 +295,8 @@ private:
     int MadeAt() const;
     bool dataHasChanged_ = false;  // Save is enabled while true
     std::vector<QPointer<CutWindow>> slices_{nullptr};
+    // The count of a slice's levels running beside the window (made when first needed).
+    BesideWork* levelCount_ = nullptr;
     // The Ids of the conditions the slice windows showed when they last followed the
     // document: a condition new to them opens a window, a known one whose window was
     // deleted does not.

@@ -5,7 +5,9 @@
 #include "data/CutWindow.h"
 #include "data/DataWindow.h"
 #include "data/LabelWindow.h"
+#include "document/LevelCount.h"
 #include "model/SheetModel.h"
+#include "windowkit/BesideWork.h"
 
 #include "numerics/Arrays.h"
 
@@ -49,6 +51,23 @@ void DataWindow::ShowSliceWindows()
         if (open && open->Id() != 0 && std::find(windows.begin(), windows.end(), open) == windows.end()) open->Dismiss();
     slices_ = std::move(windows);
     shownSlices_ = std::move(shown);
+}
+
+bool DataWindow::CountBeside(const std::shared_ptr<LevelCount>& count, std::function<void()> land)
+{
+    if (!count || count->Cells() < CountBesideFrom) return false;
+    if (!levelCount_) {
+        levelCount_ = new BesideWork(this);
+        // A Cancel takes back the change of the slice that began the count.
+        connect(levelCount_, &BesideWork::Cancelled, this, [this] { doc_.CancelCount(); });
+    }
+    levelCount_->Start<bool>(
+        QStringLiteral("Counting the levels inside the slice..."),
+        [count](BesideWork::Run& run) { return count->Run(*run.StopFlag(), [&run](double done) { run.Tell({}, done); }); },
+        [land = std::move(land)](bool counted) {
+            if (counted) land();
+        });
+    return true;
 }
 
 void DataWindow::ShowNewLevels()

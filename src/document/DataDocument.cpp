@@ -31,7 +31,16 @@ void DataDocument::AddView(DocumentView& view)
     if (std::find(views_.begin(), views_.end(), &view) == views_.end()) views_.push_back(&view);
 }
 
-void DataDocument::RemoveView(const DocumentView& view) { std::erase(views_, &view); }
+void DataDocument::RemoveView(const DocumentView& view)
+{
+    // The view counting beside goes: its count will not land, so it is done here for the
+    // views that stay (with none, the document goes).
+    if (!views_.empty() && views_.front() == &view) {
+        if (views_.size() > 1) SettleCount();
+        else StopCount();
+    }
+    std::erase(views_, &view);
+}
 
 void DataDocument::SetFile(const QString& file, const DiskStamp& stamp)
 {

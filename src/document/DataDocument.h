@@ -11,6 +11,7 @@
 // to tell whether what they show is still current. Nothing here is a widget: the
 // history applies an edit through the edit itself (DataEdit), which reaches the view
 // through DocumentView.
+#include "document/LevelCount.h"
 #include "document/SliceCondition.h"
 #include "model/DataModel.h"
 #include "model/DiskStamp.h"
@@ -263,9 +264,24 @@ public:
     // shows it. A change that changes nothing is shown and not recorded.
     void ChangeSlice(std::vector<SliceCondition> conditions);
     void ChangeColour(int variable);
+    // Where the levels of a slice set anew are counted: here, at once; or, for the named
+    // change "Slice" done (made or redone) or undone, beside the first view's window where
+    // they are long to count, a Cancel of the count taking that change back.
+    enum class SliceCount { Here, Done, Undone };
     // The slice (when slice) or the colouring set anew: the slice computed, the view shows
-    // the document (with no view, the colour levels are computed here).
-    void FollowSliceColour(bool slice);
+    // the document (with no view, the colour levels are computed here). Counted beside the
+    // view, the change completes when the count lands (LandCount); until then the model
+    // holds the levels and flags before it, whole, and the followers are not told.
+    void FollowSliceColour(bool slice, SliceCount count = SliceCount::Here);
+    // A count of the levels beside the view has yet to land.
+    bool Counting() const { return counting_ != nullptr; }
+    // The view's count ended: its levels and flags become the model's and the view shows
+    // the slice, unless a later change gave the count up; counted again where the texts it
+    // read changed meanwhile.
+    void LandCount(const std::shared_ptr<LevelCount>& count);
+    // The user cancelled the count: the change that began it is taken back (its Undo, or the
+    // Redo of the Undo that began it); the history and the model stay whole.
+    void CancelCount();
 
     // ---- The windows that follow, and the confidence level (DataDocumentRoster.cpp) ----
     // Enters a follower whose object is lifetime: its index (from 1).
@@ -321,16 +337,37 @@ private:
     // The conditions follow the data and the slice flags follow them, as Slice does, without
     // counting the levels; true when any observation went in or out.
     bool SliceFlags();
-    // SliceLabels' last answer, with a share of the column it was read from: a write to the
-    // model's column takes a copy of its own first, so while the two still share their
-    // arrays, the texts are those the labels were read from.
-    struct KeptLabels {
-        int Column = 0;
-        int Rows = 0;
-        CategoricalColumn Texts;
-        std::shared_ptr<const TextIndex> Labels;
-    };
-    mutable KeptLabels sliceLabels_;
+    // The slice flags the conditions give, the conditions following the data as SliceFlags
+    // has them; nothing stored.
+    std::vector<bool> ConditionFlags();
+    // SliceLabels' answers, one per column asked, each with a share of the column it was read
+    // from: a write to the model's column takes a copy of its own first, so while the two
+    // still share their arrays, the texts are those the labels were read from.
+    mutable std::vector<LevelCount::Labels> sliceLabels_;
+    // Lets go of the labels kept of texts the cells have since changed, or of columns no
+    // condition lists.
+    void ForgetStaleLabels();
+    // The count of the levels beside the view for the slice's new flags (null when none),
+    // the history's index once the change that began it was made, and whether it was made
+    // forward (a change or a Redo) or undone.
+    std::shared_ptr<LevelCount> counting_;
+    int countingIndex_ = -1;
+    bool countingForward_ = true;
+    // Hands the count for flags to the first view, for the change done or undone; false when
+    // it runs nothing beside.
+    bool CountBeside(std::vector<bool> flags, bool forward);
+    // Gives the count beside up: it will not land.
+    void StopCount()
+    {
+        if (counting_) counting_->Stop();
+        counting_.reset();
+    }
+    // A count beside yet to land is done at once, here: every other change of the model
+    // starts from the slice its conditions give.
+    void SettleCount();
+    // A count begun by the change just made, or undone or redone, takes the history's index
+    // after it.
+    void MarkCounting();
     // Forgets the history and the orders chosen, and raises the revision: a new table.
     void NewTable();
     // The columns (from 1) written since the last classification, and whether the table is

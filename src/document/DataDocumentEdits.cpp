@@ -207,6 +207,7 @@ std::vector<int> DataDocument::SortedRows(int column, bool descending) const
 
 void DataDocument::ApplySort(const std::vector<int>& rows)
 {
+    SettleCount();
     // Which of the model's arrays are the sheet's, seen before the sheet's columns move:
     // those are taken from the moved columns rather than moved a second time.
     const DataModel::SheetShares shared = model_.SharedWithSheet();

@@ -6,6 +6,7 @@
 
 #include "document/DocumentView.h"
 #include "document/JoinedEdit.h"
+#include "document/SliceColourEdit.h"
 
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -70,6 +71,9 @@ void DataDocument::KeepEdit(std::shared_ptr<DataEdit> edit)
 void DataDocument::Carry(std::shared_ptr<DataEdit> edit)
 {
     if (!edit) return;
+    // A change of the slice or the colouring starts from the conditions as they are; any
+    // other change from the slice they give, counted now if it is still being counted.
+    if (!dynamic_cast<const SliceColourEdit*>(edit.get())) SettleCount();
     applying_ = true;
     if (holding_ == Holding::None) {
         // The stack's push does the edit, through the redo every Redo takes.
@@ -79,6 +83,7 @@ void DataDocument::Carry(std::shared_ptr<DataEdit> edit)
         Record(std::move(edit));
     }
     applying_ = false;
+    MarkCounting();
     ShowHistory(true);
     TellPending();
 }
@@ -99,10 +104,14 @@ bool DataDocument::Apply(bool forward)
 {
     ReleaseHeld();
     if (!(forward ? history_->canRedo() : history_->canUndo())) return false;
+    // Only the change being counted is taken back without its count: every other step
+    // starts from the slice its conditions give.
+    if (counting_ && (countingIndex_ != history_->index() || forward == countingForward_)) SettleCount();
     applying_ = true;
     if (forward) history_->redo();
     else history_->undo();
     applying_ = false;
+    MarkCounting();
     // Every following window derives again at once, whatever the edit told it.
     TellFollowers(true);
     TellPending();
@@ -222,3 +231,8 @@ bool DataDocument::Unsaved() const
 void DataDocument::MarkSaved() { history_->setClean(); }
 
 void DataDocument::MarkNowhereOnDisk() { history_->resetClean(); }
+
+void DataDocument::MarkCounting()
+{
+    if (counting_ && countingIndex_ < 0) countingIndex_ = history_->index();
+}

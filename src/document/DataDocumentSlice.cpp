@@ -25,24 +25,21 @@ std::shared_ptr<const TextIndex> DataDocument::SliceLabels(int c) const
     if (c < 1 || k < 1 || k > UBound(model_.Categorical())) return std::make_shared<const TextIndex>();
     const CategoricalColumn& texts = model_.Categorical()[At(k)];
     const int rows = std::min({model_.Observations(), UBound(texts), sheet_->RowCount()});
-    KeptLabels& kept = sliceLabels_;
-    if (kept.Column == c && kept.Rows == rows && kept.Texts.SharesWith(texts)) return kept.Labels;
-    // Each distinct text of the column is looked up once, at its first observation, not
-    // once per observation (a million rows of half a million values), into an index sized
-    // for them all at once.
-    const std::uint32_t* codes = texts.CodeData();
-    std::vector<char> seen(static_cast<std::size_t>(texts.Texts()) + 1, 0);
-    std::vector<std::uint32_t> firsts;
-    for (int j = 1; j <= rows; ++j) {
-        const std::uint32_t code = codes[j];
-        if (code == 0 || code > texts.Texts() || seen[code]) continue;
-        seen[code] = 1;
-        if (!texts.TextOfCode(code).isEmpty()) firsts.push_back(code);
-    }
-    auto labels = std::make_shared<TextIndex>(firsts.size());
-    for (const std::uint32_t code : firsts) labels->Insert(texts.TextOfCode(code));
-    kept = {c, rows, texts, std::move(labels)};
-    return kept.Labels;
+    for (const LevelCount::Labels& kept : sliceLabels_)
+        if (kept.Column == c && kept.Rows == rows && kept.Texts.SharesWith(texts)) return kept.Read;
+    std::erase_if(sliceLabels_, [c](const LevelCount::Labels& kept) { return kept.Column == c; });
+    sliceLabels_.push_back({c, rows, texts, SliceLabelsOf(texts, rows)});
+    return sliceLabels_.back().Read;
+}
+
+void DataDocument::ForgetStaleLabels()
+{
+    std::erase_if(sliceLabels_, [&](const LevelCount::Labels& kept) {
+        const int k = model_.CategoricalOfColumn(kept.Column);
+        const bool listed = std::any_of(slice_.begin(), slice_.end(),
+                                        [&](const SliceCondition& condition) { return condition.Column == kept.Column; });
+        return !listed || k < 1 || k > UBound(model_.Categorical()) || !kept.Texts.SharesWith(model_.Categorical()[At(k)]);
+    });
 }
 
 int DataDocument::FirstSliceColumn() const
@@ -64,6 +61,14 @@ void DataDocument::SetSliceConditions(std::vector<SliceCondition> conditions)
 bool DataDocument::SliceFlags()
 {
     Raise();
+    std::vector<bool> sliced = ConditionFlags();
+    const bool changed = sliced != model_.Sliced();
+    model_.f_Sliced = std::move(sliced);
+    return changed;
+}
+
+std::vector<bool> DataDocument::ConditionFlags()
+{
     const int observations = model_.Observations();
     std::vector<bool> sliced(At(observations) + 1, true);
     sliced[0] = false;
@@ -120,20 +125,16 @@ bool DataDocument::SliceFlags()
         for (int j = 1; j <= observations; ++j)
             if (sliced[At(j)] && !included[column.CodeAt(At(j))]) sliced[At(j)] = false;
     }
-    const bool changed = sliced != model_.Sliced();
-    model_.f_Sliced = std::move(sliced);
-    return changed;
+    return sliced;
 }
 
 void DataDocument::Slice()
 {
+    // Counted here, from the conditions as they are: a count beside for them is not waited for.
+    StopCount();
     // Labels kept from texts the cells have since changed are let go of now: SliceLabels would
     // read them again anyway, and their share of the old texts keeps those in memory.
-    if (sliceLabels_.Column > 0) {
-        const int k = model_.CategoricalOfColumn(sliceLabels_.Column);
-        if (k < 1 || k > UBound(model_.Categorical()) || !sliceLabels_.Texts.SharesWith(model_.Categorical()[At(k)]))
-            sliceLabels_ = {};
-    }
+    ForgetStaleLabels();
     SliceFlags();
     model_.GetGroups();
     KeepChosenOrders();
@@ -163,13 +164,20 @@ void DataDocument::ChangeColour(int variable)
     else FollowSliceColour(false);
 }
 
-void DataDocument::FollowSliceColour(bool slice)
+void DataDocument::FollowSliceColour(bool slice, SliceCount count)
 {
-    // The cells did not change, so the levels stand as long as every observation stays on
-    // its side of the slice.
-    if (slice && SliceFlags()) {
-        model_.GetGroups();
-        KeepChosenOrders();
+    if (slice) {
+        // These conditions are counted from now on; a count for earlier ones will not land.
+        StopCount();
+        // The cells did not change, so the levels stand as long as every observation stays
+        // on its side of the slice.
+        std::vector<bool> flags = ConditionFlags();
+        if (flags != model_.Sliced()) {
+            if (count != SliceCount::Here && CountBeside(flags, count == SliceCount::Done)) return;
+            model_.f_Sliced = std::move(flags);
+            model_.GetGroups();
+            KeepChosenOrders();
+        }
     }
     Raise();
     if (views_.empty()) ColourObservations();
@@ -179,4 +187,91 @@ void DataDocument::FollowSliceColour(bool slice)
         else
             view->ShowDocument();
     }
+}
+
+bool DataDocument::CountBeside(std::vector<bool> flags, bool forward)
+{
+    // Only a change in the history is counted beside, so that a Cancel can take it back; a
+    // change held to join the next one (an editing sheet's preface) is counted at once.
+    if (views_.empty() || holding_ != Holding::None) return false;
+    std::vector<int> categoricals;
+    for (int k = 1; k <= UBound(model_.CategoricalVariable()); ++k) categoricals.push_back(k);
+    DataModel part = model_.Part({}, categoricals, false);
+    part.f_Sliced = std::move(flags);
+    // The labels of the columns the slice windows list, where none are kept, are read beside
+    // too: a window opened on a column of many values lists them as the count lands.
+    ForgetStaleLabels();
+    std::vector<LevelCount::Labels> labels;
+    for (const SliceCondition& condition : slice_) {
+        const int k = model_.CategoricalOfColumn(condition.Column);
+        if (condition.Column < 1 || k < 1 || k > UBound(model_.Categorical())) continue;
+        const bool kept = std::any_of(sliceLabels_.begin(), sliceLabels_.end(),
+                                      [&](const LevelCount::Labels& l) { return l.Column == condition.Column; });
+        const bool asked = std::any_of(labels.begin(), labels.end(),
+                                       [&](const LevelCount::Labels& l) { return l.Column == condition.Column; });
+        if (kept || asked) continue;
+        const CategoricalColumn& texts = model_.Categorical()[At(k)];
+        labels.push_back({condition.Column, std::min({model_.Observations(), UBound(texts), sheet_->RowCount()}), texts, {}});
+    }
+    auto count = std::make_shared<LevelCount>(std::move(part), std::move(labels));
+    counting_ = count;
+    // The change is on the history once its command is pushed: its index then, for a Cancel.
+    countingIndex_ = -1;
+    countingForward_ = forward;
+    if (!views_.front()->CountBeside(count, [this, count] { LandCount(count); })) {
+        counting_.reset();
+        return false;
+    }
+    return true;
+}
+
+void DataDocument::LandCount(const std::shared_ptr<LevelCount>& count)
+{
+    if (!count || count != counting_) return;
+    counting_.reset();
+    if (!count->Fits(model_)) {
+        // The texts counted changed meanwhile (a change that did not wait for the count):
+        // the slice is counted again from the cells as they are, here.
+        Slice();
+        Raise();
+        for (DocumentView* view : views_) view->ShowSlice();
+        return;
+    }
+    DataModel& part = count->Part();
+    model_.f_Sliced = std::move(part.f_Sliced);
+    model_.f_Group = std::move(part.f_Group);
+    model_.f_Groups = std::move(part.f_Groups);
+    model_.f_Code = std::move(part.f_Code);
+    model_.UpdateVariableTally();
+    for (LevelCount::Labels& labels : count->Listed()) {
+        std::erase_if(sliceLabels_, [&](const LevelCount::Labels& kept) { return kept.Column == labels.Column; });
+        if (labels.Read) sliceLabels_.push_back(std::move(labels));
+    }
+    KeepChosenOrders();
+    Raise();
+    if (views_.empty()) ColourObservations();
+    for (DocumentView* view : views_) view->ShowSlice();
+}
+
+void DataDocument::CancelCount()
+{
+    if (!counting_) return;
+    StopCount();
+    // The change that began the count is the history's newest step, or the one an Undo just
+    // passed: taking it back puts the conditions back to those of the model's flags, which
+    // needs no count. Anywhere else the count is done here.
+    if (countingIndex_ == history_->index()) {
+        if (countingForward_) Undo();
+        else Redo();
+        return;
+    }
+    Slice();
+    Raise();
+    for (DocumentView* view : views_) view->ShowSlice();
+}
+
+void DataDocument::SettleCount()
+{
+    if (!counting_) return;
+    Slice();
 }

@@ -7,8 +7,11 @@
 // the view without reaching the window's widgets.
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
+class LevelCount;
 class QObject;
 
 class DocumentView {
@@ -35,6 +38,16 @@ public:
     // Closes without asking when the view holds nothing but what made it (no edit of its own,
     // no file); otherwise it stays.
     virtual void CloseIfUntouched() = 0;
+    // Runs the count of the levels beside the view's window, with its progress and Cancel
+    // (which reaches the document as DataDocument::CancelCount), where it is long enough to
+    // be worth it; land follows on this thread once it has counted, unless it was stopped.
+    // False when the view runs nothing beside: the document counts at once.
+    virtual bool CountBeside(const std::shared_ptr<LevelCount>& count, std::function<void()> land)
+    {
+        (void)count;
+        (void)land;
+        return false;
+    }
     // The object whose destruction ends the view.
     virtual const QObject* Lifetime() const = 0;
 

@@ -21,7 +21,8 @@ void SliceColourEdit::Apply(bool forward)
     doc_.SetSliceConditions(to.Slice);
     doc_.ColourBy(to.Colour);
     // Only a change of the slice computes it and counts the levels again.
-    doc_.FollowSliceColour(before_.Slice != after_.Slice);
+    doc_.FollowSliceColour(before_.Slice != after_.Slice,
+                           forward ? DataDocument::SliceCount::Done : DataDocument::SliceCount::Undone);
     doc_.ShowHistory(true);
 }
 

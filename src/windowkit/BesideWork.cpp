@@ -183,6 +183,13 @@ void BesideWork::Stop()
 
 void BesideWork::Cancel() { Stop(); }
 
+void BesideWork::CancelAsked()
+{
+    if (!current_) return;
+    Stop();
+    emit Cancelled();
+}
+
 void BesideWork::Ended(const std::shared_ptr<Job>& job, bool failed, const QString& why)
 {
     if (job != current_) return;
@@ -211,7 +218,7 @@ void BesideWork::ShowProgress()
         bar_ = new QProgressBar(panel_);
         bar_->setTextVisible(false);
         cancel_ = new QPushButton(QStringLiteral("Cancel"), panel_);
-        connect(cancel_, &QPushButton::clicked, this, &BesideWork::Cancel);
+        connect(cancel_, &QPushButton::clicked, this, &BesideWork::CancelAsked);
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
         buttons->addWidget(cancel_);
@@ -219,7 +226,7 @@ void BesideWork::ShowProgress()
         layout->addWidget(bar_);
         layout->addLayout(buttons);
         escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), window_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(escape_, &QShortcut::activated, this, &BesideWork::Cancel);
+        connect(escape_, &QShortcut::activated, this, &BesideWork::CancelAsked);
     }
     UpdateProgress();
     PlaceProgress();

@@ -98,8 +98,12 @@ public:
 signals:
     // A step ended by an exception; what it said.
     void Failed(const QString& why);
+    // The user cancelled the work (its Cancel button or Esc), after it stopped.
+    void Cancelled();
 
 private:
+    // The user's Cancel: the work stops, and Cancelled tells its owner.
+    void CancelAsked();
     void Begin(const QString& what, std::function<void(Run&)> compute, std::function<void()> deliver, bool beside);
     // Runs job: at once, or on the pool as the current work.
     void Launch(std::shared_ptr<Job> job, bool beside);

@@ -11,8 +11,9 @@
 // says so (Outcome::CappedAfter), and a step past its own limit ends the child, which names
 // the step (Outcome::Stopped). The child sends each step to the parent through a pipe as it
 // ends, so the steps before a crash or a stop are kept; the parent reads the child's peak
-// resident memory from wait4. Each step's processor time is taken too, and a step of over
-// BusyProcessorSeconds that never showed the busy cursor is counted (Outcome::Unbusy). Every
+// resident memory from wait4. Each step's processor time is taken too, and a step whose
+// window thread took over BusyProcessorSeconds of it and never showed the busy cursor is
+// counted (Outcome::Unbusy; work beside the window shows its own progress). Every
 // step is kept with what it did, its wall and processor seconds, the peak memory so far and
 // whether the busy cursor showed (Outcome::Taken), for the step table.
 //
@@ -82,6 +83,9 @@ struct StepRecord {
     double PeakMB = 0;
     bool Busy = false;
     double Longest = 0;
+    // The window thread's own processor seconds: work beside it, on other threads, shows its
+    // progress itself (BesideWork) and needs no busy cursor.
+    double WindowProcessor = 0;
 };
 
 struct Outcome {
@@ -122,7 +126,8 @@ struct Bounds {
 };
 constexpr unsigned kWallPerProcessor = 8;
 
-// A step that takes more processor time than this must have shown the busy cursor.
+// A step whose window thread takes more processor time than this must have shown the busy
+// cursor.
 constexpr double BusyProcessorSeconds = 0.3;
 
 // The longest the window thread may be busy in one go, and the probe's interval.
@@ -201,6 +206,14 @@ inline void Settle()
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
+// The calling thread's processor seconds so far.
+inline double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // The process's peak resident memory so far, in megabytes.
 inline double PeakMegabytes()
 {
@@ -218,7 +231,7 @@ inline void Count(Outcome& outcome, const StepRecord& record)
     outcome.StepsProcessor += record.Processor;
     outcome.Slowest = std::max(outcome.Slowest, record.Wall);
     outcome.SlowestProcessor = std::max(outcome.SlowestProcessor, record.Processor);
-    if (record.Processor > BusyProcessorSeconds && !record.Busy) ++outcome.Unbusy;
+    if (record.WindowProcessor > BusyProcessorSeconds && !record.Busy) ++outcome.Unbusy;
     outcome.Longest = std::max(outcome.Longest, record.Longest);
     if (record.Longest > BusyBoundSeconds) ++outcome.OverBusy;
     outcome.Taken.push_back(record);
@@ -314,6 +327,7 @@ inline double TimedStep(Outcome& outcome, QObject& receiver, const std::function
     timer.start();
     probe->Start();
     const std::clock_t processor = std::clock();
+    const double windowProcessor = ThreadSeconds();
     const int busy = LongWork::BusyTimes();
     QEvent start(QEvent::User);
     QCoreApplication::sendEvent(&receiver, &start);
@@ -327,10 +341,12 @@ inline double TimedStep(Outcome& outcome, QObject& receiver, const std::function
     if (qEnvironmentVariableIsSet("SWEEP_STEPS"))
         std::fprintf(stderr, "  %s step %d %s: %.3f s, %.3f s of processor, %.0f ms busy in one go%s\n", outcome.Name.c_str(),
                      outcome.Steps + 1, label.c_str(), seconds, used, longest * 1000, showed ? ", busy cursor" : "");
-    const StepRecord record{label, seconds, used, PeakMegabytes(), showed, longest};
+    const double windowUsed = ThreadSeconds() - windowProcessor;
+    const StepRecord record{label, seconds, used, PeakMegabytes(), showed, longest, windowUsed};
     Count(outcome, record);
     Send("S\t" + OneLine(label) + '\t' + std::to_string(seconds) + '\t' + std::to_string(used) + '\t' +
-         std::to_string(record.PeakMB) + '\t' + (showed ? "1" : "0") + '\t' + std::to_string(longest) + '\n');
+         std::to_string(record.PeakMB) + '\t' + (showed ? "1" : "0") + '\t' + std::to_string(longest) + '\t' +
+         std::to_string(windowUsed) + '\n');
     return seconds;
 }
 
@@ -390,7 +406,7 @@ inline Outcome RunForked(Outcome outcome, unsigned stepSeconds, const std::funct
         else if (field[0] == u"B" && field.size() >= 2) outcome.Stopped = field[1].toStdString();
         else if (field[0] == u"S" && field.size() >= 7) {
             Count(outcome, {field[1].toStdString(), field[2].toDouble(), field[3].toDouble(), field[4].toDouble(), field[5] == u"1",
-                            field[6].toDouble()});
+                            field[6].toDouble(), field.size() >= 8 ? field[7].toDouble() : field[3].toDouble()});
             outcome.Stopped.clear();
         } else if (field[0] == u"E" && field.size() >= 4) {
             ended = true;

@@ -503,6 +503,10 @@ struct Run {
     int Every;      // the spacing of the checkpoints, where a fresh document replays the edits
     bool KeepEach;  // a snapshot kept after every edit (else at the checkpoints), met by Undo and Redo
     bool Large;     // heavy kinds drawn less often
+    // The slice's levels counted as a window counts them beside itself: each count lands
+    // at once or only when the document must be whole (half the edits drawn, every Undo and
+    // Redo), so that later edits, Undo and Redo meet a count still to land.
+    bool Deferred = false;
 };
 
 void RunSequence(const Run& run)
@@ -518,6 +522,12 @@ void RunSequence(const Run& run)
     DataDocument& doc = live.Doc;
     const Snapshot opened = Take(doc);
     Draw draw(seed);
+    live.View.DeferCounts(run.Deferred);
+    // The count still to land lands: the document is whole.
+    const auto whole = [&] {
+        while (live.View.Land()) {}
+        ASSERT_FALSE(doc.Counting()) << where;
+    };
 
     std::vector<Edit> edits;
     std::vector<int> recordedAfter; // the history's count after each edit
@@ -530,6 +540,7 @@ void RunSequence(const Run& run)
         if (!e) continue;
         const auto t0 = std::chrono::steady_clock::now();
         Carry(doc, live.View, *e);
+        if (run.Deferred && draw.Below(2) == 0) whole();
         spent[static_cast<int>(kind)] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         edits.push_back(std::move(*e));
         ++counts[static_cast<int>(kind)];
@@ -537,6 +548,7 @@ void RunSequence(const Run& run)
         ASSERT_EQ(doc.History().index(), recorded) << where;
         // An edit the history does not keep changed nothing that Undo would have to bring back.
         if (run.KeepEach && !recordedAfter.empty() && recorded == recordedAfter.back() && kept.back().first == recorded) {
+            whole();
             const Snapshot now = Take(doc);
             ASSERT_EQ(now.Differs(kept.back().second), "") << where << ": edit " << edits.size() << " ("
                 << KindName(edits.back().What) << ") kept nothing; slice " << Describe(now.Slice) << "against "
@@ -545,8 +557,12 @@ void RunSequence(const Run& run)
         recordedAfter.push_back(recorded);
         const int step = static_cast<int>(edits.size());
         const bool checkpoint = step % run.Every == 0 || step == run.Edits;
-        if (run.KeepEach && !checkpoint && kept.back().first != recorded) kept.emplace_back(recorded, Take(doc));
+        if (run.KeepEach && !checkpoint && kept.back().first != recorded) {
+            whole();
+            kept.emplace_back(recorded, Take(doc));
+        }
         if (checkpoint) {
+            whole();
             const Snapshot now = Take(doc);
             // A fresh document that replays the same edits from the file stands where this one does.
             OpenDocument fresh(text);
@@ -562,6 +578,7 @@ void RunSequence(const Run& run)
     for (std::size_t i = 0; i < recordedAfter.size(); ++i)
         if (recordedAfter[i] != (i == 0 ? 0 : recordedAfter[i - 1])) ++changed;
     EXPECT_EQ(recorded, changed) << where << ": the history let go of steps";
+    whole();
     const Snapshot end = Take(doc);
 
     const auto undoing = std::chrono::steady_clock::now();
@@ -570,6 +587,7 @@ void RunSequence(const Run& run)
     while (true) {
         while (next != kept.rend() && next->first > doc.History().index()) ++next;
         if (next != kept.rend() && next->first == doc.History().index()) {
+            whole();
             const Snapshot now = Take(doc);
             ASSERT_EQ(now.Differs(next->second), "") << where << ": undone to history step " << next->first << " ("
                                                      << doc.History().text(next->first).toStdString() << " undone last); slice "
@@ -579,6 +597,7 @@ void RunSequence(const Run& run)
         if (!doc.Undo()) break;
     }
     ASSERT_EQ(doc.History().index(), 0) << where;
+    whole();
     EXPECT_EQ(Take(doc).Differs(opened), "") << where << ": undone to the start";
     EXPECT_FALSE(doc.Unsaved()) << where << ": the file as opened";
 
@@ -588,11 +607,13 @@ void RunSequence(const Run& run)
     while (true) {
         while (ahead != kept.end() && ahead->first < doc.History().index()) ++ahead;
         if (ahead != kept.end() && ahead->first == doc.History().index()) {
+            whole();
             ASSERT_EQ(Take(doc).Differs(ahead->second), "") << where << ": redone to history step " << ahead->first;
         }
         if (!doc.Redo()) break;
     }
     ASSERT_EQ(doc.History().index(), recorded) << where;
+    whole();
     EXPECT_EQ(Take(doc).Differs(end), "") << where << ": redone to the end";
 
     const auto ended = std::chrono::steady_clock::now();
@@ -611,3 +632,8 @@ TEST(DocumentProperty, MissingValues) { RunSequence({"missing values", WithMissi
 TEST(DocumentProperty, ManyLevels) { RunSequence({"many levels", ManyLevels, 77031u, 600, 25, true, false}); }
 
 TEST(DocumentProperty, HundredThousandRows) { RunSequence({"100,000 rows", Large, 4242u, 500, 500, false, true}); }
+
+TEST(DocumentProperty, SlicesCountedBeside)
+{
+    RunSequence({"many levels, counted beside", ManyLevels, 5150u, 600, 25, true, false, true});
+}

@@ -205,3 +205,70 @@ TEST(EditCommands, EachKeepsWhatItsUndoNeeds)
         return sum;
     }());
 }
+
+// A slice whose levels the view counts beside its window: until the count lands the model
+// and the revision stand as before the change, whole, and the history holds the change;
+// landing gives what counting at once gives. A Cancel takes the change back (its Undo, or
+// the Redo of an Undo being counted), and another edit meanwhile starts from the slice the
+// conditions give, as a document that counted at once has it.
+TEST(EditCommands, SliceCountedBesideLandsOrIsTakenBack)
+{
+    FreshDoc counted(kCommandTable);
+    SliceKeepingR(counted);
+    FreshDoc data(kCommandTable);
+    data.View.DeferCounts(true);
+    const std::string opened = ShownOf(data.Doc);
+    const std::vector<bool> allInside = data.Doc.Model().Sliced();
+    const std::uint64_t revision = data.Doc.Revision();
+
+    SliceKeepingR(data);
+    ASSERT_TRUE(data.Doc.Counting());
+    EXPECT_EQ(data.Doc.Model().Sliced(), allInside);
+    EXPECT_EQ(data.Doc.Model().Groups()[1], 3) << "g's levels as before the change";
+    EXPECT_EQ(data.Doc.Revision(), revision);
+    EXPECT_EQ(data.Doc.History().undoText(), QStringLiteral("Slice"));
+    ASSERT_TRUE(data.View.Land());
+    EXPECT_FALSE(data.Doc.Counting());
+    EXPECT_EQ(ShownOf(data.Doc), ShownOf(counted.Doc));
+    EXPECT_EQ(data.Doc.Model().Sliced(), counted.Doc.Model().Sliced());
+    EXPECT_EQ(data.Doc.Model().Groups()[1], 1);
+    EXPECT_GT(data.Doc.Revision(), revision);
+
+    // The Undo being counted, cancelled: redone, the slice kept.
+    ASSERT_TRUE(data.Doc.Undo());
+    ASSERT_TRUE(data.Doc.Counting());
+    data.Doc.CancelCount();
+    EXPECT_FALSE(data.Doc.Counting());
+    EXPECT_EQ(data.Doc.History().index(), 1);
+    EXPECT_EQ(ShownOf(data.Doc), ShownOf(counted.Doc));
+    EXPECT_EQ(data.Doc.Model().Sliced(), counted.Doc.Model().Sliced());
+    const std::uint64_t cancelledAt = data.Doc.Revision();
+    data.View.Land();
+    EXPECT_EQ(data.Doc.Revision(), cancelledAt) << "the cancelled count lands nothing";
+    EXPECT_EQ(ShownOf(data.Doc), ShownOf(counted.Doc));
+
+    // Undone again and cancelled by nobody: a typed cell meanwhile counts the Undo first.
+    ASSERT_TRUE(data.Doc.Undo());
+    ASSERT_TRUE(data.Doc.Counting());
+    CellEdit::Type(data.Doc, data.View, 0, 0, QStringLiteral("r"));
+    EXPECT_FALSE(data.Doc.Counting());
+    FreshDoc typed(kCommandTable);
+    CellEdit::Type(typed.Doc, typed.View, 0, 0, QStringLiteral("r"));
+    EXPECT_EQ(ShownOf(data.Doc), ShownOf(typed.Doc));
+    EXPECT_EQ(data.Doc.Model().Sliced(), typed.Doc.Model().Sliced());
+    EXPECT_EQ(data.Doc.Model().Code()[1].Values(), typed.Doc.Model().Code()[1].Values());
+
+    // The change cancelled: undone, nothing counted, to be redone.
+    FreshDoc cancelled(kCommandTable);
+    cancelled.View.DeferCounts(true);
+    SliceKeepingR(cancelled);
+    cancelled.Doc.CancelCount();
+    EXPECT_FALSE(cancelled.Doc.Counting());
+    EXPECT_EQ(cancelled.Doc.History().index(), 0);
+    EXPECT_TRUE(cancelled.Doc.History().canRedo());
+    EXPECT_EQ(ShownOf(cancelled.Doc), opened);
+    EXPECT_EQ(cancelled.Doc.Model().Sliced(), allInside);
+    ASSERT_TRUE(cancelled.Doc.Redo());
+    ASSERT_TRUE(cancelled.View.Land());
+    EXPECT_EQ(ShownOf(cancelled.Doc), ShownOf(counted.Doc));
+}

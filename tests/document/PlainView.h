@@ -8,6 +8,11 @@
 
 #include <QObject>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <utility>
+
 class PlainView final : public DocumentView {
 public:
     explicit PlainView(DataDocument& doc) : doc_(doc) { doc_.AddView(*this); }
@@ -24,9 +29,34 @@ public:
         return nullptr;
     }
     void CloseIfUntouched() override {}
+    // Deferring, a count of the levels the document hands over is kept, as a window keeps
+    // it running beside itself, until Land; a newer one takes its place (the older one never
+    // lands, as a window's newer work stops the older). Otherwise the document counts at once.
+    void DeferCounts(bool defer) { defer_ = defer; }
+    bool CountBeside(const std::shared_ptr<LevelCount>& count, std::function<void()> land) override
+    {
+        if (!defer_) return false;
+        pending_ = {count, std::move(land)};
+        return true;
+    }
+    // The count kept runs and lands; false when none was kept.
+    bool Land()
+    {
+        Pending kept = std::exchange(pending_, {});
+        if (!kept.Count) return false;
+        const std::atomic<bool> stop{false};
+        if (kept.Count->Run(stop)) kept.Land();
+        return true;
+    }
     const QObject* Lifetime() const override { return &lifetime_; }
 
 private:
     DataDocument& doc_;
     QObject lifetime_;
+    bool defer_ = false;
+    struct Pending {
+        std::shared_ptr<LevelCount> Count;
+        std::function<void()> Land;
+    };
+    Pending pending_;
 };
