@@ -36,6 +36,7 @@ void LevelList::SetTexts(std::shared_ptr<const std::vector<QString>> texts, int 
     order_.resize(static_cast<std::size_t>(n));
     std::iota(order_.begin(), order_.end(), 1);
     ticked_.assign(static_cast<std::size_t>(n) + 1, 0);
+    widest_ = {};
     endResetModel();
 }
 
@@ -117,21 +118,23 @@ QListView* MakeLevelView(LevelList& list, QWidget* parent)
     return view;
 }
 
-int WidestLevelText(const LevelList& list, const QListView& view)
+int LevelList::WidestText(const QListView& view) const
 {
+    if (widest_.Room >= 0 && widest_.Font == view.font() && widest_.Style == view.style()) return widest_.Room;
     const CellRoom::Beside beside(view);
     const QFontMetricsF metrics(view.font());
-    const bool checkable = list.Checkable();
+    const bool checkable = Checkable();
     const CellRoom::Measure measure = [&](const QString& text, bool, bool box) { return beside.Needed(metrics, text, box); };
     CellRoom::WidthEstimate estimate(measure, false);
-    std::vector<std::pair<int, int>> estimated;
-    estimated.reserve(static_cast<std::size_t>(list.Count()));
-    for (int row = 0; row < list.Count(); ++row) estimated.emplace_back(estimate.Of(list.Text(row), checkable, list.ShownCharacters()), row);
-    return CellRoom::Widest(estimated, kMeasuredTexts, [&](int row) { return measure(list.ShownText(row), false, checkable); });
+    std::vector<std::pair<int, int>> estimated =
+        estimate.OfEach(Count(), [this](int row) -> const QString& { return Text(row); }, checkable, shown_);
+    const int room = CellRoom::Widest(estimated, kMeasuredTexts, [&](int row) { return measure(ShownText(row), false, checkable); });
+    widest_ = {view.font(), view.style(), room};
+    return room;
 }
 
 int LevelViewWidth(const LevelList& list, const QListView& view)
 {
     const int beside = 2 * view.frameWidth() + view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
-    return WidestLevelText(list, view) + beside;
+    return list.WidestText(view) + beside;
 }

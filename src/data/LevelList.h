@@ -7,11 +7,13 @@
 #include "windowkit/cells/CellRoom.h"
 
 #include <QAbstractListModel>
+#include <QFont>
 #include <QString>
 
 #include <vector>
 
 class QListView;
+class QStyle;
 
 class LevelList final : public QAbstractListModel {
 public:
@@ -51,6 +53,12 @@ public:
     // The texts the model has handed to views since it was made: what tests count to see that
     // a list reads only the rows it shows.
     long long TextsRead() const { return textsRead_; }
+    // The room the view needs beside its frame for the widest text a row shows, found as the
+    // report lists find theirs (CellRoom::Widest): a bounded number of texts measured, the
+    // widest by an estimate from their characters. Kept until the texts or the view's font
+    // or style change: a window lays itself out several times as it opens, and the texts
+    // may be half a million.
+    int WidestText(const QListView& view) const;
 
 private:
     Kind kind_;
@@ -59,16 +67,18 @@ private:
     std::vector<int> order_;                // the number in each row, from row 0
     std::vector<char> ticked_{0};           // by number, from 1
     mutable long long textsRead_ = 0;
+    struct KeptWidest {
+        QFont Font;
+        const QStyle* Style = nullptr;
+        int Room = -1; // -1: none kept
+    };
+    mutable KeptWidest widest_;
 };
 
 // A list view over the list, in the window's small font: rows of one height (so the view
 // never measures every row), one selected at a time, dragged within itself when the list
 // is movable.
 QListView* MakeLevelView(LevelList& list, QWidget* parent);
-// The room the view needs beside its frame for the widest text a row shows, found as the
-// report lists find theirs (CellRoom::Widest): a bounded number of texts measured, the
-// widest by an estimate from their characters.
-int WidestLevelText(const LevelList& list, const QListView& view);
 // The width the view needs to show its widest row whole: that text's room, the frame on
 // either side and the vertical scroll bar.
 int LevelViewWidth(const LevelList& list, const QListView& view);

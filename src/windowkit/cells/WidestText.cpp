@@ -2,6 +2,8 @@
 
 #include "windowkit/cells/CellRoom.h"
 
+#include "numerics/Parallel.h"
+
 #include <algorithm>
 
 namespace CellRoom {
@@ -35,24 +37,74 @@ int WidthEstimate::Character(char32_t code, QStringView character)
     return it->second;
 }
 
-int WidthEstimate::Of(const QString& text, bool checkable, qsizetype characters)
+namespace {
+
+// The room of the characters a cell shows of text past base, each character's width given by
+// width(code, character); -1 as soon as width gives -1.
+template <typename Width>
+int ShownWidth(const QString& text, qsizetype characters, long long base, Width&& width)
 {
     // A copy of each of half a million labels would write its shared count, a cache miss apiece.
     const bool shortened = Shortened(text, characters);
     const QString beginning = shortened ? Shown(text, characters) : QString();
     const QStringView shown = shortened ? QStringView(beginning) : QStringView(text);
-    long long width = Base(checkable);
+    long long room = base;
     const qsizetype n = shown.size();
-    for (qsizetype i = 0; i < n && width < kWidest; ++i) {
+    for (qsizetype i = 0; i < n && room < kWidest; ++i) {
         const QChar unit = shown[i];
-        if (unit.isHighSurrogate() && i + 1 < n && shown[i + 1].isLowSurrogate()) {
-            width += Character(QChar::surrogateToUcs4(unit, shown[i + 1]), QStringView(shown).mid(i, 2));
-            ++i;
-        } else {
-            width += Character(unit.unicode(), QStringView(shown).mid(i, 1));
-        }
+        const bool pair = unit.isHighSurrogate() && i + 1 < n && shown[i + 1].isLowSurrogate();
+        const int one = pair ? width(QChar::surrogateToUcs4(unit, shown[i + 1]), shown.mid(i, 2))
+                             : width(char32_t{unit.unicode()}, shown.mid(i, 1));
+        if (one < 0) return -1;
+        room += one;
+        if (pair) ++i;
     }
-    return static_cast<int>(std::min(width, kWidest));
+    return static_cast<int>(std::min(room, kWidest));
+}
+
+// Texts estimated one after another before the rest are shared out: most of the characters
+// of a column's texts are met among its first ones.
+constexpr int kEstimatedFirst = 4096;
+// Texts a piece of the rest estimates.
+constexpr int kEstimatedInPiece = 16384;
+
+} // namespace
+
+int WidthEstimate::Of(const QString& text, bool checkable, qsizetype characters)
+{
+    return ShownWidth(text, characters, Base(checkable),
+                      [this](char32_t code, QStringView character) { return Character(code, character); });
+}
+
+int WidthEstimate::Known(const QString& text, bool checkable, qsizetype characters) const
+{
+    const int base = checkable ? checkableBase_ : plainBase_;
+    if (base < 0) return -1;
+    return ShownWidth(text, characters, base, [this](char32_t code, QStringView) {
+        if (code < kBasicPlane) return basic_.empty() ? -1 : basic_[code];
+        const auto it = others_.find(code);
+        return it == others_.end() ? -1 : it->second;
+    });
+}
+
+std::vector<std::pair<int, int>> WidthEstimate::OfEach(int count, const std::function<const QString&(int)>& text,
+                                                       bool checkable, qsizetype characters)
+{
+    std::vector<std::pair<int, int>> estimated(static_cast<std::size_t>(std::max(count, 0)));
+    const int first = std::min(count, kEstimatedFirst);
+    for (int i = 0; i < first; ++i) estimated[static_cast<std::size_t>(i)] = {Of(text(i), checkable, characters), i};
+    if (first == count) return estimated;
+    Base(checkable);
+    const int pieces = (count - first + kEstimatedInPiece - 1) / kEstimatedInPiece;
+    // Each piece writes its own entries; Known only reads the widths measured above.
+    Parallel::ForEach(pieces, [&](int piece) {
+        const int from = first + piece * kEstimatedInPiece;
+        const int to = std::min(count, from + kEstimatedInPiece);
+        for (int i = from; i < to; ++i) estimated[static_cast<std::size_t>(i)] = {Known(text(i), checkable, characters), i};
+    });
+    for (int i = first; i < count; ++i)
+        if (auto& entry = estimated[static_cast<std::size_t>(i)]; entry.first < 0) entry.first = Of(text(i), checkable, characters);
+    return estimated;
 }
 
 int Widest(std::vector<std::pair<int, int>>& estimated, int measuredAtMost, const std::function<int(int key)>& measureOne)

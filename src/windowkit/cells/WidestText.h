@@ -29,10 +29,20 @@ public:
     // The estimated room of the text as a cell showing at most `characters` of it shows it
     // (Shown). A text shown whole is read where it lies, not copied.
     int Of(const QString& text, bool checkable, qsizetype characters = CellText::kShownCharacters);
+    // (Of(text(i)), i) for every i below count. Past a few thousand texts the rest are
+    // estimated side by side on the cores from the characters measured so far, and those
+    // holding a character not yet measured are estimated again here: each a cache miss
+    // (half a million labels, each apart from the others), the misses overlap, and the
+    // estimates are Of's to the pixel. text(i) must be safe to call from any thread.
+    std::vector<std::pair<int, int>> OfEach(int count, const std::function<const QString&(int)>& text, bool checkable,
+                                            qsizetype characters = CellText::kShownCharacters);
 
 private:
     int Character(char32_t code, QStringView character);
     int Base(bool checkable);
+    // Of, from the characters measured already, reading nothing else: -1 when the text
+    // holds one that is not.
+    int Known(const QString& text, bool checkable, qsizetype characters) const;
 
     const Measure& measure_;
     bool bold_;
