@@ -78,19 +78,18 @@ void LargeWindow::ResetPlot()
     const int column = PopupPosition(VariableMenu);
     const int n = DataSet->Model().Observations();
     X.assign(At(Draws + 1), 0.0);
-    if (n >= 1 && DataSet->Model().IsCategoricalColumn(column)) {
+    const SheetModel& sheet = *DataSet->Model().Sheet();
+    if (n >= 1 && column >= 1 && column <= sheet.ColumnCount() && DataSet->Model().IsCategoricalColumn(column)) {
         // The share of draws over all rows that fall in the first row's category; the
         // reference line is the same share over all rows, the curve's limit.
         const QString first = Cell(1, column);
         Plot->Ymin = 0;
         Plot->Ymax = 1;
-        int same = 0;
-        for (int row = 1; row <= n; ++row)
-            if (Text::Equals(Cell(row, column), first)) ++same;
-        MeanValue = static_cast<double>(same) / n;
+        const std::vector<char> same = SamplingStatistics::CellsReading(sheet.Column(column - 1), n, first, &Text::Equals);
+        MeanValue = static_cast<double>(std::count(same.begin() + 1, same.end(), char{1})) / n;
         int hits = 0;
         for (int i = 1; i <= Draws; ++i) {
-            if (Text::Equals(Cell(Draw(n), column), first)) ++hits;
+            if (same[At(Draw(n))]) ++hits;
             X[At(i)] = static_cast<double>(hits) / i;
         }
     } else {

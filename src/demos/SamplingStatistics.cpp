@@ -1,5 +1,6 @@
 #include "demos/SamplingStatistics.h"
 
+#include "model/CellColumn.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Fits.h"
 #include "numerics/StringRoutines.h"
@@ -25,14 +26,37 @@ int Draw(int count)
     return static_cast<int>(std::min(1 + std::floor(count * u), static_cast<double>(count)));
 }
 
-Table Proportions(const std::vector<QString>& cells, const QString& category, int n)
+std::vector<char> CellsReading(const CellColumn& column, int rows, const QString& text,
+                               bool (*same)(QStringView, QStringView))
 {
-    const int count = static_cast<int>(cells.size()) - 1;
+    std::vector<char> reading(static_cast<std::size_t>(std::max(rows, 0)) + 1, 0);
+    const char empty = same(QStringView(), text);
+    // Each code's answer once found (-1 until then).
+    std::vector<signed char> byCode(static_cast<std::size_t>(column.Texts()) + 1, -1);
+    for (int row = 1; row <= rows; ++row) {
+        const int r = row - 1;
+        char& hit = reading[static_cast<std::size_t>(row)];
+        if (r >= column.Size() || column.KindAt(r) == CellColumn::Kind::Empty) {
+            hit = empty;
+        } else if (column.KindAt(r) == CellColumn::Kind::Text) {
+            signed char& known = byCode[static_cast<std::size_t>(column.Code(r))];
+            if (known < 0) known = same(column.TextOfCode(column.Code(r)), text) ? 1 : 0;
+            hit = known;
+        } else {
+            hit = same(column.Text(r), text);
+        }
+    }
+    return reading;
+}
+
+Table Proportions(const std::vector<char>& hits, const QString& category, int n)
+{
+    const int count = static_cast<int>(hits.size()) - 1;
     Table table{{category}, {{}}, QStringLiteral("Sample Proportions of ") + category};
     for (int sample = 0; sample < 1000; ++sample) {
-        int hits = 0;
-        for (int j = 0; j < n; ++j) hits += cells[static_cast<std::size_t>(Draw(count))] == category;
-        table.Columns[0].push_back(Text(Numerics::PValue(static_cast<double>(hits) / n)));
+        int drawn = 0;
+        for (int j = 0; j < n; ++j) drawn += hits[static_cast<std::size_t>(Draw(count))] != 0;
+        table.Columns[0].push_back(Text(Numerics::PValue(static_cast<double>(drawn) / n)));
     }
     return table;
 }

@@ -3,8 +3,11 @@
 // each observation number 1 + floor(N u) for a uniform u of the platform's random source,
 // and one row of text statistics per sample.
 #include <QString>
+#include <QStringView>
 
 #include <vector>
+
+class CellColumn;
 
 namespace SamplingStatistics {
 
@@ -18,9 +21,14 @@ struct Table {
 // A draw from 1 .. count (count >= 1), never 0 and never above count.
 int Draw(int count);
 
-// 1000 sample proportions (four decimals) of the texts equal to category among n draws
-// from cells (used from index 1).
-Table Proportions(const std::vector<QString>& cells, const QString& category, int n);
+// Whether the cell of each row 1 .. rows of a sheet column reads as text by same (index 0
+// unused; an empty cell, or a row past the column, reads as the empty text): each distinct
+// text of the column is compared once, rather than a text made for each of a million rows.
+std::vector<char> CellsReading(const CellColumn& column, int rows, const QString& text,
+                               bool (*same)(QStringView, QStringView));
+// 1000 sample proportions (four decimals) of the hits among n draws from hits (used from
+// index 1, whether each observation is of category).
+Table Proportions(const std::vector<char>& hits, const QString& category, int n);
 // 1000 samples of n values (used from index 1, at least one): mean and sd to four
 // significant figures, z and t with two decimals; z and t standardise by the values' mean
 // and sd (divisor M - 1), t by the sample's own sd.

@@ -61,16 +61,18 @@ void SamplingVariability::GenerateButton_Action()
     const int predictor = PopupPosition(PredictorMenu);
     // Either may name a column an edit has taken away since the popups were filled.
     const int variables = UBound(data->Model().Variable());
-    if (column < 1 || column > variables || predictor > variables) {
+    if (column < 1 || column > variables || column > data->Model().Sheet()->ColumnCount() || predictor > variables) {
         Platform::Beep();
         return;
     }
     const QString response = data->Model().Variable()[static_cast<std::size_t>(column)];
     SamplingStatistics::Table table;
     if (data->Model().IsCategoricalColumn(column)) {
-        std::vector<QString> cells{QString()};
-        for (int row = 1; row <= data->Model().Sheet()->RowCount(); ++row) cells.push_back(data->Model().Sheet()->Cell(row - 1, column - 1));
-        table = SamplingStatistics::Proportions(cells, cells.size() > 1 ? cells[1] : QString(), n);
+        const SheetModel& sheet = *data->Model().Sheet();
+        const QString first = sheet.Cell(0, column - 1);
+        const auto exactly = [](QStringView a, QStringView b) { return a == b; };
+        table = SamplingStatistics::Proportions(
+            SamplingStatistics::CellsReading(sheet.Column(column - 1), sheet.RowCount(), first, exactly), first, n);
     } else if (predictor > 0) {
         if (data->Model().IsCategoricalColumn(predictor)) {
             Platform::ShowMessage("A categorical predictor has no least-squares line; choose a continuous one or None.");

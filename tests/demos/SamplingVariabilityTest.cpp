@@ -4,6 +4,8 @@
 
 #include "SamplingVariabilityAccess.h"
 #include "DemoWindowHarness.h"
+#include "model/CellColumn.h"
+#include "model/QtText.h"
 #include "model/SheetModel.h"
 
 #include <QComboBox>
@@ -166,6 +168,27 @@ TEST(SamplingStatistics, DrawsStayInOneToCount)
             const int i = SamplingStatistics::Draw(count);
             EXPECT_GE(i, 1);
             EXPECT_LE(i, count);
+        }
+}
+
+// Each row reads as the text exactly when its cell's own text does, by either equality, for
+// text, empty and number cells, a text met in other cases, and rows past the column.
+TEST(SamplingStatistics, CellsReadingAsTheTextAreThoseWhoseCellsAre)
+{
+    const std::vector<QString> cells{QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QString(),
+                                     QStringLiteral("1.50"), QStringLiteral("b"), QStringLiteral("1.5"), QStringLiteral("1e3")};
+    const CellColumn column = CellColumn::FromTexts(cells);
+    const auto exactly = [](QStringView a, QStringView b) { return a == b; };
+    using Same = bool (*)(QStringView, QStringView);
+    const int rows = static_cast<int>(cells.size()) + 2;
+    for (const Same same : {Same(exactly), Same(&Text::Equals)})
+        for (const QString& text : {QStringLiteral("b"), QStringLiteral("a"), QString(), QStringLiteral("1.50"), QStringLiteral("1E3")}) {
+            const std::vector<char> reading = SamplingStatistics::CellsReading(column, rows, text, same);
+            ASSERT_EQ(reading.size(), static_cast<std::size_t>(rows) + 1);
+            for (int row = 1; row <= rows; ++row) {
+                const QString cell = row <= static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(row - 1)] : QString();
+                EXPECT_EQ(reading[static_cast<std::size_t>(row)] != 0, same(cell, text)) << row << ' ' << text.toStdString();
+            }
         }
 }
 
