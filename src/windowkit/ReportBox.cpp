@@ -23,8 +23,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_map>
 
 namespace {
+
+// From this many columns the commonest width is set as the header's default.
+constexpr std::size_t kColumnsByDefaultWidth = 1000;
 
 // A cell of the list: it shows at most the beginning of a long text (CellRoom::Shown), as
 // the columns are measured, and keeps the whole text, which its edit role and the copy read.
@@ -346,6 +350,16 @@ void ReportBox::ApplyWidths()
     QHeaderView* header = horizontalHeader();
     const bool showing = header->updatesEnabled();
     if (showing) header->setUpdatesEnabled(false);
+    // Columns by the thousand (one per level) are mostly of one width: that width becomes
+    // the header's default, which sets them all in one pass, and only the others are set
+    // one by one, each resize with its signals.
+    if (widths.size() >= kColumnsByDefaultWidth) {
+        std::unordered_map<int, int> columnsOfWidth;
+        for (const int width : widths) ++columnsOfWidth[width];
+        const int most = std::max_element(columnsOfWidth.begin(), columnsOfWidth.end(),
+                                          [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+        if (most != header->defaultSectionSize()) header->setDefaultSectionSize(most);
+    }
     // A width set again emits its signals all the same: only the columns that change are set.
     for (std::size_t c = 0; c < widths.size(); ++c)
         if (columnWidth(static_cast<int>(c)) != widths[c]) setColumnWidth(static_cast<int>(c), widths[c]);

@@ -5,6 +5,8 @@
 #include "windowkit/ReportTable.h"
 
 #include <QFontMetricsF>
+#include <QHeaderView>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -31,5 +33,26 @@ TEST(ReportBoxColumn, AColumnWrittenWholeWidensToItsWidestTextWhereverItStands)
         EXPECT_EQ(box.CellText(at == 0 ? 1 : 0, 1), QStringLiteral("1.11111111")) << at;
         EXPECT_TRUE(box.CellItem(at, 1)->textAlignment() & Qt::AlignRight) << at;
         EXPECT_GE(box.columnWidth(1), std::ceil(QFontMetricsF(box.font()).horizontalAdvance(wide))) << at;
+    }
+}
+
+// Thousands of columns take the commonest width at once: each column still ends at its own
+// width, the few that differ too, also when a table of another commonest width follows.
+TEST(ReportBoxColumn, ThousandsOfColumnsEachTakeTheirOwnWidth)
+{
+    constexpr int kColumns = 3000;
+    ReportBox box;
+    for (const auto& [common, others] : {std::pair{40, std::vector<std::pair<int, int>>{{0, 120}, {1500, 90}, {kColumns - 1, 70}}},
+                                         std::pair{30, std::vector<std::pair<int, int>>{{7, 200}, {1500, 35}}}}) {
+        std::vector<int> wanted(kColumns, common);
+        for (const auto& [column, width] : others) wanted[static_cast<std::size_t>(column)] = width;
+        QStringList widths;
+        for (const int width : wanted) widths << QString::number(width);
+        ReportTable table;
+        table.AddRow(QString());
+        table.ColumnCount = kColumns;
+        table.ColumnWidths = widths.join(u',');
+        box.Show(table);
+        for (int c = 0; c < kColumns; ++c) ASSERT_EQ(box.columnWidth(c), std::max(wanted[static_cast<std::size_t>(c)], box.horizontalHeader()->minimumSectionSize())) << c << ' ' << common;
     }
 }
