@@ -18,7 +18,9 @@ namespace {
 const QString EOL = QStringLiteral("\n");
 
 // oneColumn: a file of one column holds no comma, so its reader would take a single space
-// in the first value for the delimiter; every space is then protected.
+// in the first value for the delimiter; every space is then protected. A semicolon is
+// protected too: a first line holding one outside quotes, and a next line of as many (or
+// none), would be read as separated by semicolons.
 bool NeedsQuotes(const QString& field, bool oneColumn)
 {
     // Unquoted, either would read back as a missing value.
@@ -27,7 +29,7 @@ bool NeedsQuotes(const QString& field, bool oneColumn)
     if (!field.isEmpty() && (field.front() == u' ' || field.back() == u' ')) return true;
     for (qsizetype i = 0; i < field.size(); ++i) {
         const QChar c = field[i];
-        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r' || c == u'\t') return true;
+        if (c == u',' || c == u';' || c == u'"' || c == u'\n' || c == u'\r' || c == u'\t') return true;
         if (c == u' ' && i + 1 < field.size() && field[i + 1] == u' ') return true;
     }
     return false;

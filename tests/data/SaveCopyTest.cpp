@@ -216,7 +216,7 @@ TEST(Save, RoundTripOfRandomSheets)
         "", "", "", "*", "a", "x y", " lead", "trail ", "two  spaces", "\ttab", "tab\there", "line\nbreak",
         "cr\rhere", "\r\n", "\"quoted\"", "q\"", "\"", "\"\"", "1.50", "1e-05", "-0", "007", "1,234", "3E+10",
         "NA", "?", ".", "{", "{a}", "{{1,2}}", u"\u00A0"_s, ",", ", ", u"é"_s, u"Zürich"_s, u"\uFEFFmark"_s,
-        "\x01", "12", "-8e-04", "  ", "a,\"b\"", "x\n\"y\"\nz",
+        "\x01", "12", "-8e-04", "  ", "a,\"b\"", "x\n\"y\"\nz", ";", "a;b", "1;2",
     };
     std::mt19937 random(16);
     auto pick = [&] { return pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)]; };
@@ -247,6 +247,17 @@ TEST(Save, RoundTripOfRandomSheets)
         ExpectSameModel(*data, *again, Describe(*data->Model().Sheet()));
         if (testing::Test::HasFailure()) break;
     }
+}
+
+// A comma-separated file whose fields hold semicolons (quoted where it was read, or a line of
+// headings alone) is not read back as separated by semicolons.
+TEST(Save, SemicolonsInTheFieldsStayInThem)
+{
+    auto opened = Load("\"x;y\",z\n\"1;2\",3\n");
+    ASSERT_EQ(Cells(*opened->Model().Sheet()), QStringList({"x;y", "z", "1;2", "3"}));
+    ExpectSameModel(*opened, *Reopened(*opened), "quoted semicolons");
+    auto headings = Sheet({"P", "y;z"}, {{}, {}}, 0);
+    ExpectSameModel(*headings, *Reopened(*headings), "a line of headings alone");
 }
 
 TEST(Save, RowsAndHeadingsThatReadAsBlankAreKept)
