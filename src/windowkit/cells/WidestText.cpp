@@ -94,7 +94,6 @@ std::vector<std::pair<int, int>> WidthEstimate::OfEach(int count, const std::fun
     const int first = std::min(count, kEstimatedFirst);
     for (int i = 0; i < first; ++i) estimated[static_cast<std::size_t>(i)] = {Of(text(i), checkable, characters), i};
     if (first == count) return estimated;
-    Base(checkable);
     const int pieces = (count - first + kEstimatedInPiece - 1) / kEstimatedInPiece;
     // Each piece writes its own entries; Known only reads the widths measured above.
     Parallel::ForEach(pieces, [&](int piece) {
