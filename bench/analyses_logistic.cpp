@@ -81,7 +81,7 @@ struct Fixture {
         window->Open();
         window->show();
         LogisticWindow::Access{*window}.TabPanel1()->setCurrentIndex(LogisticWindow::PlotPage);
-        for (int r = 1; r < LogisticWindow::Access{*window}.ModelBox()->rowCount(); ++r) LogisticWindow::Access{*window}.ModelBox()->item(r, 0)->setCheckState(Qt::Checked);
+        for (int r = 1; r < LogisticWindow::Access{*window}.ModelBox()->rowCount(); ++r) LogisticWindow::Access{*window}.ModelBox()->Tick(r, 0, true);
         WaitForFit(*window);
     }
     std::unique_ptr<DataWindow> data;
@@ -106,13 +106,13 @@ template <int Rows>
 void TermChange(benchmark::State& state)
 {
     auto& f = Bench::Shared<Fixture<Rows>>();
-    QTableWidgetItem* last = LogisticWindow::Access{*f.window}.ModelBox()->item(Predictors, 0);
+    ReportBox* box = LogisticWindow::Access{*f.window}.ModelBox();
     for (auto _ : state) {
         Bench::StartAsAnEvent(*f.window);
-        last->setCheckState(last->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        box->Tick(Predictors, 0, !box->CellChecked(Predictors, 0));
         WaitForFit(*f.window);
     }
-    last->setCheckState(Qt::Checked);
+    box->Tick(Predictors, 0, true);
     WaitForFit(*f.window);
     // Ten Wald rows (the constant and nine terms) or nine, or the step fitted nothing.
     if (LogisticWindow::Access{*f.window}.WaldBox()->rowCount() < Predictors)
@@ -218,7 +218,7 @@ void BM_LogisticWindowMillionByTwentyTwo(benchmark::State& state)
         for (int r = 1; r < w.ModelBox()->rowCount(); ++r) {
             const auto tick = Clock::now();
             Bench::StartAsAnEvent(window);
-            w.ModelBox()->item(r, 0)->setCheckState(Qt::Checked);
+            w.ModelBox()->Tick(r, 0, true);
             tickLongest = std::max(tickLongest, ms(Clock::now() - tick));
             const auto begin = Clock::now();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -235,9 +235,8 @@ void BM_LogisticWindowMillionByTwentyTwo(benchmark::State& state)
                                     .c_str());
         // x ticked off and on again, the fit cancelled once it tells its second step: the time
         // until no step runs, its memory returned.
-        QTableWidgetItem* x = w.ModelBox()->item(1, 0);
-        x->setCheckState(Qt::Unchecked);
-        x->setCheckState(Qt::Checked);
+        w.ModelBox()->Tick(1, 0, false);
+        w.ModelBox()->Tick(1, 0, true);
         const auto atStep2 = [&] {
             for (QLabel* label : window.findChildren<QLabel*>())
                 if (label->isVisible() && label->text().contains(QStringLiteral("\nStep 2, deviance "))) return true;

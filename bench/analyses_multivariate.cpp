@@ -66,7 +66,7 @@ struct PCAFixture {
         window = new PCAWindow(data);
         window->Open();
         for (int row = 3; row < PCAWindow::Access{*window}.PCABox()->rowCount(); ++row)
-            PCAWindow::Access{*window}.PCABox()->item(row, 0)->setCheckState(Qt::Checked);
+            PCAWindow::Access{*window}.PCABox()->Tick(row, 0, true);
     }
     ~PCAFixture() { delete window; }
     DataWindow data;

@@ -55,7 +55,7 @@ struct Fixture {
         data->ImportData(DataText(Predictors));
         multiple = std::make_unique<MultipleRegressionWindow>(*data);
         multiple->Open();
-        for (int r = 0; r < MultipleRegressionWindow::Access{*multiple}.ModelBox()->rowCount(); ++r) MultipleRegressionWindow::Access{*multiple}.ModelBox()->item(r, 0)->setCheckState(Qt::Checked);
+        for (int r = 0; r < MultipleRegressionWindow::Access{*multiple}.ModelBox()->rowCount(); ++r) MultipleRegressionWindow::Access{*multiple}.ModelBox()->Tick(r, 0, true);
         single = std::make_unique<RegressionWindow>(*data);
         single->Open();
         RegressionWindow::Access{*single}.ResponseMenu()->setCurrentIndex(0);
@@ -94,7 +94,7 @@ struct TenTermsFixture {
         window = std::make_unique<MultipleRegressionWindow>(data);
         window->Open();
         for (int r = 0; r < MultipleRegressionWindow::Access{*window}.ModelBox()->rowCount(); ++r)
-            MultipleRegressionWindow::Access{*window}.ModelBox()->item(r, 0)->setCheckState(Qt::Checked);
+            MultipleRegressionWindow::Access{*window}.ModelBox()->Tick(r, 0, true);
     }
     DataWindow data;
     std::unique_ptr<MultipleRegressionWindow> window;

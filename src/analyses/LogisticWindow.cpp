@@ -56,7 +56,7 @@ void AlignNumbers(ReportBox* box)
 {
     for (int r = 0; r < box->rowCount(); ++r)
         for (int c = 1; c < box->columnCount(); ++c)
-            if (QTableWidgetItem* item = box->item(r, c)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            box->SetCellAlignment(r, c, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 } // namespace
@@ -122,8 +122,9 @@ LogisticWindow::LogisticWindow(DataSource& data)
     LongSteps::Connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::ShowPlot);
     LongSteps::Connect(TabPanel1, &QTabWidget::currentChanged, this, &LogisticWindow::ShowPageControls);
     LongSteps::Connect(terms_, &TermListPanel::Changed, this, &LogisticWindow::ShowRegression);
-    LongSteps::Connect(XBox, &QTableWidget::itemChanged, this, &LogisticWindow::XBox_CellTextChange);
-    LongSteps::Connect(XBox, &QTableWidget::cellClicked, this, &LogisticWindow::XBox_CellClick);
+    LongSteps::Connect(XBox, &ReportBox::CellChanged, this, &LogisticWindow::XBox_CellTextChange);
+    LongSteps::Connect(XBox, &QAbstractItemView::clicked, this,
+                       [this](const QModelIndex& cell) { XBox_CellClick(cell.row(), cell.column()); });
 }
 
 LogisticWindow::~LogisticWindow() = default;
@@ -316,9 +317,9 @@ void LogisticWindow::ShowFit(Logistic::FitReport& report, const std::vector<int>
         XBox->setRowCount(count);
         for (int t = 1; t <= count; ++t) {
             const ModelTermRow& row = terms_->Terms().Row(TermRow(t));
-            XBox->CellItem(t - 1, 0)->setText(row.Text);
-            XBox->CellItem(t - 1, 1)->setText(report.Estimates[At(t - 1)]);
-            XBox->CellItem(t - 1, 2)->setText(row.Value);
+            XBox->SetCellText(t - 1, 0, row.Text);
+            XBox->SetCellText(t - 1, 1, report.Estimates[At(t - 1)]);
+            XBox->SetCellText(t - 1, 2, row.Value);
             for (int c = 0; c < 2; ++c) XBox->SetCellEditable(t - 1, c, false);
             const bool editable = t >= 2 && row.Kind != TermKind::Indicator;
             XBox->SetCellEditable(t - 1, 2, editable);
@@ -349,7 +350,7 @@ void LogisticWindow::UpdateCurrentValues()
     const QSignalBlocker quiet(XBox);
     for (int t = 1; t <= UBound(termRows_) && t - 1 < XBox->rowCount(); ++t) {
         const ModelTermRow& row = terms_->Terms().Row(TermRow(t));
-        if (row.Kind == TermKind::Composed) XBox->CellItem(t - 1, 2)->setText(row.Value);
+        if (row.Kind == TermKind::Composed) XBox->SetCellText(t - 1, 2, row.Value);
     }
 }
 
@@ -357,7 +358,7 @@ void LogisticWindow::ShowCI()
 {
     if (!solution_) return;
     CIBox->Show(Logistic::IntervalTable(Logistic::LogOddsAt(*solution_, TermValues()), DataSet->ConfidenceAlpha()));
-    CIBox->setHorizontalHeaderItem(3, new QTableWidgetItem(DataSet->ConfidencePercentage() + QStringLiteral(" CI")));
+    CIBox->SetHeading(3, DataSet->ConfidencePercentage() + QStringLiteral(" CI"));
     AlignNumbers(CIBox);
 }
 
@@ -397,10 +398,10 @@ void LogisticWindow::ShowPlot()
     Plot->Display();
 }
 
-void LogisticWindow::XBox_CellTextChange(QTableWidgetItem* item)
+void LogisticWindow::XBox_CellTextChange(int row, int column)
 {
-    if (!item || item->column() != 2 || item->row() + 1 > UBound(termRows_)) return;
-    terms_->SetValue(TermRow(item->row() + 1), item->text());
+    if (column != 2 || row < 0 || row + 1 > UBound(termRows_)) return;
+    terms_->SetValue(TermRow(row + 1), XBox->CellText(row, column));
     UpdateCurrentValues();
     ShowCI();
     ShowPlot();
@@ -413,7 +414,7 @@ void LogisticWindow::XBox_CellClick(int row, int column)
     if (!terms_->ToggleIndicator(r)) return;
     {
         const QSignalBlocker quiet(XBox);
-        XBox->CellItem(row, 2)->setText(terms_->Terms().Row(r).Value);
+        XBox->SetCellText(row, 2, terms_->Terms().Row(r).Value);
     }
     UpdateCurrentValues();
     ShowCI();

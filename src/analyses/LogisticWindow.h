@@ -28,7 +28,6 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
-class QTableWidgetItem;
 
 class LogisticWindow final : public ChildWindow {
     Q_OBJECT
@@ -53,7 +52,7 @@ public:
     void ShowPlot();
 
     // The handlers of the X list, as the user reaches them (row and column from 0).
-    void XBox_CellTextChange(QTableWidgetItem* item);
+    void XBox_CellTextChange(int row, int column);
     void XBox_CellClick(int row, int column);
     // Columns were inserted or deleted: the popups and the terms list follow their columns.
     void ColumnsMoved(const ColumnMove& move) override;

@@ -112,7 +112,7 @@ MultipleRegressionWindow::MultipleRegressionWindow(DataSource& data)
     });
     LongSteps::Connect(Terms, &TermListPanel::Changed, this, &MultipleRegressionWindow::ShowRegression);
     XBox->OnCellClick([this](int row, int column) { return XBox_CellClick(row, column); });
-    LongSteps::Connect(XBox, &QTableWidget::itemChanged, this, &MultipleRegressionWindow::XBox_CellTextChange);
+    LongSteps::Connect(XBox, &ReportBox::CellChanged, this, &MultipleRegressionWindow::XBox_CellTextChange);
 }
 
 void MultipleRegressionWindow::FillPopups()
@@ -285,7 +285,7 @@ void MultipleRegressionWindow::ShowTerms(const Regression::MultipleFit& fit)
 void MultipleRegressionWindow::SetXCell(int row, double value)
 {
     const QSignalBlocker quiet(XBox);
-    if (QTableWidgetItem* cell = XBox->item(row, 2)) cell->setText(Reports::Sig(value));
+    XBox->SetCellText(row, 2, Reports::Sig(value));
 }
 
 void MultipleRegressionWindow::UpdateCurrentValues()
@@ -302,7 +302,7 @@ void MultipleRegressionWindow::ShowCI()
     std::vector<double> x{0.0};
     for (int r : FitRows) x.push_back(r < Terms->Terms().Count() ? Terms->Terms().Row(r).Number : 0.0);
     CIBox->Show(Regression::IntervalTable(*Fit, x, DataSet->ConfidenceAlpha()));
-    CIBox->setHorizontalHeaderItem(3, new QTableWidgetItem(DataSet->ConfidencePercentage()));
+    CIBox->SetHeading(3, DataSet->ConfidencePercentage());
 }
 
 bool MultipleRegressionWindow::XBox_CellClick(int row, int column)
@@ -316,10 +316,10 @@ bool MultipleRegressionWindow::XBox_CellClick(int row, int column)
     return true; // taken: the row is neither selected nor edited
 }
 
-void MultipleRegressionWindow::XBox_CellTextChange(QTableWidgetItem* cell)
+void MultipleRegressionWindow::XBox_CellTextChange(int row, int column)
 {
-    if (!cell || cell->column() != 2 || cell->row() >= static_cast<int>(FitRows.size())) return;
-    Terms->SetValue(FitRows[At(cell->row())], cell->text());
+    if (column != 2 || row < 0 || row >= static_cast<int>(FitRows.size())) return;
+    Terms->SetValue(FitRows[At(row)], XBox->CellText(row, column));
     UpdateCurrentValues();
     ShowCI();
 }

@@ -29,7 +29,6 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
-class QTableWidgetItem;
 class ReportBox;
 class TermListBox;
 class TermListPanel;
@@ -84,7 +83,7 @@ private:
     void EnableOwnMenuItems(Enabler& enable) override;
 
     bool XBox_CellClick(int row, int column);
-    void XBox_CellTextChange(QTableWidgetItem* cell);
+    void XBox_CellTextChange(int row, int column);
     void SetXCell(int row, double value);
     // The pages emptied, as while a fit runs.
     void ClearPages();

@@ -8,7 +8,8 @@ ProbabilityBox::ProbabilityBox(QWidget* parent) : ReportBox(parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    connect(this, &QTableWidget::itemChanged, this, &ProbabilityBox::Edited);
+    SetTypedCells([this](int row, int column) { return Editable(row, column); });
+    connect(this, &ReportBox::CellChanged, this, &ProbabilityBox::Edited);
 }
 
 void ProbabilityBox::Show(const ReportTable& table, int editableRows, int column)
@@ -17,30 +18,11 @@ void ProbabilityBox::Show(const ReportTable& table, int editableRows, int column
     editableRows_ = editableRows;
     editableColumn_ = column;
     ReportBox::Show(table);
-    // The cells in view take typing at once, before the list is next painted.
-    MakeGridInView();
-}
-
-void ProbabilityBox::resizeEvent(QResizeEvent* event)
-{
-    ReportBox::resizeEvent(event);
-    MakeGridInView();
 }
 
 bool ProbabilityBox::Editable(int row, int column) const
 {
     return row >= 1 && row <= editableRows_ && column == editableColumn_;
-}
-
-void ProbabilityBox::ItemMade(QTableWidgetItem& item, int row, int column) const
-{
-    item.setFlags(Editable(row, column) ? item.flags() | Qt::ItemIsEditable : item.flags() & ~Qt::ItemIsEditable);
-}
-
-bool ProbabilityBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
-{
-    if (!index.isValid() || !Editable(index.row(), index.column())) return false;
-    return ReportBox::edit(index, trigger, event);
 }
 
 void ProbabilityBox::commitData(QWidget* editor)
@@ -59,10 +41,10 @@ void ProbabilityBox::commitData(QWidget* editor)
         this, [this, row, column, text] { emit CellAction(row, column, text); }, Qt::QueuedConnection);
 }
 
-void ProbabilityBox::Edited(QTableWidgetItem* cell)
+void ProbabilityBox::Edited(int row, int column)
 {
-    if (!committing_ || !cell) return;
-    editedRow_ = cell->row();
-    editedColumn_ = cell->column();
-    editedText_ = cell->text();
+    if (!committing_) return;
+    editedRow_ = row;
+    editedColumn_ = column;
+    editedText_ = CellText(row, column);
 }

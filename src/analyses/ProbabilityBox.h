@@ -3,8 +3,8 @@
 // take typed text, every other cell stays read-only. Finishing an edit raises CellAction
 // once the editor has closed, so that a handler may rebuild the whole list.
 //
-// The cells are editable by their place, not by their items: a table's grid makes items
-// only for the rows in view, and a cell of it is editable when it comes into view.
+// The cells are editable by their place: a table's grid makes its cells only as they come
+// into view.
 #include "windowkit/ReportBox.h"
 
 class ProbabilityBox final : public ReportBox {
@@ -15,9 +15,6 @@ public:
     // Shows the table; the cells (1 .. editableRows, column) are editable.
     void Show(const ReportTable& table, int editableRows, int column);
 
-    // The view's edit(index), which the override below would hide.
-    using ReportBox::edit;
-
 signals:
     // The user finished editing cell (row, column), counted from 0, leaving this text in it.
     // The text travels with the signal: a rebuild of the list before the signal arrives
@@ -26,16 +23,10 @@ signals:
 
 protected:
     void commitData(QWidget* editor) override;
-    // Opens an editor on the editable cells only: a cell with no item yet would take one.
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    void ItemMade(QTableWidgetItem& item, int row, int column) const override;
-    // A list filled before its window was shown at its size (a window fills it as it
-    // opens) brings the cells then in view to take typing at once, as Show does.
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool Editable(int row, int column) const;
-    void Edited(QTableWidgetItem* cell);
+    void Edited(int row, int column);
 
     int editableRows_ = 0;
     int editableColumn_ = -1;

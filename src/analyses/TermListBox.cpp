@@ -13,7 +13,7 @@ TermListBox::TermListBox(const QStringList& headings, const QString& widths, QWi
     empty.ColumnCount = static_cast<int>(headings.size());
     empty.ColumnWidths = widths;
     Show(empty);
-    setHorizontalHeaderLabels(headings);
+    SetHeadings(headings);
     horizontalHeader()->show();
     setSelectionMode(QAbstractItemView::ExtendedSelection);
 }

@@ -2,7 +2,7 @@
 // A report list box with a heading row and several selected rows, for the lists of the
 // regression windows (the terms list of TermListPanel among them): a click on a cell goes first to the window's click handler,
 // which may take it (true: the list does nothing more with it); the window writes its cells
-// with the list's signals blocked, so itemChanged reports the user's own ticks and edits only.
+// with the list's signals blocked, so CellChanged reports the user's own ticks and edits only.
 #include "windowkit/ReportBox.h"
 
 #include <QStringList>

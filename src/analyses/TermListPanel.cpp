@@ -19,9 +19,9 @@ TermListPanel::TermListPanel(QWidget* window, Constant constant, std::function<c
     box_ = new TermListBox({QStringLiteral("Variable"), QStringLiteral("Estimate")}, QStringLiteral("66%,33%"), window);
     add_ = new QPushButton(QStringLiteral("Add Term"), window);
     ShowAddCaption();
-    LongSteps::Connect(box_, &QTableWidget::itemChanged, this, &TermListPanel::CellChanged);
+    LongSteps::Connect(box_, &ReportBox::CellChanged, this, &TermListPanel::CellChanged);
     box_->OnCellClick([this](int row, int column) { return CellClick(row, column); });
-    LongSteps::Connect(box_, &QTableWidget::itemSelectionChanged, this, &TermListPanel::ShowAddCaption);
+    LongSteps::Connect(box_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TermListPanel::ShowAddCaption);
     LongSteps::Connect(add_, &QPushButton::clicked, this, &TermListPanel::AddTerm);
 }
 
@@ -74,11 +74,9 @@ void TermListPanel::Show()
     box_->Show(table);
     for (int r = terms_.Count(); r < box_->rowCount(); ++r)
         for (int c = 0; c < box_->columnCount(); ++c)
-            if (QTableWidgetItem* note = box_->CellItem(r, c)) note->setFlags(Qt::ItemIsEnabled);
-    if (constant_ == Constant::Always && box_->rowCount() > 0) {
-        QTableWidgetItem* constant = box_->CellItem(0, 0);
-        constant->setFlags(constant->flags() & ~Qt::ItemIsUserCheckable);
-    }
+            box_->SetCellFlags(r, c, Qt::ItemIsEnabled);
+    if (constant_ == Constant::Always && box_->rowCount() > 0)
+        box_->SetCellFlags(0, 0, box_->CellFlags(0, 0) & ~Qt::ItemIsUserCheckable);
     ShowAddCaption();
 }
 
@@ -109,13 +107,13 @@ bool TermListPanel::ToggleIndicator(int r)
     return true;
 }
 
-void TermListPanel::CellChanged(QTableWidgetItem* cell)
+void TermListPanel::CellChanged(int row, int column)
 {
-    if (!cell || cell->column() != 0 || cell->row() >= terms_.Count()) return;
-    if (cell->row() == 0 && constant_ == Constant::Always) return;
-    const bool ticked = cell->checkState() == Qt::Checked;
-    if (terms_.Row(cell->row()).Ticked == ticked) return; // a text written, not a tick
-    terms_.SetTicked(cell->row(), ticked);
+    if (column != 0 || row < 0 || row >= terms_.Count()) return;
+    if (row == 0 && constant_ == Constant::Always) return;
+    const bool ticked = box_->CellChecked(row, column);
+    if (terms_.Row(row).Ticked == ticked) return; // a text written, not a tick
+    terms_.SetTicked(row, ticked);
     built_.reset();
     emit Changed();
 }
@@ -127,7 +125,7 @@ bool TermListPanel::CellClick(int row, int column)
     if (!terms_.SwapLevel(*data, row)) return false;
     {
         const QSignalBlocker quiet(box_);
-        box_->CellItem(row, 0)->setText(terms_.Row(row).Text);
+        box_->SetCellText(row, 0, terms_.Row(row).Text);
     }
     built_.reset();
     emit Changed();

@@ -17,7 +17,6 @@
 
 class DataModel;
 class QPushButton;
-class QTableWidgetItem;
 class QWidget;
 class TermListBox;
 
@@ -73,7 +72,7 @@ private:
     // Shows the rows, naming below them the ticked rows the data no longer list.
     void ShowKept(const std::vector<QString>& lost);
     void Show();
-    void CellChanged(QTableWidgetItem* cell);
+    void CellChanged(int row, int column);
     bool CellClick(int row, int column);
     void ShowAddCaption();
     void AddTerm();

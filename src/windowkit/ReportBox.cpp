@@ -30,27 +30,11 @@ namespace {
 // From this many columns the commonest width is set as the header's default.
 constexpr std::size_t kColumnsByDefaultWidth = 1000;
 
-// A cell of the list: it shows at most the beginning of a long text (CellRoom::Shown), as
-// the columns are measured, and keeps the whole text, which its edit role and the copy read.
-class ReportItem final : public QTableWidgetItem {
-public:
-    explicit ReportItem(const QString& text) : QTableWidgetItem(text) {}
-    QTableWidgetItem* clone() const override { return new ReportItem(*this); }
-    QVariant data(int role) const override
-    {
-        QVariant value = QTableWidgetItem::data(role);
-        if (role == Qt::DisplayRole && value.typeId() == QMetaType::QString) {
-            const QString text = value.toString();
-            if (CellRoom::Shortened(text)) return CellRoom::Shown(text);
-        }
-        return value;
-    }
-};
-
 } // namespace
 
-ReportBox::ReportBox(QWidget* parent) : QTableWidget(parent)
+ReportBox::ReportBox(QWidget* parent) : QTableView(parent), model_(new ReportModel(this))
 {
+    setModel(model_);
     setColumnCount(2);
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -62,10 +46,9 @@ ReportBox::ReportBox(QWidget* parent) : QTableWidget(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setItemPrototype(new ReportItem(QString()));
-    connect(this, &QTableWidget::itemChanged, this, &ReportBox::Changed);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &ReportBox::Changed);
     // Rows taken away by anyone but Show take the grid's rows with them.
-    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] {
+    connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] {
         if (!showing_) DropGrid();
     });
 }
@@ -78,32 +61,36 @@ void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progres
     showing_ = true;
     setUpdatesEnabled(false);
     DropGrid();
-    setRowCount(0);
     // The count is set before the cells are written, so that no cell falls outside it.
-    if (table.ColumnCount) setColumnCount(std::max(*table.ColumnCount, 0));
+    const int columns = table.ColumnCount ? std::max(*table.ColumnCount, 0) : columnCount();
     if (table.ColumnWidths) {
         widths_ = *table.ColumnWidths;
         rulesColumns_ = -1;
     }
-    setRowCount(table.RowCount());
     // Columns measured where the table was made, in this list's fonts, are not measured again.
-    const ReportColumns::ListFonts fonts = Fonts();
-    const bool measured = table.Measured && table.Measured->Fonts == fonts && table.Measured->Columns == columnCount();
-    const ReportColumns::MeasuredColumns columns = measured ? *table.Measured : ReportColumns::Measure(table, fonts, progress);
-    content_ = columns.Content;
-    deferred_ = columns.Deferred;
-    numeric_ = columns.Numeric;
-    boldFont_ = font();
-    boldFont_.setBold(true);
-    for (int r = 0; r < static_cast<int>(table.Rows.size()); ++r) {
-        const auto& cells = table.Rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < static_cast<int>(cells.size()) && c < columnCount(); ++c) {
-            const ReportCell& cell = cells[static_cast<std::size_t>(c)];
-            if (cell.Text.isEmpty() && !cell.Bold && !cell.Checked) continue;
-            setItem(r, c, MakeItem(cell, r, c));
+    ReportColumns::ListFonts fonts = Fonts();
+    fonts.Columns = columns;
+    const bool measured = table.Measured && table.Measured->Fonts == fonts && table.Measured->Columns == columns;
+    const ReportColumns::MeasuredColumns measures = measured ? *table.Measured : ReportColumns::Measure(table, fonts, progress);
+    content_ = measures.Content;
+    deferred_ = measures.Deferred;
+    const auto numeric = [&measures](int c) { return static_cast<std::size_t>(c) < measures.Numeric.size() && measures.Numeric[static_cast<std::size_t>(c)]; };
+    ReportModel::WrittenRows written(table.Rows.size());
+    for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+        const auto& cells = table.Rows[r];
+        for (int c = 0; c < static_cast<int>(cells.size()) && c < columns; ++c) {
+            const ReportCell& made = cells[static_cast<std::size_t>(c)];
+            if (made.Text.isEmpty() && !made.Bold && !made.Checked) continue;
+            if (written[r].size() <= static_cast<std::size_t>(c)) written[r].resize(static_cast<std::size_t>(c) + 1);
+            ReportModel::Cell& cell = written[r][static_cast<std::size_t>(c)].emplace();
+            cell.Text = made.Text;
+            cell.Bold = made.Bold;
+            if (made.Checked) cell.Check = *made.Checked ? Qt::Checked : Qt::Unchecked;
+            if (numeric(c)) cell.Alignment = Qt::AlignRight | Qt::AlignVCenter;
         }
     }
-    grid_ = table.Grid;
+    model_->SetBoldFont(fonts.Bold);
+    model_->Reset(table.RowCount(), columns, std::move(written), table.Grid, measures.Numeric);
     if (std::find(deferred_.begin(), deferred_.end(), true) != deferred_.end()) unmeasured_ = table;
     // The heading keeps every column at least this wide, text or not.
     for (int& width : content_) width = std::max(width, horizontalHeader()->minimumSectionSize());
@@ -120,26 +107,6 @@ void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progres
     if (window != this) QCoreApplication::postEvent(window, new QEvent(QEvent::LayoutRequest));
 }
 
-QTableWidgetItem* ReportBox::MakeItem(const ReportCell& cell, int row, int column) const
-{
-    auto* item = new ReportItem(cell.Text);
-    if (cell.Bold) item->setFont(boldFont_);
-    if (cell.Checked) item->setCheckState(*cell.Checked ? Qt::Checked : Qt::Unchecked);
-    if (NumericColumn(column)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ItemMade(*item, row, column);
-    return item;
-}
-
-bool ReportBox::NumericColumn(int column) const
-{
-    return column >= 0 && static_cast<std::size_t>(column) < numeric_.size() && numeric_[static_cast<std::size_t>(column)];
-}
-
-const ReportGrid* ReportBox::GridAt(int row, int column) const
-{
-    return grid_ && grid_->Contains(row, column) && row < rowCount() && column < columnCount() ? &*grid_ : nullptr;
-}
-
 ReportColumns::ListFonts ReportBox::Fonts() const
 {
     const CellRoom::Beside beside(*this);
@@ -150,8 +117,6 @@ ReportColumns::ListFonts ReportBox::Fonts() const
 
 void ReportBox::DropGrid()
 {
-    grid_.reset();
-    made_ = QRect();
     unmeasured_.reset();
     deferred_.clear();
 }
@@ -180,12 +145,13 @@ void ReportBox::MeasureDeferred(int first, int last)
 void ReportBox::paintEvent(QPaintEvent* event)
 {
     MakeGridInView();
-    QTableWidget::paintEvent(event);
+    QTableView::paintEvent(event);
 }
 
 void ReportBox::MakeGridInView()
 {
-    if (!grid_ || rowCount() == 0 || columnCount() == 0) return;
+    const std::optional<ReportGrid>& grid = model_->Grid();
+    if (!grid || rowCount() == 0 || columnCount() == 0) return;
     // The rows and columns in view and a page on every side of them; the cells made
     // before outside that are let go again, so that scrolling keeps only a few pages.
     const int top = std::max(rowAt(0), 0);
@@ -194,69 +160,56 @@ void ReportBox::MakeGridInView()
     const int right = columnAt(viewport()->width() - 1) < 0 ? columnCount() - 1 : columnAt(viewport()->width() - 1);
     const int rowPage = bottom - top + 1;
     const int columnPage = right - left + 1;
-    const int firstRow = std::max(top - rowPage, grid_->FirstRow);
-    const int lastRow = std::min({bottom + rowPage, grid_->FirstRow + grid_->Rows - 1, rowCount() - 1});
-    const int lastColumn = std::min({right + columnPage, grid_->Columns - 1, columnCount() - 1});
+    const int firstRow = std::max(top - rowPage, grid->FirstRow);
+    const int lastRow = std::min({bottom + rowPage, grid->FirstRow + grid->Rows - 1, rowCount() - 1});
+    const int lastColumn = std::min({right + columnPage, grid->Columns - 1, columnCount() - 1});
     const QRect wanted = firstRow <= lastRow && lastColumn >= 0
                              ? QRect(QPoint(std::max(left - columnPage, 0), firstRow), QPoint(lastColumn, lastRow))
                              : QRect();
     // Columns coming into view that were not measured are, before any of their cells shows.
     if (wanted.isValid()) MeasureDeferred(wanted.left(), wanted.right());
-    if (wanted == made_) return;
-    // The cells change without telling the view: it is about to paint them anyway.
-    const QSignalBlocker quiet(model());
-    for (int r = made_.top(); made_.isValid() && r <= made_.bottom(); ++r)
-        for (int c = made_.left(); c <= made_.right(); ++c)
-            if (!wanted.contains(c, r)) delete takeItem(r, c);
-    // Column by column: a grid may make a column's texts together.
-    for (int c = wanted.left(); wanted.isValid() && c <= wanted.right(); ++c)
-        for (int r = wanted.top(); r <= wanted.bottom(); ++r) {
-            if (made_.contains(c, r) || item(r, c)) continue;
-            const ReportCell cell = grid_->Cell(r, c);
-            if (!cell.Text.isEmpty() || cell.Bold) setItem(r, c, MakeItem(ReportCell{cell.Text, cell.Bold, {}}, r, c));
-        }
-    made_ = wanted;
+    model_->Keep(wanted);
 }
 
-QString ReportBox::CellText(int row, int column) const
-{
-    if (const QTableWidgetItem* cell = item(row, column)) return cell->data(Qt::EditRole).toString();
-    const ReportGrid* grid = GridAt(row, column);
-    return grid ? grid->Cell(row, column).Text : QString();
-}
+QString ReportBox::CellText(int row, int column) const { return model_->Read(row, column).Text; }
+
+bool ReportBox::CellBold(int row, int column) const { return model_->Read(row, column).Bold; }
 
 bool ReportBox::CellRightAligned(int row, int column) const
 {
-    if (const QTableWidgetItem* cell = item(row, column)) return cell->textAlignment() & Qt::AlignRight;
-    const ReportGrid* grid = GridAt(row, column);
-    if (!grid || !NumericColumn(column)) return false;
-    const ReportCell made = grid->Cell(row, column);
+    if (const ReportModel::Cell* cell = model_->Written(row, column)) return cell->Alignment & Qt::AlignRight;
+    if (!model_->FromGrid(row, column) || !model_->NumberColumn(column)) return false;
+    const ReportCell made = model_->Read(row, column);
     return !made.Text.isEmpty() || made.Bold;
 }
 
 bool ReportBox::CellCheckable(int row, int column) const
 {
-    const QTableWidgetItem* cell = item(row, column);
-    return cell && cell->data(Qt::CheckStateRole).isValid();
+    const ReportModel::Cell* cell = model_->Written(row, column);
+    return cell && cell->Check;
 }
 
 bool ReportBox::CellChecked(int row, int column) const
 {
-    return CellCheckable(row, column) && item(row, column)->checkState() == Qt::Checked;
+    const ReportModel::Cell* cell = model_->Written(row, column);
+    return cell && cell->Check == Qt::Checked;
 }
 
-void ReportBox::Changed(QTableWidgetItem* cell)
+void ReportBox::Changed(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
-    if (!cell || !cell->data(Qt::CheckStateRole).isValid()) return;
-    // The handler may show a new table, deleting this cell: it runs after the click.
-    const int row = cell->row();
-    const int column = cell->column();
-    QMetaObject::invokeMethod(this, [this, row, column] { emit CheckAction(row, column); }, Qt::QueuedConnection);
+    if (signalsBlocked() || !topLeft.isValid() || !bottomRight.isValid()) return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            emit CellChanged(row, column);
+            if (!CellCheckable(row, column)) continue;
+            // The handler may show a new table, taking this cell away: it runs after the click.
+            QMetaObject::invokeMethod(this, [this, row, column] { emit CheckAction(row, column); }, Qt::QueuedConnection);
+        }
 }
 
 void ReportBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
-    QTableWidget::dataChanged(topLeft, bottomRight, roles);
+    QTableView::dataChanged(topLeft, bottomRight, roles);
     if (showing_ || !topLeft.isValid() || !bottomRight.isValid()) return;
     // A cell a window writes after its table was shown (an estimate beside a term, say)
     // widens its column as Show would.
@@ -265,17 +218,14 @@ void ReportBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& botto
 
 void ReportBox::WriteColumn(int column, const std::vector<QString>& texts, Qt::Alignment alignment)
 {
-    if (column < 0 || column >= columnCount()) return;
-    // Each cell written would be measured by itself, twice (its text, its alignment): the
-    // column is measured once it is whole.
-    showing_ = true;
+    if (column < 0 || column >= columnCount() || rowCount() == 0) return;
     for (int r = 0; r < rowCount(); ++r) {
-        QTableWidgetItem* cell = CellItem(r, column);
-        cell->setText(r < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(r)] : QString());
-        cell->setTextAlignment(alignment);
+        ReportModel::Cell* cell = model_->Write(r, column);
+        cell->Text = r < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(r)] : QString();
+        cell->Alignment = alignment;
     }
-    showing_ = false;
-    Widen(0, rowCount() - 1, column, column);
+    // One change for the column, which widens it once.
+    emit model_->dataChanged(model_->index(0, column), model_->index(rowCount() - 1, column));
 }
 
 void ReportBox::Widen(int from, int to, int firstColumn, int lastColumn)
@@ -291,10 +241,10 @@ void ReportBox::Widen(int from, int to, int firstColumn, int lastColumn)
         if (content_.size() <= column) content_.resize(column + 1, horizontalHeader()->minimumSectionSize());
         auto read = [&](int r) {
             ReportCell cell;
-            if (const QTableWidgetItem* written = item(r, c)) {
-                cell.Text = written->text();
-                cell.Bold = written->font().bold();
-                if (written->data(Qt::CheckStateRole).isValid()) cell.Checked = written->checkState() == Qt::Checked;
+            if (const ReportModel::Cell* written = model_->Written(r, c)) {
+                cell.Text = written->Text;
+                cell.Bold = written->Bold;
+                if (written->Check) cell.Checked = *written->Check == Qt::Checked;
             }
             return cell;
         };
@@ -309,18 +259,11 @@ void ReportBox::Widen(int from, int to, int firstColumn, int lastColumn)
     updateGeometry();
 }
 
-bool ReportBox::CellBold(int row, int column) const
-{
-    if (const QTableWidgetItem* cell = item(row, column)) return cell->font().bold();
-    const ReportGrid* grid = GridAt(row, column);
-    return grid && grid->Cell(row, column).Bold;
-}
-
 void ReportBox::Copy() const { QGuiApplication::clipboard()->setText(TableText()); }
 
 QString ReportBox::TableText() const
 {
-    // Grid cells out of view have no item: each cell is read as CellText reads it.
+    // Grid cells out of view are not held: each cell is read as CellText reads it.
     return Graphs::ListBoxString(*model(), !horizontalHeader()->isHidden(),
                                  [this](int row, int column) { return CellText(row, column); });
 }
@@ -329,7 +272,7 @@ bool ReportBox::viewportEvent(QEvent* event)
 {
     // The viewport changes with the list and with its vertical scroll bar coming and going.
     if (event->type() == QEvent::Resize) ApplyWidths();
-    return QTableWidget::viewportEvent(event);
+    return QTableView::viewportEvent(event);
 }
 
 const std::vector<ReportColumns::Rule>& ReportBox::Rules() const
@@ -376,24 +319,50 @@ int ReportBox::NeededWidth() const
 
 QSize ReportBox::minimumSizeHint() const
 {
-    return {NeededWidth(), QTableWidget::minimumSizeHint().height()};
+    return {NeededWidth(), QTableView::minimumSizeHint().height()};
 }
 
-QTableWidgetItem* ReportBox::CellItem(int row, int column)
+void ReportBox::SetHeadings(const QStringList& headings)
 {
-    QTableWidgetItem* cell = item(row, column);
-    if (!cell) setItem(row, column, cell = new ReportItem(QString()));
-    return cell;
+    for (int c = 0; c < headings.size(); ++c) SetHeading(c, headings[c]);
+}
+
+void ReportBox::SetCellText(int row, int column, const QString& text)
+{
+    ReportModel::Cell* cell = model_->Write(row, column);
+    if (!cell) return;
+    cell->Text = text;
+    model_->Changed(row, column);
+}
+
+void ReportBox::SetCellAlignment(int row, int column, Qt::Alignment alignment)
+{
+    ReportModel::Cell* cell = model_->Write(row, column);
+    if (!cell) return;
+    cell->Alignment = alignment;
+    model_->Changed(row, column);
+}
+
+void ReportBox::SetCellFlags(int row, int column, Qt::ItemFlags flags)
+{
+    ReportModel::Cell* cell = model_->Write(row, column);
+    if (!cell) return;
+    cell->Flags = flags;
+    model_->Changed(row, column);
+}
+
+Qt::ItemFlags ReportBox::CellFlags(int row, int column) const { return model_->flags(model_->index(row, column)); }
+
+void ReportBox::Tick(int row, int column, bool ticked)
+{
+    if (!CellCheckable(row, column)) return;
+    model_->setData(model_->index(row, column), ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
 void ReportBox::SetCellEditable(int row, int column, bool editable)
 {
-    QTableWidgetItem* cell = CellItem(row, column);
-    cell->setFlags(editable ? cell->flags() | Qt::ItemIsEditable : cell->flags() & ~Qt::ItemIsEditable);
+    const Qt::ItemFlags flags = CellFlags(row, column);
+    SetCellFlags(row, column, editable ? flags | Qt::ItemIsEditable : flags & ~Qt::ItemIsEditable);
 }
 
-bool ReportBox::CellEditable(int row, int column) const
-{
-    const QTableWidgetItem* cell = item(row, column);
-    return cell && cell->flags().testFlag(Qt::ItemIsEditable);
-}
+bool ReportBox::CellEditable(int row, int column) const { return CellFlags(row, column).testFlag(Qt::ItemIsEditable); }

@@ -3,6 +3,7 @@
 // copied report or picture on every page and states the same value. A choice naming what
 // the data no longer hold is named in the list TakeChoices returns, and the window keeps
 // its own choice there.
+#include "common/ReportCellAt.h"
 #include "analyses/CategoricalWindow.h"
 #include "analyses/ChiSquareWindow.h"
 #include "analyses/CompareGroupsWindow.h"
@@ -68,9 +69,9 @@ void PickLevel(QComboBox* menu, int i)
 // Ticks a variable's row (from 1) of the components list as a click does.
 void Tick(PCAWindow::Access w, int variable)
 {
-    QTableWidgetItem* box = w.PCABox()->item(2 + variable, 0);
-    ASSERT_NE(box, nullptr);
-    box->setCheckState(Qt::Checked);
+    const ReportCellAt box(w.PCABox(), 2 + variable, 0);
+    ASSERT_TRUE(box);
+    box.setCheckState(Qt::Checked);
     QCoreApplication::processEvents();
 }
 

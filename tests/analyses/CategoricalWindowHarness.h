@@ -45,10 +45,10 @@ protected:
     void TypeIntoCell(int row, int column, const QString& text, const std::function<void()>& between = {})
     {
         ProbabilityBox& box = *W().StatsBox();
-        QTableWidgetItem* cell = box.item(row, column);
-        ASSERT_NE(cell, nullptr);
-        box.setCurrentItem(cell);
-        box.editItem(cell);
+        const QModelIndex cell = box.model()->index(row, column);
+        ASSERT_TRUE(cell.isValid());
+        box.setCurrentIndex(cell);
+        box.edit(cell);
         // The open editor: those of earlier edits are hidden until they are deleted.
         QLineEdit* editor = nullptr;
         for (QLineEdit* child : box.viewport()->findChildren<QLineEdit*>())

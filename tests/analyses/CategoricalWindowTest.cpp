@@ -188,12 +188,7 @@ TEST_F(CategoricalWindowTest, ManyLevelsKeepAFewPagesOfItemsAndAProbabilityTyped
     for (int i = 0; i < 2 * levels; ++i) text += QStringLiteral("L%1\n").arg(i % levels + 1);
     Open(AnalysesTest::DataFromText(text));
     ProbabilityBox& box = *W().StatsBox();
-    auto items = [&box] {
-        int made = 0;
-        for (int r = 0; r < box.rowCount(); ++r)
-            for (int c = 0; c < box.columnCount(); ++c) made += box.item(r, c) != nullptr;
-        return made;
-    };
+    auto items = [&box] { return box.MadeGridCells(); };
     auto editors = [&box] {
         int open = 0;
         for (QLineEdit* child : box.viewport()->findChildren<QLineEdit*>()) open += !child->isHidden();
@@ -206,15 +201,13 @@ TEST_F(CategoricalWindowTest, ManyLevelsKeepAFewPagesOfItemsAndAProbabilityTyped
     EXPECT_EQ(Grid()[levels + 2], "Chi-square|0||");
     EXPECT_EQ(Grid()[levels + 3], "DF|9999||");
 
-    // Scrolled far down, the probability cell there is made editable; a cell of another
-    // column takes no editor, whether or not it is still an item.
+    // Scrolled far down, the probability cell there is editable; a cell of another column
+    // takes no editor, in view or not.
     const int far = 9000;
     box.scrollTo(box.model()->index(far, 2));
     QCoreApplication::processEvents();
-    ASSERT_NE(box.item(far, 2), nullptr);
     EXPECT_TRUE(box.CellEditable(far, 2));
     EXPECT_FALSE(box.CellEditable(far, 3));
-    EXPECT_EQ(box.item(1, 3), nullptr);
     for (const auto& [row, column] : {std::pair{1, 3}, std::pair{far, 3}}) {
         box.edit(box.model()->index(row, column));
         EXPECT_EQ(editors(), 0) << row << "," << column;

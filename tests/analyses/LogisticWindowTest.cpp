@@ -2,6 +2,7 @@
 // text: its opening, the terms list with its ticks, swaps and added terms, the report
 // against R's glm, the intervals at typed and clicked values, the plot's curves, copying,
 // refits after edits, and the data that give no estimates.
+#include "common/ReportCellAt.h"
 #include "analyses/LogisticWindow.h"
 #include "common/DataWindowAccess.h"
 #include "common/StopAllowance.h"
@@ -87,18 +88,18 @@ protected:
     // A click on a cell of a list, as the user makes it.
     static void Click(ReportBox* box, int row, int column)
     {
-        const QRect cell = box->visualItemRect(box->item(row, column));
+        const QRect cell = ReportCellAt(box, row, column).Rect();
         QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     }
     void Tick(const char* text)
     {
-        QTableWidgetItem* item = W().ModelBox()->item(Row(text), 0);
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        const ReportCellAt item(W().ModelBox(), Row(text), 0);
+        item.setCheckState(item.checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     }
     void Select(std::initializer_list<const char*> texts)
     {
         W().ModelBox()->clearSelection();
-        for (const char* text : texts) W().ModelBox()->item(Row(text), 0)->setSelected(true);
+        for (const char* text : texts) ReportCellAt(W().ModelBox(), Row(text), 0).setSelected(true);
     }
     QStringList Report() const { return W().ResultsField()->toPlainText().split(u'\n', Qt::SkipEmptyParts); }
     QString Wald(int row, int column) const { return W().WaldBox()->CellText(row, column); }
@@ -127,8 +128,8 @@ TEST_F(LogisticWindowTest, OpensOnTheConstantModelOfTheFirstResponse)
     for (int r = 0; r < W().ModelBox()->rowCount(); ++r) rows.push_back(W().ModelBox()->CellText(r, 0).toStdString());
     EXPECT_EQ(rows, (std::vector<std::string>{"Constant", "mpg", "cyl:c8", "cyl:c4", "disp", "hp", "drat", "wt", "qsec",
                                               "vs:V", "gear", "carb", "wtk", "wtm"}));
-    EXPECT_FALSE(W().ModelBox()->item(0, 0)->flags().testFlag(Qt::ItemIsUserCheckable));
-    EXPECT_TRUE(W().ModelBox()->item(1, 0)->flags().testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_FALSE(ReportCellAt(W().ModelBox(), 0, 0).flags().testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_TRUE(ReportCellAt(W().ModelBox(), 1, 0).flags().testFlag(Qt::ItemIsUserCheckable));
     EXPECT_EQ(Report(), QStringList{QStringLiteral("Likelihood = ") + Sig("null.loglik")});
     EXPECT_EQ(W().WaldBox()->rowCount(), 1);
     EXPECT_EQ(Wald(0, 0), "Constant");
@@ -319,7 +320,7 @@ TEST_F(LogisticWindowTest, OptionClickExchangesTheReferenceLevel)
     keys.Held.Option = true;
     Click(W().ModelBox(), row, 0);
     EXPECT_EQ(W().ModelBox()->CellText(row, 0), "cyl:c6");
-    EXPECT_EQ(W().ModelBox()->item(row, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(ReportCellAt(W().ModelBox(), row, 0).checkState(), Qt::Checked);
     // Now c4 is the reference: c6 against c4 is minus c4 against c6.
     EXPECT_EQ(Wald(2, 1), Sig("-cyl.b3"));
     EXPECT_EQ(Wald(2, 2), Sig("cyl.se3"));
@@ -333,10 +334,10 @@ TEST_F(LogisticWindowTest, TypedValuesAndClickedIndicatorsRewriteTheIntervals)
     Tick("wt");
     Tick("vs:V");
     W().TabPanel1()->setCurrentIndex(LogisticWindow::CIPage);
-    EXPECT_EQ(W().CIBox()->horizontalHeaderItem(3)->text(), "95% CI");
+    EXPECT_EQ(W().CIBox()->model()->headerData(3, Qt::Horizontal).toString(), "95% CI");
     EXPECT_EQ(W().XBox()->CellText(1, 2), "3.217");
-    EXPECT_TRUE(W().XBox()->item(1, 2)->flags().testFlag(Qt::ItemIsEditable));
-    EXPECT_FALSE(W().XBox()->item(2, 2)->flags().testFlag(Qt::ItemIsEditable));
+    EXPECT_TRUE(ReportCellAt(W().XBox(), 1, 2).flags().testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(ReportCellAt(W().XBox(), 2, 2).flags().testFlag(Qt::ItemIsEditable));
     const QString first = CI(0, 1);
     Click(W().XBox(), 2, 2);
     EXPECT_EQ(W().XBox()->CellText(2, 2), "1");
@@ -349,7 +350,7 @@ TEST_F(LogisticWindowTest, TypedValuesAndClickedIndicatorsRewriteTheIntervals)
 
     // Back to wt alone, typed 3: R's interval at wt = 3.
     Tick("vs:V");
-    W().XBox()->item(1, 2)->setText(QStringLiteral("3"));
+    ReportCellAt(W().XBox(), 1, 2).setText(QStringLiteral("3"));
     ASSERT_EQ(W().CIBox()->rowCount(), 3);
     EXPECT_EQ(CI(0, 0), "Ln(Odds)");
     EXPECT_EQ(CI(0, 1), Sig("wt.at3.eta"));
@@ -362,12 +363,12 @@ TEST_F(LogisticWindowTest, TypedValuesAndClickedIndicatorsRewriteTheIntervals)
     Tick("hp");
     EXPECT_EQ(W().XBox()->CellText(1, 2), "3");
     EXPECT_EQ(CI(0, 1), Sig("wt.at3.eta"));
-    W().XBox()->item(1, 2)->setText(QStringLiteral("abc"));
+    ReportCellAt(W().XBox(), 1, 2).setText(QStringLiteral("abc"));
     EXPECT_EQ(CI(0, 1), Sig("wt.b1"));
     // Another confidence level reaches the heading and the limits at once.
     DataWindow::Access{*data}.ConfidenceLevel() = 90;
     data->UpdateChildren();
-    EXPECT_EQ(W().CIBox()->horizontalHeaderItem(3)->text(), "90% CI");
+    EXPECT_EQ(W().CIBox()->model()->headerData(3, Qt::Horizontal).toString(), "90% CI");
 }
 
 TEST_F(LogisticWindowTest, PlotTabDrawsTheCurveAndItsGreyBand)
@@ -750,7 +751,7 @@ TEST_F(LogisticWindowTest, CancelEscAndClosingStopALongFitWithinATenthOfASecond)
         // Every term ticked, each tick a refit that stops the one before: the last tick's fit
         // is the one that runs.
         ASSERT_EQ(W().ModelBox()->rowCount(), 22); // the constant, x, t and 19 levels of g
-        for (int r = 1; r < W().ModelBox()->rowCount(); ++r) W().ModelBox()->item(r, 0)->setCheckState(Qt::Checked);
+        for (int r = 1; r < W().ModelBox()->rowCount(); ++r) ReportCellAt(W().ModelBox(), r, 0).setCheckState(Qt::Checked);
         // Well into the Newton steps, the progress naming them.
         QLabel* told = nullptr;
         const auto started = Clock::now();

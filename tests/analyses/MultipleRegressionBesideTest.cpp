@@ -1,6 +1,7 @@
 // The multiple regression window's fit of many cases, beside the window: an edit while it
 // runs fits again on the data as they now are and the fit of the data before never shows;
 // Cancel, Esc and closing stop it within the allowance.
+#include "common/ReportCellAt.h"
 #include "analyses/MultipleRegressionWindow.h"
 #include "common/DataWindowAccess.h"
 #include "common/StopAllowance.h"
@@ -53,7 +54,7 @@ class MultipleRegressionBesideTest : public AnalysisWindowHarness<MultipleRegres
 protected:
     MultipleRegressionBesideTest() : AnalysisWindowHarness("AnalyseMultipleRegression") {}
 
-    void Tick(int row, bool on = true) { W().ModelBox()->item(row, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked); }
+    void Tick(int row, bool on = true) { ReportCellAt(W().ModelBox(), row, 0).setCheckState(on ? Qt::Checked : Qt::Unchecked); }
     // Events processed until the fit beside the window has ended and shown.
     bool FitEnds(int seconds = 60)
     {
@@ -86,7 +87,7 @@ TEST_F(MultipleRegressionBesideTest, ACellTypedWhileAFitRunsFitsAgainAndTheOldFi
         EXPECT_NE(W().TBox()->CellText(1, 1), "2");
 
         QSet<QString> slopes;
-        QObject::connect(W().TBox()->model(), &QAbstractItemModel::dataChanged, window.get(), [&] {
+        QObject::connect(W().TBox()->model(), &QAbstractItemModel::modelReset, window.get(), [&] {
             if (W().TBox()->rowCount() > 1 && !W().TBox()->CellText(1, 1).isEmpty()) slopes << W().TBox()->CellText(1, 1);
         });
         Tick(1, false);

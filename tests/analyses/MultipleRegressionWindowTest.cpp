@@ -2,6 +2,7 @@
 // squares and products, the level exchange), the fit against R's lm on mtcars and warpbreaks,
 // the partial F test against nested fits only, the prediction page, the copy of each page, the
 // refit of a flagged activation, and the values it keeps for the residuals.
+#include "common/ReportCellAt.h"
 #include "analyses/MultipleRegressionWindow.h"
 #include "common/DataWindowAccess.h"
 
@@ -62,7 +63,7 @@ protected:
     }
     void Tick(const QString& text, bool on = true)
     {
-        W().ModelBox()->item(RowOf(text), 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        ReportCellAt(W().ModelBox(), RowOf(text), 0).setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
     void Select(std::initializer_list<const char*> texts)
     {
@@ -78,17 +79,16 @@ protected:
         return rows;
     }
     // The X cell of a term of the prediction page.
-    QTableWidgetItem* X(const QString& term) const
+    ReportCellAt X(const QString& term) const
     {
         for (int r = 0; r < W().XBox()->rowCount(); ++r)
-            if (W().XBox()->CellText(r, 0) == term) return W().XBox()->item(r, 2);
+            if (W().XBox()->CellText(r, 0) == term) return {W().XBox(), r, 2};
         ADD_FAILURE() << "no term " << term.toStdString();
-        return nullptr;
+        return {W().XBox(), -1, 2};
     }
     void ClickCell(TermListBox* box, int row, int column, Qt::KeyboardModifiers keys = {})
     {
-        box->scrollToItem(box->item(row, column));
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, keys, box->visualItemRect(box->item(row, column)).center());
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, keys, ReportCellAt(box, row, column).Rect().center());
     }
     QString Summary() const { return W().RegressionText()->text(); }
 
@@ -118,7 +118,7 @@ TEST_F(MultipleRegressionWindowTest, OpensWithAnUntickedListOfEveryOtherVariable
               (std::vector<std::string>{"FileClose+", "EditCopy+", "EditResiduals+"}));
     // A tick by the user's own key refits inside the list's signal.
     W().ModelBox()->setFocus();
-    W().ModelBox()->setCurrentCell(1, 0);
+    W().ModelBox()->setCurrentIndex(W().ModelBox()->model()->index(1, 0));
     QTest::keyClick(W().ModelBox(), Qt::Key_Space);
     EXPECT_TRUE(W().Terms().Row(1).Ticked);
     EXPECT_EQ(W().TBox()->rowCount(), 1);
@@ -170,8 +170,8 @@ TEST_F(MultipleRegressionWindowTest, MpgOnWeightAndHorsepowerAgreesWithLm)
     EXPECT_NEAR(std::accumulate(series.Leverage.begin(), series.Leverage.end(), 0.0), 3.0, 1e-13);
 
     // The prediction at wt = 3 and hp = 150, typed into the X cells.
-    X("wt")->setText(QStringLiteral("3"));
-    X("hp")->setText(QStringLiteral("150"));
+    X("wt").setText(QStringLiteral("3"));
+    X("hp").setText(QStringLiteral("150"));
     EXPECT_EQ(Grid(*W().CIBox()),
               (std::vector<std::string>{
                   ("CI|" + RegressionText("mt.at.fit") + "|" + RegressionText("mt.at.sem") + "|(" +
@@ -180,7 +180,7 @@ TEST_F(MultipleRegressionWindowTest, MpgOnWeightAndHorsepowerAgreesWithLm)
                   ("PI|" + RegressionText("mt.at.fit") + "|" + RegressionText("mt.at.sep") + "|(" +
                    RegressionText("mt.at.pil") + ", " + RegressionText("mt.at.piu") + ")")
                       .toStdString()}));
-    EXPECT_EQ(W().CIBox()->horizontalHeaderItem(3)->text(), "95%");
+    EXPECT_EQ(W().CIBox()->model()->headerData(3, Qt::Horizontal).toString(), "95%");
 }
 
 TEST_F(MultipleRegressionWindowTest, PartialFOnlyAgainstANestedEarlierFit)
@@ -285,36 +285,36 @@ TEST_F(MultipleRegressionWindowTest, ThePredictionPageFollowsTypedAndClickedValu
     for (const char* term : {"Constant", "Z", "Sex:F", "Z^2"}) Tick(term);
     W().OutputPanel()->setCurrentIndex(3);
     ASSERT_EQ(W().XBox()->rowCount(), 4);
-    EXPECT_EQ(X("Constant")->text(), "1.000");
-    EXPECT_FALSE(X("Constant")->flags().testFlag(Qt::ItemIsEditable));
-    EXPECT_TRUE(X("Z")->flags().testFlag(Qt::ItemIsEditable));
-    EXPECT_EQ(X("Z")->text(), "3.500");
-    EXPECT_EQ(X("Z^2")->text(), "12.25");
-    X("Z")->setText(QStringLiteral("3"));
-    EXPECT_EQ(X("Z^2")->text(), "9.000");
+    EXPECT_EQ(X("Constant").text(), "1.000");
+    EXPECT_FALSE(X("Constant").flags().testFlag(Qt::ItemIsEditable));
+    EXPECT_TRUE(X("Z").flags().testFlag(Qt::ItemIsEditable));
+    EXPECT_EQ(X("Z").text(), "3.500");
+    EXPECT_EQ(X("Z^2").text(), "12.25");
+    X("Z").setText(QStringLiteral("3"));
+    EXPECT_EQ(X("Z^2").text(), "9.000");
     // The fitted value at the point, as R predicts it from lm(Y ~ Z + F + I(Z^2)) (F the
     // indicator of Sex F) at Z = 3: 3.7218045112781946 with F = 0, 2.6165413533834592 with F = 1.
     EXPECT_EQ(W().CIBox()->CellText(0, 1), "3.722");
     // An indicator's X cell toggles on a click, which the list does not take as a selection.
     W().XBox()->clearSelection();
     ClickCell(W().XBox(), 2, 2);
-    EXPECT_EQ(X("Sex:F")->text(), "1.000");
+    EXPECT_EQ(X("Sex:F").text(), "1.000");
     EXPECT_TRUE(W().XBox()->SelectedRows().empty());
     EXPECT_EQ(W().CIBox()->CellText(0, 1), "2.617");
     ClickCell(W().XBox(), 2, 2);
-    EXPECT_EQ(X("Sex:F")->text(), "0");
+    EXPECT_EQ(X("Sex:F").text(), "0");
     // The PI's standard error is the CI's with the residual variance added.
     const double ci = W().CIBox()->CellText(0, 2).toDouble(), pi = W().CIBox()->CellText(1, 2).toDouble();
     EXPECT_NEAR(pi * pi, ci * ci + W().Fit()->ResidualVariance, 0.01 * pi * pi);
     // Ticking one more term keeps the typed value.
     Tick("X");
-    EXPECT_EQ(X("Z")->text(), "3.000");
+    EXPECT_EQ(X("Z").text(), "3.000");
 }
 
 TEST_F(MultipleRegressionWindowTest, IndicatorFitsAgreeWithLmWhateverTheReferenceLevel)
 {
     Open(AnalysesTest::DataFromFixture("warpbreaks.txt"));
-    for (int r = 0; r < W().ModelBox()->rowCount(); ++r) W().ModelBox()->item(r, 0)->setCheckState(Qt::Checked);
+    for (int r = 0; r < W().ModelBox()->rowCount(); ++r) ReportCellAt(W().ModelBox(), r, 0).setCheckState(Qt::Checked);
     ASSERT_EQ(W().TBox()->rowCount(), 4);
     const ResidualSeries series = window->ResidualRows();
     for (int i : {1, 10, 20, 30, 54})
@@ -597,7 +597,7 @@ TEST_F(MultipleRegressionWindowTest, AnEditMovesTheMeanButNotATypedValue)
         ASSERT_EQ(W().YVariableMenu()->currentText(), "x");
         Tick(QStringLiteral("Constant"));
         Tick(QStringLiteral("z"));
-        if (typed) X(QStringLiteral("z"))->setText(QStringLiteral("3"));
+        if (typed) X(QStringLiteral("z")).setText(QStringLiteral("3"));
         DataWindow::Access{*data}.Edit(0, 4, QStringLiteral("11.2"));
         window->Event_Activate();
         const ModelTermRow& z = W().Terms().Row(RowOf(QStringLiteral("z")));

@@ -149,10 +149,10 @@ TEST_P(OneVariableBesideTest, ACellTypedWhileTheResultIsDerivedDerivesAgainAndOn
     const bool residualsBefore = ResidualsOffered();
     EXPECT_EQ(residualsBefore, c.keepsResiduals);
 
-    // Every table shown takes the rows of the one before away first.
+    // Every table shown replaces the whole of the one before.
     int tablesShown = 0;
     if (ReportBox* table = c.table(*window))
-        QObject::connect(table->model(), &QAbstractItemModel::rowsRemoved, window.get(), [&] { ++tablesShown; });
+        QObject::connect(table->model(), &QAbstractItemModel::modelReset, window.get(), [&] { ++tablesShown; });
     BesideWork::HoldSteps(true);
     c.derive(*window); // the same result, derived again: it never arrives
     ASSERT_TRUE(work.Running()) << OneVariableBeside::kRows << " rows are derived beside the window";

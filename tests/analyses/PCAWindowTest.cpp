@@ -1,6 +1,7 @@
 // The principal components window through the application: its list of variables, the
 // table that ticks bring, agreement with R on a complete and on a pairwise-complete data
 // set, the identity correlation matrix, and the scores Store writes into the data window.
+#include "common/ReportCellAt.h"
 #include "analyses/PCAWindow.h"
 #include "windowkit/ReportBox.h"
 
@@ -43,9 +44,9 @@ protected:
     // Ticks or unticks a variable's row as a click would, and lets the click end.
     void Tick(int variable, bool on = true)
     {
-        QTableWidgetItem* box = W().PCABox()->item(2 + variable, 0);
-        ASSERT_NE(box, nullptr);
-        box->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        const ReportCellAt box(W().PCABox(), 2 + variable, 0);
+        ASSERT_TRUE(box);
+        box.setCheckState(on ? Qt::Checked : Qt::Unchecked);
         QCoreApplication::processEvents();
     }
     QString Cell(int row, int column) const { return W().PCABox()->CellText(row, column); }

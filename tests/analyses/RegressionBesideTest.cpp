@@ -90,7 +90,7 @@ TEST_F(RegressionBesideTest, ACellTypedWhileAFitIsHeldFitsAgainAndOnlyTheNewFitS
     const std::vector<std::string> before = Shown(*window);
     ASSERT_TRUE(ResidualsOffered());
     int tablesShown = 0;
-    QObject::connect(W().FitBox()->model(), &QAbstractItemModel::rowsRemoved, window.get(), [&] { ++tablesShown; });
+    QObject::connect(W().FitBox()->model(), &QAbstractItemModel::modelReset, window.get(), [&] { ++tablesShown; });
 
     BesideWork::HoldSteps(true);
     window->SingleRegression(); // the same fit again: it never arrives

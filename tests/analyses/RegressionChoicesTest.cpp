@@ -2,6 +2,7 @@
 // other than its opening ones hands its value to a fresh window of the same kind, which then
 // shows the same thing on every page and states the same value; a value naming a variable
 // the data no longer hold is named in the user's words and the window keeps its own choice.
+#include "common/ReportCellAt.h"
 #include "analyses/LogisticWindow.h"
 #include "analyses/MultipleRegressionWindow.h"
 #include "analyses/RegressionWindow.h"
@@ -39,38 +40,36 @@ QString Cars(const QString& without = QString())
 
 class RegressionChoicesTest : public ChoicesTest::Harness {};
 
-int RowOf(const QTableWidget* box, const char* text)
+int RowOf(ReportBox* box, const char* text)
 {
     for (int r = 0; r < box->rowCount(); ++r)
-        if (box->item(r, 0) && box->item(r, 0)->text() == QLatin1String(text)) return r;
+        if (box->CellText(r, 0) == QLatin1String(text)) return r;
     ADD_FAILURE() << "no row " << text;
     return 0;
 }
 
-void Tick(QTableWidget* box, const char* text) { box->item(RowOf(box, text), 0)->setCheckState(Qt::Checked); }
+void Tick(ReportBox* box, const char* text) { ReportCellAt(box, RowOf(box, text), 0).setCheckState(Qt::Checked); }
 
 // Selects the rows and presses Add Term: their product, or one row's square.
-void Compose(QTableWidget* box, QPushButton* add, std::initializer_list<const char*> rows)
+void Compose(ReportBox* box, QPushButton* add, std::initializer_list<const char*> rows)
 {
     box->clearSelection();
-    for (const char* text : rows) box->item(RowOf(box, text), 0)->setSelected(true);
+    for (const char* text : rows) ReportCellAt(box, RowOf(box, text), 0).setSelected(true);
     add->click();
 }
 
 // An Option-click on an indicator row, as the user makes it: its level becomes the reference.
-void ExchangeLevel(QTableWidget* box, const char* row)
+void ExchangeLevel(ReportBox* box, const char* row)
 {
     Platform::FixedKeyboard keys;
     keys.Held.Option = true;
-    QTableWidgetItem* cell = box->item(RowOf(box, row), 0);
-    box->scrollToItem(cell);
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::AltModifier, box->visualItemRect(cell).center());
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::AltModifier, ReportCellAt(box, RowOf(box, row), 0).Rect().center());
 }
 
 // Types a value in the X column of the term's row of a prediction list.
-void TypeX(QTableWidget* box, const char* term, const char* value)
+void TypeX(ReportBox* box, const char* term, const char* value)
 {
-    box->item(RowOf(box, term), 2)->setText(QString::fromLatin1(value));
+    ReportCellAt(box, RowOf(box, term), 2).setText(QString::fromLatin1(value));
 }
 
 } // namespace
@@ -118,7 +117,7 @@ TEST_F(RegressionChoicesTest, TheMultipleRegressionWindowTakesItsResponseTermsAn
             TermListBox* box = a.ModelBox();
             for (const char* term : {"Constant", "wt", "hp", "cyl:c4", "cyl:c8"}) Tick(box, term);
             ExchangeLevel(box, "cyl:c8"); // now cyl:c6, c8 the reference
-            ASSERT_EQ(box->item(RowOf(box, "cyl:c6"), 0)->checkState(), Qt::Checked);
+            ASSERT_EQ(ReportCellAt(box, RowOf(box, "cyl:c6"), 0).checkState(), Qt::Checked);
             Compose(box, a.AddTermButton(), {"hp"});
             Tick(box, "hp^2");
             Compose(box, a.AddTermButton(), {"wt", "vs:V"}); // composed, left unticked

@@ -1,6 +1,7 @@
 // The terms list both regression windows share: the constant ticked by the user or always
 // in, ticks held by the terms and shown by the list, an added square keeping the ticks, and
 // an indicator's X value turned between 0 and 1 by its number.
+#include "common/ReportCellAt.h"
 #include "analyses/TermListPanel.h"
 #include "analyses/TermListBox.h"
 #include "data/DataWindow.h"
@@ -33,11 +34,11 @@ TEST(TermListPanel, TicksLiveInTheTermsAndTheListShowsThem)
         TermListBox& box = *panel.Box();
         ASSERT_EQ(box.rowCount(), 4); // Constant, x, G:p, G:q
         EXPECT_EQ(box.CellCheckable(0, 0), c.constantCheckable);
-        EXPECT_EQ(box.item(0, 0)->flags().testFlag(Qt::ItemIsUserCheckable), c.constantCheckable);
+        EXPECT_EQ(ReportCellAt(box, 0, 0).flags().testFlag(Qt::ItemIsUserCheckable), c.constantCheckable);
         EXPECT_EQ(panel.TickedTerms().size(), c.constantIn ? 1u : 0u);
 
         QSignalSpy changed(&panel, &TermListPanel::Changed);
-        box.item(1, 0)->setCheckState(Qt::Checked);
+        ReportCellAt(box, 1, 0).setCheckState(Qt::Checked);
         EXPECT_EQ(changed.count(), 1);
         EXPECT_TRUE(panel.Terms().Row(1).Ticked);
         ASSERT_EQ(panel.TickedTerms().size(), c.constantIn ? 2u : 1u);
@@ -73,7 +74,7 @@ TEST(TermListPanel, AnIndicatorTurnsBetweenZeroAndOneByItsNumber)
     ASSERT_EQ(terms.Row(2).Text, "G:p");
     // The product x * G:p follows its indicator's value.
     panel.Box()->clearSelection();
-    for (int r : {1, 2}) panel.Box()->item(r, 0)->setSelected(true);
+    for (int r : {1, 2}) ReportCellAt(panel.Box(), r, 0).setSelected(true);
     panel.AddButton()->click();
     ASSERT_EQ(terms.Row(4).Text, "x * G:p");
     struct Step {

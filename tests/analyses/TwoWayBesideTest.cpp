@@ -64,9 +64,9 @@ TEST_F(ChiSquareBesideTest, ACellTypedWhileATableIsCountedCountsAgainAndOnlyTheN
     // Every pairing of levels on 10,000 rows: independent to the last digit.
     ASSERT_TRUE(Holds(before, "Chi-Square|0||")) << ::testing::PrintToString(before);
 
-    // Every table shown takes the rows of the one before away first.
+    // Every table shown replaces the whole of the one before.
     int tablesShown = 0;
-    QObject::connect(W().StatsBox()->model(), &QAbstractItemModel::rowsRemoved, window.get(), [&] { ++tablesShown; });
+    QObject::connect(W().StatsBox()->model(), &QAbstractItemModel::modelReset, window.get(), [&] { ++tablesShown; });
     BesideWork::HoldSteps(true);
     window->ShowResults(); // the same table, counted again: it never arrives
     ASSERT_TRUE(W().Working()->Running()) << "a table of " << kRows << " rows is counted beside the window";

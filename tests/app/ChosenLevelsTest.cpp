@@ -5,6 +5,7 @@
 // or an Undo of a slice or a sample, shows on every page what the same window opened afresh
 // on the changed data shows with the same choices made, and its popups show the levels it
 // computed with.
+#include "windowkit/ReportBox.h"
 #include "AppHarness.h"
 #include "WindowCopies.h"
 #include "WindowSweep.h"
@@ -15,7 +16,6 @@
 #include "model/QtText.h"
 
 #include <QComboBox>
-#include <QTableWidget>
 #include <QMdiSubWindow>
 
 #include <algorithm>
@@ -62,13 +62,12 @@ QComboBox* PopupAt(const ChildWindow& window, int place) { return window.findChi
 
 // The window's lists with a check box in some row (the terms of a model, the variables of
 // the components).
-std::vector<QTableWidget*> CheckLists(const ChildWindow& window)
+std::vector<ReportBox*> CheckLists(const ChildWindow& window)
 {
-    std::vector<QTableWidget*> lists;
-    for (QTableWidget* list : window.findChildren<QTableWidget*>()) {
+    std::vector<ReportBox*> lists;
+    for (ReportBox* list : window.findChildren<ReportBox*>()) {
         bool checkable = false;
-        for (int r = 0; !checkable && r < list->rowCount(); ++r)
-            if (const QTableWidgetItem* item = list->item(r, 0)) checkable = item->flags().testFlag(Qt::ItemIsUserCheckable);
+        for (int r = 0; !checkable && r < list->rowCount(); ++r) checkable = list->CellCheckable(r, 0);
         if (checkable) lists.push_back(list);
     }
     return lists;
@@ -78,12 +77,13 @@ std::vector<QTableWidget*> CheckLists(const ChildWindow& window)
 // rebuild its list, so each row is found again).
 void TickEvery(const ChildWindow& window, const char* except = nullptr)
 {
-    for (QTableWidget* list : CheckLists(window))
+    for (ReportBox* list : CheckLists(window))
         for (int r = 0; r < list->rowCount(); ++r) {
-            QTableWidgetItem* item = list->item(r, 0);
-            if (!item || !item->flags().testFlag(Qt::ItemIsUserCheckable) || item->checkState() == Qt::Checked) continue;
-            if (except && item->text() == QLatin1String(except)) continue;
-            item->setCheckState(Qt::Checked);
+            if (!list->CellCheckable(r, 0) || !list->CellFlags(r, 0).testFlag(Qt::ItemIsUserCheckable) ||
+                list->CellChecked(r, 0))
+                continue;
+            if (except && list->CellText(r, 0) == QLatin1String(except)) continue;
+            list->Tick(r, 0, true);
             Sweep::Settle();
         }
 }

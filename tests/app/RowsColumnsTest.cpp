@@ -2,6 +2,7 @@
 // change, and after Undo back to the file as opened, byte for byte; the windows open on the
 // data keep their variables by column, say so when theirs went and have it back on Undo; and
 // nothing breaks when every row or the only column goes.
+#include "common/ReportCellAt.h"
 #include "AppHarness.h"
 #include "WindowCopies.h"
 
@@ -227,7 +228,7 @@ TEST_F(ColumnWindowsTest, ATermOfADeletedColumnIsTickedAgainOnUndo)
     for (const char* term : {"u", "v"}) {
         const int row = w.Terms().Find(QString::fromLatin1(term));
         ASSERT_GE(row, 1) << term;
-        w.ModelBox()->item(row, 0)->setCheckState(Qt::Checked);
+        ReportCellAt(w.ModelBox(), row, 0).setCheckState(Qt::Checked);
     }
     const std::vector<QByteArray> fitted = Sweep::Copies(*window);
 

@@ -451,7 +451,7 @@ void TickReports(QWidget& window, Step& step)
             ticked.insert({row, column});
             QString name = box->CellText(row, column);
             if (name.isEmpty() && column + 1 < box->columnCount()) name = box->CellText(row, column + 1);
-            step([&] { if (box) box->CellItem(row, column)->setCheckState(Qt::Checked); }, "tick " + name.toStdString());
+            step([&] { if (box) box->Tick(row, column, true); }, "tick " + name.toStdString());
         }
     }
 }

@@ -2,6 +2,7 @@
 // would write marks its data window modified, and closing then asks; data made in the
 // program (a sample, a paste) asks as an edited window does; quitting asks about every
 // such window before it closes any, and a Cancel keeps them all.
+#include "common/ReportCellAt.h"
 #include "EditHarness.h"
 #include "CalculateWindowAccess.h"
 #include "OrderWindowAccess.h"
@@ -123,7 +124,7 @@ TEST_F(UnsavedWork, EveryDerivedDataCommandMarksTheWindowAndClosingAsks)
              auto* pca = OpenThrough<PCAWindow>("SummarisePCA");
              ASSERT_NE(pca, nullptr);
              // Two variables ticked give scores to store; a Store with none writes nothing.
-             for (int row : {3, 4}) PCAWindow::Access{*pca}.PCABox()->item(row, 0)->setCheckState(Qt::Checked);
+             for (int row : {3, 4}) ReportCellAt(PCAWindow::Access{*pca}.PCABox(), row, 0).setCheckState(Qt::Checked);
              QCoreApplication::processEvents();
              ASSERT_TRUE(PCAWindow::Access{*pca}.Last());
              PCAWindow::Access{*pca}.PushButton1()->click();

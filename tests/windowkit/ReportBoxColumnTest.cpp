@@ -31,7 +31,7 @@ TEST(ReportBoxColumn, AColumnWrittenWholeWidensToItsWidestTextWhereverItStands)
         box.WriteColumn(1, texts, Qt::AlignRight | Qt::AlignVCenter);
         EXPECT_EQ(box.CellText(at, 1), wide) << at;
         EXPECT_EQ(box.CellText(at == 0 ? 1 : 0, 1), QStringLiteral("1.11111111")) << at;
-        EXPECT_TRUE(box.CellItem(at, 1)->textAlignment() & Qt::AlignRight) << at;
+        EXPECT_TRUE(box.CellRightAligned(at, 1)) << at;
         EXPECT_GE(box.columnWidth(1), std::ceil(QFontMetricsF(box.font()).horizontalAdvance(wide))) << at;
     }
 }

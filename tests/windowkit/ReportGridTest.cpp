@@ -1,5 +1,5 @@
 // A report's grid: rows made from the analysis's data when read, in the table and in the
-// list box, which makes items only for the cells in view.
+// list box, which holds made only the cells in view and a page around them.
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportColumns.h"
 #include "windowkit/ReportTable.h"
@@ -38,12 +38,13 @@ ReportTable Numbered(int rows, std::shared_ptr<int> made = std::make_shared<int>
     return table;
 }
 
-int Items(const ReportBox& box)
+int Items(const ReportBox& box) { return box.MadeGridCells(); }
+
+// The cell's text and font as the list's model gives them to the view.
+QString Shown(const ReportBox& box, int row, int column) { return box.model()->index(row, column).data().toString(); }
+bool ShownBold(const ReportBox& box, int row, int column)
 {
-    int items = 0;
-    for (int r = 0; r < box.rowCount(); ++r)
-        for (int c = 0; c < box.columnCount(); ++c) items += box.item(r, c) != nullptr;
-    return items;
+    return box.model()->index(row, column).data(Qt::FontRole).value<QFont>().bold();
 }
 
 } // namespace
@@ -66,7 +67,7 @@ TEST(ReportGrid, RowsFollowTheWrittenRowsAndAreReadLikeThem)
     EXPECT_THROW(table.AddRow(QStringLiteral("after")), std::logic_error);
 }
 
-TEST(ReportGrid, TheListMakesItemsForTheCellsInViewAndReadsTheOthersFromTheGrid)
+TEST(ReportGrid, TheListHoldsTheCellsInViewAndReadsTheOthersFromTheGrid)
 {
     auto made = std::make_shared<int>(0);
     ReportBox box;
@@ -85,17 +86,15 @@ TEST(ReportGrid, TheListMakesItemsForTheCellsInViewAndReadsTheOthersFromTheGrid)
     EXPECT_TRUE(box.CellRightAligned(99999, 1));
     EXPECT_FALSE(box.CellRightAligned(99999, 0));
     EXPECT_FALSE(box.CellCheckable(99999, 1));
-    // The items in view say the same as the grid.
-    EXPECT_NE(box.item(1, 0), nullptr);
-    EXPECT_EQ(box.item(1, 0)->text(), "L1");
-    EXPECT_TRUE(box.item(1, 0)->font().bold());
+    // The cells in view say the same as the grid.
+    EXPECT_EQ(Shown(box, 1, 0), "L1");
+    EXPECT_TRUE(ShownBold(box, 1, 0));
+    EXPECT_FALSE(ShownBold(box, 1, 1));
 
-    // Scrolled to the end: the items there are made and those at the top let go.
+    // Scrolled to the end: the cells there are made and those at the top let go.
     box.scrollToBottom();
     QApplication::processEvents();
-    EXPECT_NE(box.item(100000, 1), nullptr);
-    EXPECT_EQ(box.item(100000, 1)->text(), "100000");
-    EXPECT_EQ(box.item(1, 0), nullptr);
+    EXPECT_EQ(Shown(box, 100000, 1), "100000");
     EXPECT_LT(Items(box), 3 * 100);
     // Of 300,000 cells only the label column was read whole, to decide its alignment; the
     // column widths read each column at the rows they scan, once each.
@@ -138,7 +137,6 @@ TEST(ReportGrid, ColumnsOutsideTheSampleAreMeasuredAsTheyComeIntoView)
 
     box.scrollTo(box.model()->index(1, wide));
     QApplication::processEvents();
-    EXPECT_NE(box.item(0, wide), nullptr);
     const QFont bold = [&] { QFont f = box.font(); f.setBold(true); return f; }();
     EXPECT_GE(box.columnWidth(wide), QFontMetrics(bold).horizontalAdvance(box.CellText(0, wide)));
     EXPECT_GT(box.columnWidth(wide), box.columnWidth(wide - 1));
