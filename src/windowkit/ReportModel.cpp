@@ -87,23 +87,21 @@ bool ReportModel::FromGrid(int row, int column) const
     return !Written(row, column) && grid_ && grid_->Contains(row, column) && row < rows_ && column < columns_;
 }
 
-const ReportCell& ReportModel::Made(int row, int column) const
+ReportCell ReportModel::Made(int row, int column) const
 {
-    auto [at, made] = made_.try_emplace(Key(row, column));
-    if (made) at->second = grid_->Cell(row, column);
-    return at->second;
+    if (const auto at = made_.find(Key(row, column)); at != made_.end()) return at->second;
+    ReportCell cell = grid_->Cell(row, column);
+    cell.Checked.reset();
+    // Only the cells kept are held: a search through every row makes the others and lets go.
+    if (kept_.contains(column, row)) made_.emplace(Key(row, column), cell);
+    return cell;
 }
 
 ReportCell ReportModel::Read(int row, int column) const
 {
     if (const Cell* cell = Written(row, column))
         return {cell->Text, cell->Bold, cell->Check ? std::optional<bool>(*cell->Check == Qt::Checked) : std::nullopt};
-    if (!FromGrid(row, column)) return {};
-    // Copying a long grid reads every cell: those not held are made and let go at once.
-    if (const auto at = made_.find(Key(row, column)); at != made_.end()) return at->second;
-    ReportCell cell = grid_->Cell(row, column);
-    cell.Checked.reset();
-    return cell;
+    return FromGrid(row, column) ? Made(row, column) : ReportCell{};
 }
 
 bool ReportModel::NumberColumn(int column) const
@@ -127,7 +125,7 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const
         }
     }
     if (!FromGrid(row, column)) return {};
-    const ReportCell& cell = Made(row, column);
+    const ReportCell cell = Made(row, column);
     switch (role) {
     case Qt::DisplayRole: return CellRoom::Shortened(cell.Text) ? CellRoom::Shown(cell.Text) : cell.Text;
     case Qt::EditRole: return cell.Text;
@@ -188,8 +186,8 @@ void ReportModel::Keep(const QRect& place)
     std::erase_if(made_, [&place](const auto& made) {
         return !place.contains(static_cast<int>(made.first & 0xffffffffu), static_cast<int>(made.first >> 32));
     });
+    kept_ = place;
     for (int c = place.left(); place.isValid() && c <= place.right(); ++c)
         for (int r = place.top(); r <= place.bottom(); ++r)
             if (FromGrid(r, c)) Made(r, c);
-    kept_ = place;
 }

@@ -5,9 +5,10 @@
 // per level (hundreds of thousands of columns) so takes no memory for its empty cells, which
 // a model of one slot per cell would allocate, and touch, on every table shown.
 //
-// A written cell covers the grid's cell at its place. Grid cells are made when first read
-// and kept until Keep lets go of those outside the place given (the cells in view and a
-// page around them), so that scrolling holds only a few pages.
+// A written cell covers the grid's cell at its place. The grid cells inside the place Keep
+// is given (the cells in view and a page around them) are made once and held, so that
+// painting does not make them again and scrolling holds only a few pages; the others are
+// made each time they are read.
 #include "windowkit/ReportTable.h"
 
 #include <QAbstractTableModel>
@@ -79,7 +80,8 @@ public:
 
 private:
     static quint64 Key(int row, int column) { return (static_cast<quint64>(static_cast<quint32>(row)) << 32) | static_cast<quint32>(column); }
-    const ReportCell& Made(int row, int column) const;
+    // The grid's cell, held made when it lies in the place kept.
+    ReportCell Made(int row, int column) const;
 
     int rows_ = 0;
     int columns_ = 0;

@@ -162,3 +162,29 @@ TEST(ReportGrid, CopyTakesEveryRowAndRowsTakenAwayTakeTheGrid)
     EXPECT_EQ(box.CellText(0, 0), "x");
     EXPECT_EQ(box.CellText(0, 1), "");
 }
+
+// A cell written over the grid covers that cell alone: the row's other cells still come from
+// the grid, and a search through every row of a long grid holds no more cells than a view.
+TEST(ReportGrid, ACellWrittenOverTheGridCoversItAlone)
+{
+    ReportBox box;
+    box.resize(240, 200);
+    box.Show(Numbered(100000));
+    box.show();
+    QApplication::processEvents();
+    box.SetCellText(50000, 2, QStringLiteral("typed"));
+    box.SetCellText(3, 1, QStringLiteral("3.5"));
+    EXPECT_EQ(box.CellText(50000, 2), "typed");
+    EXPECT_EQ(box.CellText(50000, 0), "L50000");
+    EXPECT_TRUE(box.CellBold(50000, 0));
+    EXPECT_EQ(box.CellText(50000, 1), "50000");
+    EXPECT_EQ(Shown(box, 3, 0), "L3");
+    EXPECT_EQ(Shown(box, 3, 1), "3.5");
+    EXPECT_EQ(Shown(box, 3, 2), "30");
+    const int held = Items(box);
+    const QModelIndexList found =
+        box.model()->match(box.model()->index(1, 0), Qt::DisplayRole, QStringLiteral("L99999"), 1, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.front().row(), 99999);
+    EXPECT_EQ(Items(box), held);
+}
