@@ -288,6 +288,9 @@ TEST_F(MultipleRegressionWindowTest, ThePredictionPageFollowsTypedAndClickedValu
     EXPECT_EQ(X("Constant").text(), "1.000");
     EXPECT_FALSE(X("Constant").flags().testFlag(Qt::ItemIsEditable));
     EXPECT_TRUE(X("Z").flags().testFlag(Qt::ItemIsEditable));
+    // The X column alone takes typing: a term's name and its estimate do not.
+    for (int r = 0; r < W().XBox()->rowCount(); ++r)
+        for (int c : {0, 1}) EXPECT_FALSE(W().XBox()->CellEditable(r, c)) << r << "," << c;
     EXPECT_EQ(X("Z").text(), "3.500");
     EXPECT_EQ(X("Z^2").text(), "12.25");
     X("Z").setText(QStringLiteral("3"));
