@@ -4,6 +4,7 @@
 // dialogue whose slowest sentence is reported. Every sentence should take well under 100 ms.
 // The unit tests bound the rules looked up; the times are checked here: a benchmark whose
 // slowest iteration passes its bound (2 s a sentence, 5 s for the 10,000-line text) fails.
+#include "../tests/common/ThreadSeconds.h"
 #include "assistant/Equations.h"
 #include "assistant/MetaRoutines.h"
 
@@ -224,12 +225,6 @@ void BM_RandomDialogue(benchmark::State& state)
 // question searches every normal form. Reports the slowest question and how many of them
 // took over 100 ms, in the thread's processor time (other builds on a shared machine would
 // otherwise make up most of the figure).
-double ThreadSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 void BM_LongAssertionDialogue(benchmark::State& state)
 {

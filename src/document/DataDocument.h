@@ -365,6 +365,8 @@ private:
     // A count beside yet to land is done at once, here: every other change of the model
     // starts from the slice its conditions give.
     void SettleCount();
+    // The slice counted here, from the conditions and cells as they are, and shown.
+    void SliceHere();
     // A count begun by the change just made, or undone or redone, takes the history's index
     // after it.
     void MarkCounting();

@@ -232,9 +232,7 @@ void DataDocument::LandCount(const std::shared_ptr<LevelCount>& count)
     if (!count->Fits(model_)) {
         // The texts counted changed meanwhile (a change that did not wait for the count):
         // the slice is counted again from the cells as they are, here.
-        Slice();
-        Raise();
-        for (DocumentView* view : views_) view->ShowSlice();
+        SliceHere();
         return;
     }
     DataModel& part = count->Part();
@@ -265,6 +263,11 @@ void DataDocument::CancelCount()
         else Redo();
         return;
     }
+    SliceHere();
+}
+
+void DataDocument::SliceHere()
+{
     Slice();
     Raise();
     for (DocumentView* view : views_) view->ShowSlice();

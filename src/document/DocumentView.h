@@ -42,12 +42,7 @@ public:
     // (which reaches the document as DataDocument::CancelCount), where it is long enough to
     // be worth it; land follows on this thread once it has counted, unless it was stopped.
     // False when the view runs nothing beside: the document counts at once.
-    virtual bool CountBeside(const std::shared_ptr<LevelCount>& count, std::function<void()> land)
-    {
-        (void)count;
-        (void)land;
-        return false;
-    }
+    virtual bool CountBeside(const std::shared_ptr<LevelCount>& /*count*/, std::function<void()> /*land*/) { return false; }
     // The object whose destruction ends the view.
     virtual const QObject* Lifetime() const = 0;
 

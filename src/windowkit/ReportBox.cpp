@@ -74,7 +74,6 @@ void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progres
     const ReportColumns::MeasuredColumns measures = measured ? *table.Measured : ReportColumns::Measure(table, fonts, progress);
     content_ = measures.Content;
     deferred_ = measures.Deferred;
-    const auto numeric = [&measures](int c) { return static_cast<std::size_t>(c) < measures.Numeric.size() && measures.Numeric[static_cast<std::size_t>(c)]; };
     ReportModel::WrittenRows written(table.Rows.size());
     for (std::size_t r = 0; r < table.Rows.size(); ++r) {
         const auto& cells = table.Rows[r];
@@ -86,7 +85,6 @@ void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progres
             cell.Text = made.Text;
             cell.Bold = made.Bold;
             if (made.Checked) cell.Check = *made.Checked ? Qt::Checked : Qt::Unchecked;
-            if (numeric(c)) cell.Alignment = Qt::AlignRight | Qt::AlignVCenter;
         }
     }
     model_->SetBoldFont(fonts.Bold);
@@ -175,13 +173,7 @@ QString ReportBox::CellText(int row, int column) const { return model_->Read(row
 
 bool ReportBox::CellBold(int row, int column) const { return model_->Read(row, column).Bold; }
 
-bool ReportBox::CellRightAligned(int row, int column) const
-{
-    if (const ReportModel::Cell* cell = model_->Written(row, column)) return cell->Alignment & Qt::AlignRight;
-    if (!model_->FromGrid(row, column) || !model_->NumberColumn(column)) return false;
-    const ReportCell made = model_->Read(row, column);
-    return !made.Text.isEmpty() || made.Bold;
-}
+bool ReportBox::CellRightAligned(int row, int column) const { return model_->Alignment(row, column) & Qt::AlignRight; }
 
 bool ReportBox::CellCheckable(int row, int column) const
 {
@@ -239,15 +231,8 @@ void ReportBox::Widen(int from, int to, int firstColumn, int lastColumn)
     for (int c = std::max(firstColumn, 0); c <= lastColumn && c < columnCount(); ++c) {
         const auto column = static_cast<std::size_t>(c);
         if (content_.size() <= column) content_.resize(column + 1, horizontalHeader()->minimumSectionSize());
-        auto read = [&](int r) {
-            ReportCell cell;
-            if (const ReportModel::Cell* written = model_->Written(r, c)) {
-                cell.Text = written->Text;
-                cell.Bold = written->Bold;
-                if (written->Check) cell.Checked = *written->Check == Qt::Checked;
-            }
-            return cell;
-        };
+        // The rows changed are written cells: as the list reads them.
+        auto read = [this, c](int r) { return model_->Read(r, c); };
         const int room = ReportColumns::WidestCell(rows, read, estimates, measure, ReportColumns::kMeasuredPerColumn);
         if (room > content_[column]) {
             content_[column] = room;

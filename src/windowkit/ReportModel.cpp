@@ -16,11 +16,13 @@ void ReportModel::Reset(int rows, int columns, WrittenRows written, std::optiona
     rows_ = std::max(rows, 0);
     columns_ = std::max(columns, 0);
     written_ = std::move(written);
-    if (written_.size() > static_cast<std::size_t>(rows_)) written_.resize(static_cast<std::size_t>(rows_));
-    for (auto& cells : written_)
-        if (cells.size() > static_cast<std::size_t>(columns_)) cells.resize(static_cast<std::size_t>(columns_));
-    grid_ = std::move(grid);
+    FitWritten();
     numeric_ = std::move(numeric);
+    // A table's cells in number columns are right-aligned, as its grid's are.
+    for (auto& cells : written_)
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            if (cells[c] && NumberColumn(static_cast<int>(c))) cells[c]->Alignment = kRight;
+    grid_ = std::move(grid);
     made_.clear();
     kept_ = QRect();
     endResetModel();
@@ -32,7 +34,7 @@ void ReportModel::SetRowCount(int rows)
     if (rows < rows_) {
         beginRemoveRows({}, rows, rows_ - 1);
         rows_ = rows;
-        if (written_.size() > static_cast<std::size_t>(rows)) written_.resize(static_cast<std::size_t>(rows));
+        FitWritten();
         grid_.reset();
         made_.clear();
         kept_ = QRect();
@@ -50,16 +52,22 @@ void ReportModel::SetColumnCount(int columns)
     if (columns < columns_) {
         beginRemoveColumns({}, columns, columns_ - 1);
         columns_ = columns;
-        for (auto& row : written_)
-            if (row.size() > static_cast<std::size_t>(columns)) row.resize(static_cast<std::size_t>(columns));
+        FitWritten();
         if (headings_.size() > columns) headings_.resize(columns);
-        std::erase_if(made_, [columns](const auto& made) { return static_cast<int>(made.first & 0xffffffffu) >= columns; });
+        std::erase_if(made_, [columns](const auto& made) { return ColumnOf(made.first) >= columns; });
         endRemoveColumns();
     } else if (columns > columns_) {
         beginInsertColumns({}, columns_, columns - 1);
         columns_ = columns;
         endInsertColumns();
     }
+}
+
+void ReportModel::FitWritten()
+{
+    if (written_.size() > static_cast<std::size_t>(rows_)) written_.resize(static_cast<std::size_t>(rows_));
+    for (auto& cells : written_)
+        if (cells.size() > static_cast<std::size_t>(columns_)) cells.resize(static_cast<std::size_t>(columns_));
 }
 
 const ReportModel::Cell* ReportModel::Written(int row, int column) const
@@ -109,29 +117,31 @@ bool ReportModel::NumberColumn(int column) const
     return column >= 0 && static_cast<std::size_t>(column) < numeric_.size() && numeric_[static_cast<std::size_t>(column)];
 }
 
+Qt::Alignment ReportModel::Alignment(int row, int column) const
+{
+    if (const Cell* cell = Written(row, column)) return cell->Alignment;
+    if (!FromGrid(row, column) || !NumberColumn(column)) return {};
+    const ReportCell made = Made(row, column);
+    return !made.Text.isEmpty() || made.Bold ? kRight : Qt::Alignment();
+}
+
 QVariant ReportModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
     const int row = index.row();
     const int column = index.column();
-    if (const Cell* cell = Written(row, column)) {
-        switch (role) {
-        case Qt::DisplayRole: return CellRoom::Shortened(cell->Text) ? CellRoom::Shown(cell->Text) : cell->Text;
-        case Qt::EditRole: return cell->Text;
-        case Qt::FontRole: return cell->Bold ? QVariant(bold_) : QVariant();
-        case Qt::CheckStateRole: return cell->Check ? QVariant(static_cast<int>(*cell->Check)) : QVariant();
-        case Qt::TextAlignmentRole: return cell->Alignment ? QVariant(static_cast<int>(cell->Alignment)) : QVariant();
-        default: return {};
-        }
+    if (!Written(row, column) && !FromGrid(row, column)) return {};
+    if (role == Qt::TextAlignmentRole) {
+        const Qt::Alignment alignment = Alignment(row, column);
+        return alignment ? QVariant(static_cast<int>(alignment)) : QVariant();
     }
-    if (!FromGrid(row, column)) return {};
-    const ReportCell cell = Made(row, column);
+    const ReportCell cell = Read(row, column);
     switch (role) {
     case Qt::DisplayRole: return CellRoom::Shortened(cell.Text) ? CellRoom::Shown(cell.Text) : cell.Text;
     case Qt::EditRole: return cell.Text;
     case Qt::FontRole: return cell.Bold ? QVariant(bold_) : QVariant();
-    case Qt::TextAlignmentRole:
-        return NumberColumn(column) && (!cell.Text.isEmpty() || cell.Bold) ? QVariant(static_cast<int>(kRight)) : QVariant();
+    case Qt::CheckStateRole:
+        return cell.Checked ? QVariant(static_cast<int>(*cell.Checked ? Qt::Checked : Qt::Unchecked)) : QVariant();
     default: return {};
     }
 }
@@ -143,13 +153,10 @@ bool ReportModel::setData(const QModelIndex& index, const QVariant& value, int r
     // A typed text covers a grid cell as a written one: it keeps the grid cell's look.
     const bool fromGrid = FromGrid(index.row(), index.column());
     const ReportCell grid = fromGrid ? Read(index.row(), index.column()) : ReportCell{};
+    const Qt::Alignment alignment = Alignment(index.row(), index.column());
     Cell* cell = Write(index.row(), index.column());
     if (!cell) return false;
-    if (fromGrid) {
-        cell->Text = grid.Text;
-        cell->Bold = grid.Bold;
-        if (NumberColumn(index.column()) && (!grid.Text.isEmpty() || grid.Bold)) cell->Alignment = kRight;
-    }
+    if (fromGrid) *cell = {grid.Text, grid.Bold, std::nullopt, alignment, std::nullopt};
     if (role == Qt::EditRole) cell->Text = value.toString();
     else cell->Check = static_cast<Qt::CheckState>(value.toInt());
     Changed(index.row(), index.column());
@@ -184,7 +191,7 @@ void ReportModel::Keep(const QRect& place)
 {
     if (!grid_ || place == kept_) return;
     std::erase_if(made_, [&place](const auto& made) {
-        return !place.contains(static_cast<int>(made.first & 0xffffffffu), static_cast<int>(made.first >> 32));
+        return !place.contains(ColumnOf(made.first), RowOf(made.first));
     });
     kept_ = place;
     for (int c = place.left(); place.isValid() && c <= place.right(); ++c)

@@ -47,7 +47,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // Every cell and the grid go (the headings stay) for these, the views told once all is
-    // in place. Number columns have their grid cells right-aligned.
+    // in place. The cells of number columns, written or from the grid, are right-aligned.
     void Reset(int rows, int columns, WrittenRows written, std::optional<ReportGrid> grid, std::vector<bool> numeric);
     // Rows or columns added are empty; those taken away go with their cells (and the grid,
     // when rows go).
@@ -64,6 +64,8 @@ public:
     // The cell as shown: written, else the grid's (made, not kept), else empty.
     ReportCell Read(int row, int column) const;
     bool FromGrid(int row, int column) const;
+    // The cell's alignment as shown: a written cell's own, a grid cell's by its column.
+    Qt::Alignment Alignment(int row, int column) const;
     const std::optional<ReportGrid>& Grid() const { return grid_; }
 
     // Lets go of the grid cells made outside `place` (x: columns, y: rows), then makes those
@@ -74,12 +76,16 @@ public:
 
     void SetHeading(int column, const QString& text);
     void SetBoldFont(const QFont& font) { bold_ = font; }
-    bool NumberColumn(int column) const;
     // Cells that take typing by their place, whether written or not.
     void SetTypedCells(std::function<bool(int row, int column)> typed) { typed_ = std::move(typed); }
 
 private:
     static quint64 Key(int row, int column) { return (static_cast<quint64>(static_cast<quint32>(row)) << 32) | static_cast<quint32>(column); }
+    static int RowOf(quint64 key) { return static_cast<int>(key >> 32); }
+    static int ColumnOf(quint64 key) { return static_cast<int>(key & 0xffffffffu); }
+    // Written cells past the counts go.
+    void FitWritten();
+    bool NumberColumn(int column) const;
     // The grid's cell, held made when it lies in the place kept.
     ReportCell Made(int row, int column) const;
 

@@ -39,6 +39,7 @@
 #include "windowkit/LongWork.h"
 #include "windowkit/ReportBox.h"
 #include "PageVisit.h"
+#include "../common/ThreadSeconds.h"
 
 #include <QAction>
 #include <QApplication>
@@ -204,14 +205,6 @@ inline QByteArray WithNumbers(const QByteArray& table, unsigned seed = 47)
 inline void Settle()
 {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
-// The calling thread's processor seconds so far.
-inline double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 // The process's peak resident memory so far, in megabytes.
