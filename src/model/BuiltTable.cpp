@@ -29,5 +29,9 @@ std::optional<BuiltTable> BuiltTable::Build(TextImport::Table table, const Paral
     built.Widths = std::move(table.Widths);
     built.Classified = table.Classify;
     if (built.Classified && !built.Model.Build(progress)) return std::nullopt;
+    // The end is told too: the last of the work may have run on other threads within a
+    // report's wait, or in columns judged by their first cells, untold, and a Cancel
+    // pressed meanwhile still gives nothing.
+    if (progress && !progress(1.0)) return std::nullopt;
     return built;
 }

@@ -22,7 +22,7 @@ struct BuiltTable {
     // The table held something to classify: the model is classified and levelled.
     bool Classified = false;
 
-    // progress hears the part done (0 to 1) on the calling thread; false from it stops the
-    // building: nothing is given and all is let go.
+    // progress hears the part done (0 to 1) on the calling thread, the end (1) always; false
+    // from it stops the building: nothing is given and all is let go.
     static std::optional<BuiltTable> Build(TextImport::Table table, const Parallel::Report& progress = {});
 };

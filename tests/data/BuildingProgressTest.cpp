@@ -111,3 +111,21 @@ TEST(BuildingProgress, ColumnsBuiltSideBySideAreHeardOnTheCallingThreadAlone)
         }
     }
 }
+
+// Columns shared out over the cores, each judged by its first cells, may end their work
+// untold: the end is heard all the same, last, and a false answer there gives nothing.
+TEST(BuildingProgress, TheEndIsAlwaysHeard)
+{
+    QByteArray text = "A,B,C,D\n";
+    for (int i = 0; i < 100000; ++i) text += QByteArray::number(i) + ".5,1,2," + QByteArray::number(i % 7) + '\n';
+    const auto read = [&] { return TextImport::ReadUtf8(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))); };
+    std::vector<double> heard;
+    const auto refuseTheEnd = [&heard](double done) {
+        heard.push_back(done);
+        return done < 1.0;
+    };
+    EXPECT_FALSE(BuiltTable::Build(read(), refuseTheEnd).has_value());
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), 1.0);
+    EXPECT_TRUE(BuiltTable::Build(read(), [](double) { return true; }).has_value());
+}
