@@ -1,9 +1,11 @@
 // Each named edit of the cells and choices as one command, with no window: done, undone and
 // done again, each state compared whole with the document as it was and as the edit left
-// it; and what each command keeps, counted as the history's bound counts it.
+// it; what each command keeps, counted as the history's bound counts it; and the state a
+// session keeps of the choices, taken by a document opened afresh.
 #include "document/CellEdit.h"
 #include "document/ColumnWriteEdit.h"
 #include "document/DataDocument.h"
+#include "document/DocumentState.h"
 #include "document/EditBytes.h"
 #include "document/OrderEdit.h"
 #include "document/PlainView.h"
@@ -17,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -271,4 +275,119 @@ TEST(EditCommands, SliceCountedBesideLandsOrIsTakenBack)
     ASSERT_TRUE(cancelled.Doc.Redo());
     ASSERT_TRUE(cancelled.View.Land());
     EXPECT_EQ(ShownOf(cancelled.Doc), ShownOf(counted.Doc));
+}
+
+namespace {
+
+// g: four labels; a, b, n: numbers of two values in ten rows, each of which may be either kind.
+const QString kKindsTable = QStringLiteral("g,a,b,n\np,0,5,0\nq,1,6,1\nr,0,5,0\ns,1,6,1\np,0,5,0\n"
+                                           "q,1,6,1\nr,0,5,0\ns,1,6,1\np,0,5,0\nq,1,6,1\n");
+
+std::vector<QString> LevelsOf(const DataDocument& doc, int column)
+{
+    std::vector<QString> labels;
+    doc.Model().Names(doc.Model().CategoricalOfColumn(column), labels);
+    return {labels.begin() + 1, labels.end()};
+}
+
+bool Categorical(const DataDocument& doc, int column) { return doc.Model().IsCategoricalColumn(column); }
+
+} // namespace
+
+// Every column whose type was changed, and its level order, comes back in a document opened
+// afresh that takes the state a session kept of them, not the first alone.
+TEST(DocumentState, EveryChangedTypeAndOrderComesBack)
+{
+    FreshDoc data(kKindsTable);
+    TypesEdit::Treat(data.Doc, data.View,
+                     {{2, !Categorical(data.Doc, 2)}, {3, !Categorical(data.Doc, 3)}, {4, !Categorical(data.Doc, 4)}});
+    ASSERT_EQ(data.Doc.History().count(), 1);
+    const int k = data.Doc.Model().CategoricalOfColumn(1);
+    OrderEdit::Reorder(data.Doc, data.View, k, {0, 4, 3, 2, 1},
+                       {QString(), QStringLiteral("s"), QStringLiteral("r"), QStringLiteral("q"), QStringLiteral("p")});
+    const DocumentState state = StateOf(data.Doc);
+
+    FreshDoc reopened(kKindsTable);
+    const std::string opened = ShownOf(reopened.Doc);
+    TakeState(reopened.Doc, state);
+    reopened.Doc.Slice();
+    EXPECT_NE(ShownOf(reopened.Doc), opened);
+    EXPECT_EQ(ShownOf(reopened.Doc), ShownOf(data.Doc));
+    for (int c = 2; c <= 4; ++c) EXPECT_EQ(Categorical(reopened.Doc, c), Categorical(data.Doc, c)) << "column " << c;
+    EXPECT_TRUE(StateOf(reopened.Doc) == state);
+}
+
+// An order that moves every level, the last too: every label stands where it was put once
+// done and done again, and undone the levels are as counted before.
+TEST(EditCommands, AnOrderPlacesEveryLabelTheLastToo)
+{
+    // Each the places of the levels as counted, from 0.
+    const std::vector<std::vector<int>> orders = {
+        {3, 2, 1, 0}, // reversed
+        {1, 2, 3, 0}, // the first level moved last
+        {0, 1, 3, 2}, // the last two swapped
+    };
+    for (const std::vector<int>& places : orders) {
+        FreshDoc data(kKindsTable);
+        const std::vector<QString> counted = LevelsOf(data.Doc, 1);
+        ASSERT_EQ(counted.size(), 4u);
+        std::vector<QString> order;
+        for (const int place : places) order.push_back(counted[static_cast<std::size_t>(place)]);
+        std::vector<int> newLevel{0};
+        for (const QString& label : counted)
+            newLevel.push_back(static_cast<int>(std::find(order.begin(), order.end(), label) - order.begin()) + 1);
+        std::vector<QString> labels{QString()};
+        labels.insert(labels.end(), order.begin(), order.end());
+        SCOPED_TRACE("ordered " + labels[1].toStdString() + labels[2].toStdString() + labels[3].toStdString() +
+                     labels[4].toStdString());
+
+        OrderEdit::Reorder(data.Doc, data.View, data.Doc.Model().CategoricalOfColumn(1), newLevel, labels);
+        ASSERT_EQ(data.Doc.History().count(), 1);
+        EXPECT_EQ(LevelsOf(data.Doc, 1), order) << "done";
+        EXPECT_EQ(data.Doc.ChosenOrder(1), labels);
+        ASSERT_TRUE(data.Doc.Undo());
+        EXPECT_EQ(LevelsOf(data.Doc, 1), counted) << "undone";
+        EXPECT_TRUE(data.Doc.ChosenOrder(1).empty());
+        ASSERT_TRUE(data.Doc.Redo());
+        EXPECT_EQ(LevelsOf(data.Doc, 1), order) << "done again";
+        EXPECT_EQ(data.Doc.ChosenOrder(1), labels);
+    }
+}
+
+// One Types change that names a column more than once: the last choice of it stands, whatever
+// came before it, and Undo gives back the types as they were.
+TEST(EditCommands, TheLastTypeChosenForAColumnStands)
+{
+    struct Case {
+        const char* What;
+        // Each column (from 1) and whether it is to differ from its type as opened.
+        std::vector<std::pair<int, bool>> Asked;
+        // Whether a and n differ from their types as opened, once done.
+        bool AChanged;
+        bool NChanged;
+    };
+    const std::vector<Case> cases = {
+        {"n changed, then kept", {{4, true}, {4, false}}, false, false},
+        {"n kept, then changed", {{4, false}, {4, true}}, false, true},
+        {"n changed, a changed, n kept", {{4, true}, {2, true}, {4, false}}, true, false},
+        {"n kept, a changed, n changed, a kept", {{4, false}, {2, true}, {4, true}, {2, false}}, false, true},
+        {"n changed three times", {{4, true}, {4, false}, {4, true}}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        FreshDoc data(kKindsTable);
+        const std::string before = ShownOf(data.Doc);
+        const bool a = Categorical(data.Doc, 2);
+        const bool n = Categorical(data.Doc, 4);
+        std::vector<TypesEdit::Type> asked;
+        for (const auto& [column, changed] : c.Asked) asked.push_back({column, Categorical(data.Doc, column) != changed});
+        TypesEdit::Treat(data.Doc, data.View, asked);
+        EXPECT_EQ(Categorical(data.Doc, 2), a != c.AChanged);
+        EXPECT_EQ(Categorical(data.Doc, 4), n != c.NChanged);
+        const bool changed = c.AChanged || c.NChanged;
+        ASSERT_EQ(data.Doc.History().count(), changed ? 1 : 0) << "one step, none where nothing changes";
+        if (!changed) continue;
+        ASSERT_TRUE(data.Doc.Undo());
+        EXPECT_EQ(ShownOf(data.Doc), before) << "undone";
+    }
 }

@@ -111,6 +111,14 @@ TEST(WorkbookCells, EachKindOfCellReadsAsRReadsIt)
         OdsRow("<table:table-cell table:number-columns-repeated=\"2\"/>" + OdsNumber("1.5") + OdsText("a")) +
         OdsRow("<table:table-cell table:number-columns-repeated=\"1024\"/>", " table:number-rows-repeated=\"1048570\"") +
         "</table:table>");
+    // Empty rows between rows of values, one alone and one standing for three: each keeps its
+    // place as a row of missing cells, and the rows below it theirs.
+    const QByteArray emptyRow = OdsRow("<table:table-cell table:number-columns-repeated=\"2\"/>");
+    const QByteArray gaps = WorkbookParts::OdsContent(
+        "<table:table table:name=\"S\">" + OdsRow(OdsText("x") + OdsText("y")) + OdsRow(OdsNumber("1") + OdsText("a")) +
+        emptyRow + OdsRow(OdsNumber("2") + OdsText("b")) +
+        OdsRow("<table:table-cell table:number-columns-repeated=\"2\"/>", " table:number-rows-repeated=\"3\"") +
+        OdsRow(OdsNumber("3") + OdsText("c")) + emptyRow + OdsRow(OdsNumber("4") + OdsText("d")) + "</table:table>");
     struct Case {
         const char* what;
         const char* file;
@@ -132,6 +140,8 @@ TEST(WorkbookCells, EachKindOfCellReadsAsRReadsIt)
         {"booleans, cells repeated empty, date-times before 1970", "cells.ods", {{"content.xml", odsCells}},
          {{"a", "b", "c", "d"}, {"1", "", "", "4"}, {"TRUE", "FALSE", "1969-12-31 12:00:00", "1969-12-31 23:59:58.500"}}},
         {"a table from C5", "offset.ods", {{"content.xml", fromC5}}, {{"p", "q"}, {"1.5", "a"}}},
+        {"empty rows between values, one repeated", "gaps.ods", {{"content.xml", gaps}},
+         {{"x", "y"}, {"1", "a"}, {"", ""}, {"2", "b"}, {"", ""}, {"", ""}, {"", ""}, {"3", "c"}, {"", ""}, {"4", "d"}}},
         {"days a month lacks", "days.ods", {{"content.xml", odsDays}},
          {{"d"},
           {"2023-02-30 00:00:00"},

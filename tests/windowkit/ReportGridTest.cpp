@@ -188,3 +188,34 @@ TEST(ReportGrid, ACellWrittenOverTheGridCoversItAlone)
     EXPECT_EQ(found.front().row(), 99999);
     EXPECT_EQ(Items(box), held);
 }
+
+// A grid cell held made is read at its own row and column: a grid longer than it is wide,
+// scrolled to its middle so that the cells held lie on both sides of the diagonal, each
+// read back as the grid makes it, in the list's model and in CellText alike.
+TEST(ReportGrid, AHeldCellIsReadAtItsOwnRowAndColumn)
+{
+    const int rows = 60;
+    const int columns = 40;
+    const auto text = [](int row, int column) { return QStringLiteral("r%1c%2").arg(row).arg(column); };
+    ReportTable table;
+    ReportGrid grid;
+    grid.Rows = rows;
+    grid.Columns = columns;
+    grid.Cell = [text](int row, int column) { return ReportCell{text(row, column), false, {}}; };
+    table.SetGrid(std::move(grid));
+    table.ColumnCount = columns;
+    ReportBox box;
+    box.resize(240, 200);
+    box.Show(table);
+    box.show();
+    box.scrollTo(box.model()->index(20, 20), QAbstractItemView::PositionAtCenter);
+    QApplication::processEvents();
+    const int held = Items(box);
+    ASSERT_GT(held, 0);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            EXPECT_EQ(Shown(box, r, c), text(r, c));
+            EXPECT_EQ(box.CellText(r, c), text(r, c));
+        }
+    EXPECT_EQ(Items(box), held) << "reading holds no more cells";
+}
