@@ -321,7 +321,7 @@ TEST(DocumentState, EveryChangedTypeAndOrderComesBack)
 // done and done again, and undone the levels are as counted before.
 TEST(EditCommands, AnOrderPlacesEveryLabelTheLastToo)
 {
-    // Each the places of the levels as counted, from 0.
+    // Each order as the places (from 0) of the levels as counted.
     const std::vector<std::vector<int>> orders = {
         {3, 2, 1, 0}, // reversed
         {1, 2, 3, 0}, // the first level moved last
