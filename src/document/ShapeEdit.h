@@ -18,6 +18,7 @@
 #include <vector>
 
 struct ColumnMove;
+class SheetModel;
 
 class ShapeEdit : public DataEdit {
 public:
@@ -56,6 +57,8 @@ protected:
     // slice's conditions kept only when the change moved them.
     void Finish();
     std::int64_t SidesBytes() const;
+    // The sheet the edit writes (the document's friends are its edits' base alone).
+    SheetModel& EditedSheet() { return doc_.EditSheet(); }
 
     DataDocument& doc_;
     DocumentView& view_;

@@ -9,6 +9,7 @@
 #include "document/EditBytes.h"
 #include "document/OrderEdit.h"
 #include "document/PlainView.h"
+#include "document/HeadingEdit.h"
 #include "document/TypesEdit.h"
 #include "model/BuiltTable.h"
 #include "model/CellColumn.h"
@@ -111,6 +112,8 @@ const std::vector<CommandCase>& CommandCases()
                                     {CellsInto(1, {}, {"a", "b", "a", "b", "a", "b", "a", "b", "a", "b"}),
                                      CellsInto(-1, QStringLiteral("PC1"), {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})});
          }},
+        {"g renamed under a slice on it", "Rename g", SliceKeepingR,
+         [](FreshDoc& d) { HeadingEdit::Rename(d.Doc, d.View, 0, QStringLiteral(" group ")); }},
         {"residuals in a new column, under a slice", "Residuals", SliceKeepingR,
          [](FreshDoc& d) {
              ColumnWriteEdit::Write(d.Doc, d.View, QStringLiteral("Residuals"),
@@ -389,5 +392,41 @@ TEST(EditCommands, TheLastTypeChosenForAColumnStands)
         if (!changed) continue;
         ASSERT_TRUE(data.Doc.Undo());
         EXPECT_EQ(ShownOf(data.Doc), before) << "undone";
+    }
+}
+
+// A renamed column is the same variable under its new name: its type, its chosen order and
+// the slice on it stay; a heading that is empty, would split a saved line or is another
+// column's is refused and nothing is recorded.
+TEST(EditCommands, ARenamedColumnKeepsWhatWasChosenForIt)
+{
+    FreshDoc data(kCommandTable);
+    const int k = data.Doc.Model().CategoricalOfColumn(1);
+    std::vector<QString> labels;
+    data.Doc.Model().Names(k, labels);
+    OrderEdit::Reorder(data.Doc, data.View, k, {0, 3, 2, 1}, {QString(), labels[3], labels[2], labels[1]});
+    SliceKeepingR(data);
+    const std::vector<QString> order = data.Doc.ChosenOrder(1);
+    HeadingEdit::Rename(data.Doc, data.View, 0, QStringLiteral("group"));
+    EXPECT_EQ(data.Doc.Model().Variable()[1], QStringLiteral("group"));
+    EXPECT_EQ(data.Doc.ChosenOrder(1), order);
+    ASSERT_EQ(data.Doc.SliceConditions().size(), 1u);
+    EXPECT_EQ(data.Doc.SliceConditions()[0].Column, 1);
+    EXPECT_TRUE(data.Doc.Model().IsCategoricalColumn(1));
+
+    const struct {
+        const char* Heading;
+        bool Refused;
+    } cases[] = {{"", true}, {"   ", true}, {"a\tb", true}, {"a\nb", true}, {"X", true}, {"N", true}, {"group", false}, {"Group", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Heading);
+        EXPECT_EQ(!HeadingEdit::Refusal(data.Doc.Sheet(), 0, QString::fromUtf8(c.Heading)).isEmpty(), c.Refused);
+        const int steps = data.Doc.History().count();
+        const std::string before = ShownOf(data.Doc);
+        HeadingEdit::Rename(data.Doc, data.View, 0, QString::fromUtf8(c.Heading));
+        if (c.Refused || QString::fromUtf8(c.Heading) == QStringLiteral("group")) {
+            EXPECT_EQ(data.Doc.History().count(), steps);
+            EXPECT_EQ(ShownOf(data.Doc), before);
+        }
     }
 }
