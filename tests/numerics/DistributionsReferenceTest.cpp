@@ -1,4 +1,4 @@
-// Every distribution of Distributions.h against R (make-distributions-reference.R in
+// ln Gamma and ln B, and every distribution of Distributions.h, against R (make-distributions-reference.R in
 // tests/fixtures/numerics): densities, both tails as probabilities and as logarithms from the
 // centre to tails of 1e-300 and logarithms of -1e5 and beyond, and the quantiles of those tails
 // back. Agreement is relative, 1e-13 for every family where R is exact to about that, looser
@@ -14,6 +14,7 @@
 // The test prints the largest relative difference of each family and kind, so that a drift
 // shows before it fails.
 #include "numerics/Distributions.h"
+#include "numerics/GammaFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,8 @@ double Computed(const Row& r)
     const TailChoice t = r.tail;
     const char kind = r.kind[0];
     const std::string& f = r.family;
+    if (f == "lgamma") return GammaLog(x);
+    if (f == "lbeta") return BetaLog(a[0], x);
     if (f == "normal") return kind == 'd' ? NormalDensity(x, lg) : kind == 'p' ? NormalProbability(x, t) : NormalQuantile(x, t);
     if (f == "t")
         return kind == 'd' ? StudentsDensity(x, a[0], lg) : kind == 'p' ? StudentsProbability(x, a[0], t) : StudentsQuantile(x, a[0], t);
@@ -159,6 +162,28 @@ TEST(DistributionsReference, EveryFamilyBothTailsLogsAndQuantilesAgreeWithR)
     EXPECT_EQ(failures, 0);
     for (const auto& [key, value] : worst)
         std::cout << key << "\t" << std::setprecision(3) << value << "\t" << worstRow[key] << "\n";
+}
+
+// ln Gamma keeps the sign of Gamma to itself: std::lgamma writes the process-wide signgam,
+// which two threads would share.
+TEST(DistributionsReference, GammaLogLeavesTheSharedSignAlone)
+{
+    signgam = 7;
+    EXPECT_NEAR(GammaLog(-0.5), std::log(2 * std::sqrt(M_PI)), 1e-15); // Gamma(-1/2) = -2 sqrt(pi)
+    EXPECT_EQ(signgam, 7);
+}
+
+// Next to its zeros at 1 and 2, ln Gamma keeps its relative digits (where log(Gamma(x)) would
+// keep only absolute ones): against the Taylor series ln Gamma(1 - e) = gamma e + zeta(2) e^2/2
+// + zeta(3) e^3/3 + ... and ln Gamma(2 + e) = (1 - gamma) e + (zeta(2) - 1) e^2/2 - ...
+TEST(DistributionsReference, GammaLogKeepsItsDigitsNextToItsZeros)
+{
+    constexpr double euler = 0.57721566490153286061, zeta2 = 1.6449340668482264365;
+    const double e = 1e-9;
+    const double belowOne = 1 - e, aboveTwo = 2 + e;
+    const double fromOne = 1 - belowOne, fromTwo = aboveTwo - 2; // exact
+    EXPECT_NEAR(GammaLog(belowOne) / (euler * fromOne + zeta2 / 2 * fromOne * fromOne), 1, 1e-15);
+    EXPECT_NEAR(GammaLog(aboveTwo) / ((1 - euler) * fromTwo + (zeta2 - 1) / 2 * fromTwo * fromTwo), 1, 1e-15);
 }
 
 } // namespace
