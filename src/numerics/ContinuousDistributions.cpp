@@ -382,15 +382,22 @@ Tails StudentsTails(double t, double df)
     if (std::isnan(t) || !(df > 0)) return {NotANumber, NotANumber};
     if (std::isinf(t)) return t > 0 ? Tails{1, 0} : Tails{0, 1};
     double beyond = 0, logBeyond = 0; // P(T > |t|) and its logarithm
+    const double n = df;
+    const double r = (n / std::fabs(t)) / std::fabs(t); // n / t^2, also when t^2 overflows
     if (df == 1) {
         // P(T > |t|) = atan(1/|t|) / pi, also where t^2 overflows.
         beyond = std::atan(1 / std::fabs(t)) / Pi;
-        logBeyond = std::log(beyond);
+        logBeyond = beyond > 0 ? std::log(beyond) : -std::log(Pi * std::fabs(t));
+    } else if (r < 1e-280) {
+        // Far out I_x(n/2, 1/2) = x^(n/2) / ((n/2) B(n/2, 1/2)) (1 + O(x)), x = n / (n + t^2)
+        // (which underflows before its logarithm does).
+        const double logX = std::log(n) - 2 * std::log(std::fabs(t));
+        logBeyond = (n / 2) * logX - std::log(n / 2) - BetaLog(n / 2, 0.5) - Ln2;
+        beyond = std::exp(logBeyond);
     } else {
-        const double n = df, t2 = t * t;
+        const double t2 = t * t;
         Tails both{};
         if (t2 > n) {
-            const double r = (n / std::fabs(t)) / std::fabs(t); // n / t^2, also when t^2 overflows
             both = BetaTails(n / 2, 0.5, r / (1 + r), 1 / (1 + r));
         } else {
             both = BetaTails(n / 2, 0.5, n / (n + t2), t2 / (n + t2));
