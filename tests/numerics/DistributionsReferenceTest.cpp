@@ -3,10 +3,8 @@
 // centre to tails of 1e-300 and logarithms of -1e5 and beyond, and the quantiles of those tails
 // back. Agreement is relative, 1e-13 for every family where R is exact to about that, looser
 // only where one side is known to hold fewer digits:
-// - the studentized range: R's ptukey and qtukey are good to about 1e-8 (their own
-//   documentation's figure), ours to 1e-11 absolute;
-// - gamma and chi-square quantiles: R's qgamma stops its Newton steps at a relative change of
-//   about 1e-15 per step from its own start, which leaves a few units in the 14th digit.
+// - the studentized range, 5e-8: R's ptukey and qtukey hold about eight digits, ours about
+//   eleven (absolute);
 // - binomial masses: R 4.2's dbinom forms the deviance x ln(x/np) + np - x directly just
 //   outside its series band and loses up to three digits there: C(5000, 2000) / 2^5000 is
 //   2.17562677493673319e-46 exactly, R gives 2.1756267749361403e-46 and we 2.1756267749367587e-46;
