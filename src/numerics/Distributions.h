@@ -5,6 +5,9 @@
 // the other, and a logarithm without passing through the probability, so that a tail keeps its
 // relative precision far beyond the smallest double (log probabilities to -1e5 and below).
 // Degrees of freedom and shapes are real numbers wherever the distribution allows it.
+// One limit: where a shape is 1e5 or more against a small one (the gamma's uniform expansion,
+// the beta's sum of gamma tails, so also t beyond 2e5 degrees of freedom) a logarithm is that
+// of the probability, and holds only down to the smallest double.
 //
 // Domain: a parameter out of range (a non-positive scale, shape or degrees of freedom, a
 // probability of success outside [0, 1]) gives NaN, as does a NaN argument.
