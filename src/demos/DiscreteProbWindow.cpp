@@ -142,7 +142,7 @@ void DiscreteProbWindow::DrawChart(Canvas* canvas, const DiscreteCharts::Distrib
     PlotClass& plot = NewPlot(canvas);
     geometry_ = DiscreteCharts::Draw(plot, distribution, selected, ApproxBox->isChecked());
     plot.Display();
-    ProbText->setText(QStringLiteral("Probability Selected = ") + QString::fromStdString(Numerics::PValue(geometry_.Selected)));
+    ProbText->setText(QStringLiteral("Probability Selected = ") + QString::fromStdString(Numerics::ProbabilityText(geometry_.Selected)));
 }
 
 void DiscreteProbWindow::CalculateBinomial()

@@ -26,7 +26,7 @@ constexpr std::array<Choices::Captioned<Tab>, 2> kTabs{{
     {Tab::Poisson, "Poisson", "Poisson"},
 }};
 
-QString Text(double p) { return QString::fromStdString(Numerics::PValue(p)); }
+QString Text(double p) { return QString::fromStdString(Numerics::ProbabilityText(p)); }
 
 } // namespace
 

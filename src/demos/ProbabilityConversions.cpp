@@ -1,12 +1,14 @@
 #include "demos/ProbabilityConversions.h"
 
 #include "numerics/ContinuousDistributions.h"
+#include "numerics/Distributions.h"
 #include "numerics/NormalDistribution.h"
 #include "numerics/StringRoutines.h"
 #include "numerics/StudentizedRange.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ProbabilityConversions {
 
@@ -25,15 +27,31 @@ double NormalStatistic(double p, Direction direction)
     return -Numerics::InverseNormal((1 - p) / 2);
 }
 
-double NormalProbability(double s, Direction direction)
+// A probability and its natural logarithm, which carries a tail below the smallest double.
+struct Probability {
+    double Value = 0;
+    double Log = 0;
+};
+
+// The upper tail (or, with `lower`, the lower) of a distribution whose routine takes the
+// statistic and a tail choice.
+template <class Routine>
+Probability Tail(const Routine& routine, bool lower = false)
 {
-    const double upper = Numerics::NormalCumulative(s);
+    using Numerics::TailChoice;
+    return {routine(TailChoice{lower, false}), routine(TailChoice{lower, true})};
+}
+
+Probability NormalProbability(double s, Direction direction)
+{
+    const auto normal = [s](Numerics::TailChoice tail) { return Numerics::NormalProbability(s, tail); };
     switch (direction) {
-    case Direction::Left: return Numerics::ALNORM(s, false);
-    case Direction::Right: return upper;
+    case Direction::Left: return Tail(normal, true);
+    case Direction::Right: return Tail(normal);
     case Direction::Interval: break;
     }
-    return std::max(0.0, 1 - 2 * upper);
+    const double inside = std::max(0.0, 1 - 2 * Numerics::NormalCumulative(s));
+    return {inside, std::log(inside)};
 }
 
 } // namespace
@@ -64,19 +82,27 @@ QString StatisticText(double p, const Setting& setting)
 
 QString ProbabilityText(double s, const Setting& setting)
 {
-    double p = 0;
+    const double first = setting.First, second = setting.Second;
+    Probability p;
     switch (setting.Page) {
     case Distribution::Normal: p = NormalProbability(s, setting.Direction); break;
     case Distribution::Students:
-        p = s < 0 ? 1 - Numerics::StudentsCumulative(-s, setting.First) : Numerics::StudentsCumulative(s, setting.First);
+        p = Tail([&](Numerics::TailChoice tail) { return Numerics::StudentsProbability(s, first, tail); });
         break;
-    case Distribution::ChiSquare: p = Numerics::ChiSquareCumulative(s, setting.First); break;
-    case Distribution::F: p = Numerics::FCumulative(s, setting.First, setting.Second); break;
-    case Distribution::StudentizedRange:
-        p = Numerics::StudentizedRangeCumulative(s, setting.First, setting.Second);
+    case Distribution::ChiSquare:
+        p = Tail([&](Numerics::TailChoice tail) { return Numerics::ChiSquareProbability(s, first, tail); });
+        break;
+    case Distribution::F:
+        p = Tail([&](Numerics::TailChoice tail) { return Numerics::FProbability(s, first, second, tail); });
+        break;
+    case Distribution::StudentizedRange: {
+        const double upper = Numerics::StudentizedRangeCumulative(s, setting.First, setting.Second);
+        // Above 0 the tail is below 1 even where the integral's value rounds to it.
+        p = {upper, s > 0 ? std::min(std::log(upper), -std::numeric_limits<double>::min()) : std::log(upper)};
         break;
     }
-    return QString::fromStdString(Numerics::PValue(p));
+    }
+    return QString::fromStdString(Numerics::ProbabilityText(p.Value, p.Log));
 }
 
 } // namespace ProbabilityConversions

@@ -24,8 +24,9 @@ struct Setting {
 // and two on the others; empty for a p outside 0 < p <= 1 and for a p whose statistic is
 // not finite (p = 1 on the normal and t pages).
 QString StatisticText(double p, const Setting& setting);
-// The probability of statistic s with four decimals. A central interval of a negative
-// width holds nothing: 0.0000.
+// The probability of statistic s as Numerics::ProbabilityText shows it: four decimals, a
+// small tail in significant digits (P(Z > 5) is 2.867e-07), one that rounds to 1 as
+// "> 0.9999". A central interval of a negative width holds nothing: 0.0000.
 QString ProbabilityText(double s, const Setting& setting);
 
 } // namespace ProbabilityConversions

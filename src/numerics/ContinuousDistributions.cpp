@@ -1,7 +1,9 @@
 #include "numerics/ContinuousDistributions.h"
 
+#include "numerics/Distributions.h"
 #include "numerics/LogDensities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -33,54 +35,99 @@ constexpr int MaxBisections = 2200;
 constexpr int UnitSteps = 1024;
 constexpr double Pi = 3.141592653589793238462643383280;
 
-// x^a e^-x / Gamma(a), the front factor of the incomplete gamma forms.
+constexpr double Ln2 = 0.693147180559945309417232121458;
+
+// x^a e^-x / Gamma(a), the front factor of the incomplete gamma forms, and its logarithm.
 double GammaFront(double a, double x)
 {
     return a * PoissonDensity(a, x);
 }
+double GammaFrontLog(double a, double x)
+{
+    return std::log(a) - StirlingError(a) - Deviance(a, x) - 0.5 * std::log(2 * Pi * a);
+}
 
-// The two tails of a distribution at x.
+
+// The two tails of a distribution at x, and their logarithms (each formed without the
+// probability's underflow where the tail was computed directly).
 struct Tails {
     double lower;
     double upper;
+    double logLower = std::log(lower);
+    double logUpper = std::log(upper);
 };
 
-// Whether x lies below the quantile of upper-tail probability p. Above p = 1/2 the test is made
-// on the lower tail against 1 - p, which is exact there, so that a quantile near the bottom of
-// the distribution keeps its digits (the upper tail there is 1 less a few units of rounding).
-template <class TailsAt>
-bool BelowQuantile(const TailsAt& tailsAt, double p, double x)
+// ln(1 - p) for the tail p computed directly, its logarithm given: from p itself while p is a
+// normal number (exp of a large logarithm would cost |ln p| units of rounding), from the
+// logarithm below that.
+double LogComplement(double p, double logP)
 {
-    const Tails t = tailsAt(x);
-    return p <= 0.5 ? t.upper > p : t.lower < 1 - p;
+    return p >= std::numeric_limits<double>::min() ? std::log1p(-p) : Log1MinusExp(logP);
 }
 
-// Bisects [lo, hi] for the quantile of upper-tail probability p. Returns the midpoint of the
-// last bracket.
+// Tails with one side (and its logarithm) computed directly, the other as one less it.
+Tails FromLower(double lower, double logLower)
+{
+    return {lower, 1 - lower, logLower, LogComplement(lower, logLower)};
+}
+Tails FromUpper(double upper, double logUpper)
+{
+    return {1 - upper, upper, LogComplement(upper, logUpper), logUpper};
+}
+
+// A probability a quantile is sought for: the tail it belongs to, and whether it is given
+// as its logarithm.
+struct Target {
+    double p;
+    TailChoice tail;
+    bool Nothing() const { return tail.Log ? p == -Infinity : p <= 0; }
+    bool Everything() const { return tail.Log ? p >= 0 : p >= 1; }
+    // Whether the quantile lies at the top of the support (the upper tail holds nothing).
+    bool AtTop() const { return tail.Lower ? Everything() : Nothing(); }
+};
+
+// Whether x lies below the quantile of the target. The test is made on the tail in which the
+// probability is at most 1/2, against the target's complement where the target lies in the
+// other, so that a quantile keeps its digits at either end of the distribution (a tail near 1
+// is 1 less a few units of rounding).
 template <class TailsAt>
-double Bisect(const TailsAt& tailsAt, double p, double lo, double hi)
+bool BelowQuantile(const TailsAt& tailsAt, const Target& target, double x)
+{
+    const Tails t = tailsAt(x);
+    const double p = target.p;
+    if (!target.tail.Log) {
+        if (target.tail.Lower) return p <= 0.5 ? t.lower < p : t.upper > 1 - p;
+        return p <= 0.5 ? t.upper > p : t.lower < 1 - p;
+    }
+    if (target.tail.Lower) return p < -Ln2 ? t.logLower < p : t.logUpper > Log1MinusExp(p);
+    return p < -Ln2 ? t.logUpper > p : t.logLower < Log1MinusExp(p);
+}
+
+// Bisects [lo, hi] for the quantile of the target. Returns the midpoint of the last bracket.
+template <class TailsAt>
+double Bisect(const TailsAt& tailsAt, const Target& target, double lo, double hi)
 {
     if (std::isinf(hi)) return hi; // the quantile lies beyond the largest double
     for (int step = 0; step < MaxBisections && hi - lo > RelativeWidth * hi; ++step) {
         const double mid = lo + (hi - lo) / 2;
         if (mid == lo || mid == hi) break; // adjacent doubles
-        if (BelowQuantile(tailsAt, p, mid)) lo = mid;
+        if (BelowQuantile(tailsAt, target, mid)) lo = mid;
         else hi = mid;
     }
     return lo + (hi - lo) / 2;
 }
 
-// Quantile of a distribution on [0, infinity) for the upper-tail probability p: brackets
-// by doubling from [0, 1], then bisects.
+// Quantile of a distribution on [0, infinity) (or [0, top]): brackets by doubling from [0, 1],
+// then bisects.
 template <class TailsAt>
-double InverseOnHalfLine(const TailsAt& tailsAt, double p)
+double InverseOnHalfLine(const TailsAt& tailsAt, const Target& target, double top = Infinity)
 {
-    if (std::isnan(p)) return p;
-    if (p >= 1) return 0;         // the whole support lies above 0
-    if (p <= 0) return Infinity; // no finite point has nothing above it
-    double hi = 1;
-    for (int step = 0; step < MaxBracketSteps && BelowQuantile(tailsAt, p, hi); ++step) hi = 2 * hi;
-    return Bisect(tailsAt, p, 0, hi);
+    if (std::isnan(target.p)) return target.p;
+    if (target.Everything() || target.Nothing()) return target.AtTop() ? top : 0;
+    double hi = std::min(1.0, top);
+    for (int step = 0; step < MaxBracketSteps && hi < top && BelowQuantile(tailsAt, target, hi); ++step)
+        hi = std::min(2 * hi, top);
+    return Bisect(tailsAt, target, 0, hi);
 }
 
 double Polynomial(const double* c, int n, double t)
@@ -121,27 +168,34 @@ void UniformGammaTails(double a, double x, double& lower, double& upper)
     lower = std::erfc(-z) / 2 - r;
 }
 
+double GammaSeriesSum(double a, double x);
+double GammaFractionSum(double a, double x);
+
 // Both tails of the regularized incomplete gamma function, each computed directly where it is
 // the smaller one.
+Tails GammaTails(double a, double x)
+{
+    if (std::isnan(x) || !(a > 0)) // no distribution without a positive shape
+        return {NotANumber, NotANumber};
+    if (!(x > 0)) return {0, 1};
+    if (std::isinf(x)) return {1, 0};
+    if (a >= UniformExpansionFrom) {
+        double lower = 0, upper = 0;
+        UniformGammaTails(a, x, lower, upper);
+        return {lower, upper};
+    }
+    if (x < a + 1) {
+        const double sum = GammaSeriesSum(a, x);
+        return FromLower(sum * GammaFront(a, x), std::log(sum) + GammaFrontLog(a, x));
+    }
+    const double fraction = GammaFractionSum(a, x);
+    return FromUpper(GammaFront(a, x) * fraction, GammaFrontLog(a, x) + std::log(fraction));
+}
 void GammaTails(double a, double x, double& lower, double& upper)
 {
-    if (std::isnan(x) || !(a > 0)) { // no distribution without a positive shape
-        lower = upper = NotANumber;
-    } else if (!(x > 0)) {
-        lower = 0;
-        upper = 1;
-    } else if (std::isinf(x)) {
-        lower = 1;
-        upper = 0;
-    } else if (a >= UniformExpansionFrom) {
-        UniformGammaTails(a, x, lower, upper);
-    } else if (x < a + 1) {
-        lower = GammaSeries(a, x);
-        upper = 1 - lower;
-    } else {
-        upper = GammaContinuedFraction(a, x);
-        lower = 1 - upper;
-    }
+    const Tails t = GammaTails(a, x);
+    lower = t.lower;
+    upper = t.upper;
 }
 
 // I_x(a, b) for a >= 1e5 and b <= 50 (t and F with a huge denominator): there x lies within
@@ -167,28 +221,42 @@ void LargeShapeBetaTails(double a, double b, double y, double& lower, double& up
 
 bool LargeAgainstSmall(double large, double small) { return large >= 1e5 && small <= 50; }
 
+// ln of x^a y^b / B(a, b), as BetaFront forms it.
+double BetaFrontLog(double a, double b, double x, double y)
+{
+    const double n = a + b;
+    const double exponent = StirlingError(n) - StirlingError(a) - StirlingError(b) - Deviance(a, n * x) - Deviance(b, n * y);
+    return 0.5 * (std::log(a) + std::log(b) - std::log(2 * Pi * n)) + exponent;
+}
+
 // Both tails of the regularized incomplete beta function I_x(a, b), y = 1 - x.
+Tails BetaTails(double a, double b, double x, double y)
+{
+    if (std::isnan(x) || std::isnan(y) || !(a > 0) || !(b > 0)) return {NotANumber, NotANumber};
+    if (x <= 0) return {0, 1};
+    if (y <= 0) return {1, 0};
+    double lower = 0, upper = 0;
+    if (LargeAgainstSmall(a, b)) {
+        LargeShapeBetaTails(a, b, y, lower, upper);
+        return {lower, upper};
+    }
+    if (LargeAgainstSmall(b, a)) {
+        LargeShapeBetaTails(b, a, x, upper, lower); // 1 - X follows the beta law of (b, a)
+        return {lower, upper};
+    }
+    if (x < (a + 1) / (a + b + 2)) {
+        const double fraction = BetaContinuedFraction(a, b, x);
+        return FromLower(BetaFront(a, b, x, y) * fraction / a,
+                         BetaFrontLog(a, b, x, y) + std::log(fraction) - std::log(a));
+    }
+    const double fraction = BetaContinuedFraction(b, a, y);
+    return FromUpper(BetaFront(a, b, x, y) * fraction / b, BetaFrontLog(a, b, x, y) + std::log(fraction) - std::log(b));
+}
 void BetaTails(double a, double b, double x, double y, double& lower, double& upper)
 {
-    if (std::isnan(x) || std::isnan(y) || !(a > 0) || !(b > 0)) {
-        lower = upper = NotANumber;
-    } else if (x <= 0) {
-        lower = 0;
-        upper = 1;
-    } else if (y <= 0) {
-        lower = 1;
-        upper = 0;
-    } else if (LargeAgainstSmall(a, b)) {
-        LargeShapeBetaTails(a, b, y, lower, upper);
-    } else if (LargeAgainstSmall(b, a)) {
-        LargeShapeBetaTails(b, a, x, upper, lower); // 1 - X follows the beta law of (b, a)
-    } else if (x < (a + 1) / (a + b + 2)) {
-        lower = BetaFront(a, b, x, y) * BetaContinuedFraction(a, b, x) / a;
-        upper = 1 - lower;
-    } else {
-        upper = BetaFront(a, b, x, y) * BetaContinuedFraction(b, a, y) / b;
-        lower = 1 - upper;
-    }
+    const Tails t = BetaTails(a, b, x, y);
+    lower = t.lower;
+    upper = t.upper;
 }
 
 } // namespace
@@ -208,11 +276,6 @@ double Gamma2(int n)
     if (n > 2)
         for (int b = 1; b <= (n - 1) / 2 && std::isfinite(r); ++b) r = r * (b - 0.5);
     return r;
-}
-
-double GammaLog(double x)
-{
-    return std::lgamma(x);
 }
 
 double BetaIncomplete(double a, double b, double x)
@@ -246,9 +309,11 @@ double BetaContinuedFraction(double a, double b, double x)
     return NotANumber;
 }
 
-double GammaSeries(double a, double x)
+namespace {
+
+// The sum of the series P(a, x) = x^a e^-x / Gamma(a) (1/a + x/(a(a+1)) + ...).
+double GammaSeriesSum(double a, double x)
 {
-    if (!(x > 0)) return 0;
     double term = 1 / a;
     double sum = term;
     double c = a;
@@ -256,13 +321,14 @@ double GammaSeries(double a, double x)
         c = c + 1;
         term = term * x / c;
         sum = sum + term;
-        if (std::fabs(term) < Tolerance * std::fabs(sum)) return sum * GammaFront(a, x);
+        if (std::fabs(term) < Tolerance * std::fabs(sum)) return sum;
     }
     return NotANumber;
 }
 
-// Q(a, x) by the Legendre continued fraction (Lentz's method), for x > a + 1.
-double GammaContinuedFraction(double a, double x)
+// Q(a, x) / (x^a e^-x / Gamma(a)) by the Legendre continued fraction (Lentz's method), for
+// x > a + 1.
+double GammaFractionSum(double a, double x)
 {
     constexpr double tiny = 1e-300;
     const auto guard = [](double v) { return std::fabs(v) < tiny ? tiny : v; };
@@ -277,9 +343,22 @@ double GammaContinuedFraction(double a, double x)
         c = guard(b + an / c);
         const double delta = d * c;
         h *= delta;
-        if (std::fabs(delta - 1) < Tolerance) return GammaFront(a, x) * h;
+        if (std::fabs(delta - 1) < Tolerance) return h;
     }
     return NotANumber;
+}
+
+} // namespace
+
+double GammaSeries(double a, double x)
+{
+    if (!(x > 0)) return 0;
+    return GammaSeriesSum(a, x) * GammaFront(a, x);
+}
+
+double GammaContinuedFraction(double a, double x)
+{
+    return GammaFront(a, x) * GammaFractionSum(a, x);
 }
 
 double GammaIncomplete(double a, double x)
@@ -298,81 +377,146 @@ double GammaIncompleteLower(double a, double x)
 
 namespace {
 
-Tails StudentsTails(double t, int df)
+Tails StudentsTails(double t, double df)
 {
-    if (std::isnan(t)) return {t, t};
+    if (std::isnan(t) || !(df > 0)) return {NotANumber, NotANumber};
     if (std::isinf(t)) return t > 0 ? Tails{1, 0} : Tails{0, 1};
+    double beyond = 0, logBeyond = 0; // P(T > |t|) and its logarithm
+    const double n = df;
+    const double r = (n / std::fabs(t)) / std::fabs(t); // n / t^2, also when t^2 overflows
     if (df == 1) {
         // P(T > |t|) = atan(1/|t|) / pi, also where t^2 overflows.
-        const double beyond = std::atan(1 / std::fabs(t)) / Pi;
-        return t >= 0 ? Tails{1 - beyond, beyond} : Tails{beyond, 1 - beyond};
-    }
-    const double n = df, t2 = t * t;
-    double lower = 0, upper = 0;
-    if (t2 > n) {
-        const double r = (n / std::fabs(t)) / std::fabs(t); // n / t^2, also when t^2 overflows
-        BetaTails(n / 2, 0.5, r / (1 + r), 1 / (1 + r), lower, upper);
+        beyond = std::atan(1 / std::fabs(t)) / Pi;
+        logBeyond = beyond > 0 ? std::log(beyond) : -std::log(Pi * std::fabs(t));
+    } else if (r < 1e-280) {
+        // Far out I_x(n/2, 1/2) = x^(n/2) / ((n/2) B(n/2, 1/2)) (1 + O(x)), x = n / (n + t^2)
+        // (which underflows before its logarithm does).
+        const double logX = std::log(n) - 2 * std::log(std::fabs(t));
+        logBeyond = (n / 2) * logX - std::log(n / 2) - BetaLog(n / 2, 0.5) - Ln2;
+        beyond = std::exp(logBeyond);
     } else {
-        BetaTails(n / 2, 0.5, n / (n + t2), t2 / (n + t2), lower, upper);
+        const double t2 = t * t;
+        Tails both{};
+        if (t2 > n) {
+            both = BetaTails(n / 2, 0.5, r / (1 + r), 1 / (1 + r));
+        } else {
+            both = BetaTails(n / 2, 0.5, n / (n + t2), t2 / (n + t2));
+        }
+        // The lower beta tail is P(|T| > |t|); half of it lies beyond |t|.
+        beyond = both.lower / 2;
+        logBeyond = both.logLower - Ln2;
     }
-    // lower / 2 is the tail beyond |t|.
-    return t >= 0 ? Tails{1 - lower / 2, lower / 2} : Tails{lower / 2, 1 - lower / 2};
+    const double within = 1 - beyond, logWithin = LogComplement(beyond, logBeyond);
+    return t >= 0 ? Tails{within, beyond, logWithin, logBeyond} : Tails{beyond, within, logBeyond, logWithin};
 }
 
-Tails ChiSquareTails(double x, int df)
+Tails ChiSquareTails(double x, double df)
 {
-    Tails t{};
-    GammaTails(df / 2.0, x / 2, t.lower, t.upper);
-    return t;
+    return GammaTails(df / 2.0, x / 2);
 }
 
-Tails FTails(double x, int df1, int df2)
+Tails FTails(double x, double df1, double df2)
 {
-    if (std::isnan(x)) return {x, x};
+    if (std::isnan(x) || !(df1 > 0) || !(df2 > 0)) return {NotANumber, NotANumber};
     if (x <= 0) return {0, 1}; // the whole distribution lies above any x <= 0
     if (std::isinf(x)) return {1, 0};
     const double m = df1, n = df2;
-    Tails t{};
     // P(F > x) = I_{n/(n + m x)}(n/2, m/2).
-    BetaTails(n / 2, m / 2, n / (n + m * x), m * x / (n + m * x), t.upper, t.lower);
-    return t;
+    const Tails beta = BetaTails(n / 2, m / 2, n / (n + m * x), m * x / (n + m * x));
+    return {beta.upper, beta.lower, beta.logUpper, beta.logLower};
+}
+
+double Pick(const Tails& t, TailChoice tail)
+{
+    if (tail.Log) return tail.Lower ? t.logLower : t.logUpper;
+    return tail.Lower ? t.lower : t.upper;
 }
 
 } // namespace
 
-double StudentsCumulative(double t, int df) { return StudentsTails(t, df).upper; }
+double StudentsCumulative(double t, double df) { return StudentsTails(t, df).upper; }
+
+double StudentsInverse(double p, double df) { return StudentsQuantile(p, df, UpperTail); }
+
+double StudentsProbability(double t, double df, TailChoice tail) { return Pick(StudentsTails(t, df), tail); }
 
 // Brackets by unit steps from [0, 1], then bisects. Beyond the range of any printed table the
-// step doubles instead, so that a tiny p is bracketed in a few hundred steps at most.
-double StudentsInverse(double p, int df)
+// step doubles instead, so that a tiny p is bracketed in a few hundred steps at most. The
+// search runs on the tail beyond |t| (at most 1/2), the sign of t from the side asked for.
+double StudentsQuantile(double p, double df, TailChoice tail)
 {
-    if (std::isnan(p)) return p;
-    if (p <= 0) return Infinity;
-    if (p >= 1) return -Infinity;
-    if (p == 0.5) return 0;
-    const double g = p < 0.5 ? p : 1 - p;
-    const double sign = p < 0.5 ? 1 : -1;
-    // Closed forms: P(T > t) = atan(1/t)/pi for one degree of freedom and
-    // (1 - t/sqrt(2 + t^2))/2 for two.
-    if (df == 1) return sign / std::tan(Pi * g);
-    if (df == 2) return sign * (1 - 2 * g) / std::sqrt(2 * g * (1 - g));
+    if (std::isnan(p) || !(df > 0)) return NotANumber;
+    const Target given{p, tail};
+    if (given.Nothing() || given.Everything()) return given.AtTop() ? Infinity : -Infinity;
+    // The tail beyond |t|, as a plain probability g or as a logarithm, and the side of t.
+    Target beyond{p, UpperTail};
+    bool aboveCentre = true; // whether the given tail, read as an upper tail, lies above the centre
+    if (!tail.Log) {
+        if (p == 0.5) return 0;
+        beyond.p = p < 0.5 ? p : 1 - p;
+        aboveCentre = p < 0.5;
+    } else if (p < -Ln2) {
+        beyond = Target{p, LogUpperTail};
+    } else {
+        if (p == -Ln2) return 0;
+        beyond.p = -std::expm1(p);
+        aboveCentre = false;
+    }
+    // An upper tail below 1/2 lies above the centre; a lower tail below 1/2 below it.
+    const double sign = (aboveCentre != tail.Lower) ? 1 : -1;
+    const double g = beyond.p;
+    if (!beyond.tail.Log) {
+        // Closed forms: P(T > t) = atan(1/t)/pi for one degree of freedom and
+        // (1 - t/sqrt(2 + t^2))/2 for two.
+        if (df == 1) return sign / std::tan(Pi * g);
+        if (df == 2) return sign * (1 - 2 * g) / std::sqrt(2 * g * (1 - g));
+    }
     const auto tails = [df](double t) { return StudentsTails(t, df); };
     double lo = 0;
     double hi = 1;
     double step = 1;
-    for (int k = 0; k < UnitSteps + MaxBracketSteps && BelowQuantile(tails, g, hi); ++k) {
+    for (int k = 0; k < UnitSteps + MaxBracketSteps && BelowQuantile(tails, beyond, hi); ++k) {
         lo = hi;
         if (hi >= UnitSteps) step = hi;
         hi = hi + step;
     }
-    return sign * Bisect(tails, g, lo, hi);
+    return sign * Bisect(tails, beyond, lo, hi);
 }
 
-double ChiSquareCumulative(double x, int df) { return ChiSquareTails(x, df).upper; }
+double ChiSquareCumulative(double x, double df) { return ChiSquareTails(x, df).upper; }
 
-double ChiSquareInverse(double p, int df)
+double ChiSquareInverse(double p, double df) { return ChiSquareQuantile(p, df, UpperTail); }
+
+double ChiSquareProbability(double x, double df, TailChoice tail) { return Pick(ChiSquareTails(x, df), tail); }
+
+double ChiSquareQuantile(double p, double df, TailChoice tail)
 {
-    return InverseOnHalfLine([df](double x) { return ChiSquareTails(x, df); }, p);
+    if (!(df > 0)) return NotANumber;
+    return InverseOnHalfLine([df](double x) { return ChiSquareTails(x, df); }, Target{p, tail});
+}
+
+double GammaProbability(double x, double shape, double scale, TailChoice tail)
+{
+    if (!(scale > 0)) return NotANumber;
+    return Pick(GammaTails(shape, x / scale), tail);
+}
+
+double GammaQuantile(double p, double shape, double scale, TailChoice tail)
+{
+    if (!(shape > 0) || !(scale > 0)) return NotANumber;
+    return scale * InverseOnHalfLine([shape](double x) { return GammaTails(shape, x); }, Target{p, tail});
+}
+
+double BetaProbability(double x, double a, double b, TailChoice tail)
+{
+    if (std::isnan(x)) return x;
+    return Pick(BetaTails(a, b, std::clamp(x, 0.0, 1.0), std::clamp(1 - x, 0.0, 1.0)), tail);
+}
+
+double BetaQuantile(double p, double a, double b, TailChoice tail)
+{
+    if (!(a > 0) || !(b > 0)) return NotANumber;
+    return InverseOnHalfLine([a, b](double x) { return BetaTails(a, b, x, 1 - x); }, Target{p, tail}, 1.0);
 }
 
 namespace {
@@ -385,7 +529,7 @@ struct NewtonQuantile {
     double Quantile = 0;
     double Density = 0;
 };
-std::optional<NewtonQuantile> ChiSquareNewton(double start, double guess, double p, int df)
+std::optional<NewtonQuantile> ChiSquareNewton(double start, double guess, double p, double df)
 {
     constexpr int MostSteps = 8;
     constexpr double Settled = 1e-12; // a step this small leaves an error the square of it
@@ -411,7 +555,7 @@ std::optional<NewtonQuantile> ChiSquareNewton(double start, double guess, double
 // chi-square density of 2a degrees of freedom. Newton's method from there settles in one
 // step where the tails are evenly spaced and close, rather than in two or three from x.
 // Falls back to x where the series gives no point above it.
-double TaylorStart(double x, double density, double previous, double p, int df)
+double TaylorStart(double x, double density, double previous, double p, double df)
 {
     const double h = (previous - p) / density;
     const double slope = (df / 2.0 - 1) / x - 0.5;
@@ -423,7 +567,7 @@ double TaylorStart(double x, double density, double previous, double p, int df)
 
 // Each quantile after the first starts its Newton steps from the previous quantile's Taylor
 // series (TaylorStart); one that does not settle is found from scratch by ChiSquareInverse.
-std::vector<double> ChiSquareInverses(const std::vector<double>& p, int df)
+std::vector<double> ChiSquareInverses(const std::vector<double>& p, double df)
 {
     std::vector<double> q(p.size(), 0.0);
     bool fromPrevious = false;
@@ -441,12 +585,17 @@ std::vector<double> ChiSquareInverses(const std::vector<double>& p, int df)
     return q;
 }
 
-double FCumulative(double x, int df1, int df2) { return FTails(x, df1, df2).upper; }
+double FCumulative(double x, double df1, double df2) { return FTails(x, df1, df2).upper; }
 
-double FInverse(double p, int df1, int df2)
+double FProbability(double x, double df1, double df2, TailChoice tail) { return Pick(FTails(x, df1, df2), tail); }
+
+double FQuantile(double p, double df1, double df2, TailChoice tail)
 {
-    return InverseOnHalfLine([df1, df2](double x) { return FTails(x, df1, df2); }, p);
+    if (!(df1 > 0) || !(df2 > 0)) return NotANumber;
+    return InverseOnHalfLine([df1, df2](double x) { return FTails(x, df1, df2); }, Target{p, tail});
 }
+
+double FInverse(double p, double df1, double df2) { return FQuantile(p, df1, df2, UpperTail); }
 
 double PowerOneSample(int n, double alpha, double effect)
 {

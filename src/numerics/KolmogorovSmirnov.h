@@ -3,6 +3,13 @@
 // D = max |F1(x) - F2(x)| for samples of sizes m and n without ties, and its inverse: exact
 // while m*n < 10,000, the large-sample Kolmogorov limit beyond (as R's ks.test chooses).
 // Both sizes must be at least 1; otherwise the results are NaN.
+//
+// Sources: the exact count of lattice paths that stay within the band, J. L. Hodges, "The
+// significance probability of the Smirnov two-sample test", Arkiv for Matematik 3, 1958,
+// 469-486 (the recursion R's psmirnov2x runs); the limit, A. N. Kolmogorov, "Sulla
+// determinazione empirica di una legge di distribuzione", Giornale dell'Istituto Italiano
+// degli Attuari 4, 1933, 83-91, and N. Smirnov, "Table for estimating the goodness of fit of
+// empirical distributions", Annals of Mathematical Statistics 19, 1948, 279-281.
 #include <cstdint>
 
 namespace Numerics {

@@ -1,5 +1,8 @@
 #include "numerics/NormalDistribution.h"
 
+#include "numerics/Distributions.h"
+#include "numerics/LogDensities.h"
+
 #include <cmath>
 #include <limits>
 
@@ -19,11 +22,26 @@ double GaussianTimes(double x, double factor)
     return std::exp(-head * head * 0.5) * std::exp(-rest * 0.5) * factor;
 }
 
+// Both tails of the standard normal at x and their logarithms (the far tail's logarithm formed
+// from the same approximation without the exponential, so that it holds to |x| near 1e154).
+struct NormalTails {
+    double lower, upper, logLower, logUpper;
+};
+NormalTails NormalTailsAt(double x);
+
 } // namespace
 
 double ALNORM(double x, bool upper)
 {
     if (std::isnan(x)) return x;
+    const NormalTails t = NormalTailsAt(x);
+    return upper ? t.upper : t.lower;
+}
+
+namespace {
+
+NormalTails NormalTailsAt(double x)
+{
     static constexpr double a[5] = {2.2352520354606839287, 161.02823106855587881, 1067.6894854603709582,
                                     18154.981253343561249, 0.065682337918207449113};
     static constexpr double b[4] = {47.20258190468824187, 976.09855173777669322, 10260.932208618978205,
@@ -53,11 +71,18 @@ double ALNORM(double x, bool upper)
             }
         }
         const double half = x * (numerator + a[3]) / (denominator + b[3]);
-        return upper ? 0.5 - half : 0.5 + half;
+        const double lower = 0.5 + half, upper = 0.5 - half;
+        return {lower, upper, std::log(lower), std::log(upper)};
     }
     // Beyond it the tail away from the centre, the smaller, is computed; the other is one
     // less it.
-    double far;
+    double far = 0, logFar = 0;
+    // ln(exp(-y^2 / 2) * factor), split as GaussianTimes splits it.
+    const auto logGaussianTimes = [y](double factor) {
+        const double head = std::trunc(y * 16) / 16;
+        const double rest = (y - head) * (y + head);
+        return -head * head * 0.5 - rest * 0.5 + std::log(factor);
+    };
     if (y <= kRootThirtyTwo) {
         double numerator = c[8] * y, denominator = y;
         for (int i = 0; i < 7; ++i) {
@@ -65,30 +90,97 @@ double ALNORM(double x, bool upper)
             denominator = (denominator + d[i]) * y;
         }
         far = GaussianTimes(y, (numerator + c[7]) / (denominator + d[7]));
-    } else if (y < 37.5193) {
-        const double xsq = 1.0 / (x * x);
+        logFar = logGaussianTimes((numerator + c[7]) / (denominator + d[7]));
+    } else {
+        const double xsq = 1.0 / (y * y);
         double numerator = p[5] * xsq, denominator = xsq;
         for (int i = 0; i < 4; ++i) {
             numerator = (numerator + p[i]) * xsq;
             denominator = (denominator + q[i]) * xsq;
         }
         const double ratio = xsq * (numerator + p[4]) / (denominator + q[4]);
-        far = GaussianTimes(y, (kOneOverRootTwoPi - ratio) / y);
-    } else {
-        far = 0; // below the smallest double
+        // Beyond 37.5 the tail is below the smallest double; its logarithm is not.
+        far = y < 37.5193 ? GaussianTimes(y, (kOneOverRootTwoPi - ratio) / y) : 0;
+        logFar = logGaussianTimes((kOneOverRootTwoPi - ratio) / y);
     }
     // far is P(Z > |x|): the upper tail for a positive x, the lower for a negative one.
-    const bool farTail = (x > 0) == upper;
-    return farTail ? far : 1.0 - far;
+    const double near = 1.0 - far;
+    const double logNear = far >= std::numeric_limits<double>::min() ? std::log1p(-far) : Log1MinusExp(logFar);
+    return x > 0 ? NormalTails{near, far, logNear, logFar} : NormalTails{far, near, logFar, logNear};
 }
 
+} // namespace
+
 double NormalCumulative(double z) { return ALNORM(z, true); }
+
+double NormalProbability(double x, TailChoice tail)
+{
+    if (std::isnan(x)) return x;
+    if (std::isinf(x)) {
+        const bool inTail = (x > 0) == tail.Lower;
+        return tail.Log ? (inTail ? 0 : -std::numeric_limits<double>::infinity()) : (inTail ? 1 : 0);
+    }
+    const NormalTails t = NormalTailsAt(x);
+    if (tail.Log) return tail.Lower ? t.logLower : t.logUpper;
+    return tail.Lower ? t.lower : t.upper;
+}
+
+namespace {
+
+// AS 241 for the lower-tail probability p, with r = sqrt(-ln min(p, 1 - p)) given (so that a
+// tail given as a logarithm need not be formed).
+double Wichura(double p, double r);
+
+} // namespace
 
 double InverseNormal(double p)
 {
     if (std::isnan(p)) return p;
     if (p <= 0) return -std::numeric_limits<double>::infinity();
     if (p >= 1) return std::numeric_limits<double>::infinity();
+    const double q = p - 0.5;
+    return Wichura(p, std::fabs(q) <= 0.425 ? 0 : std::sqrt(-std::log(q < 0 ? p : 1 - p)));
+}
+
+// The quantile of the far tail (probability at most 1/2, as its logarithm), then Newton steps
+// on that logarithm where AS 241 has run out of digits: ln Q(z) has slope -phi(z)/Q(z).
+double NormalQuantile(double p, TailChoice tail)
+{
+    if (std::isnan(p)) return p;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const bool nothing = tail.Log ? p == -inf : p <= 0;
+    const bool everything = tail.Log ? p >= 0 : p >= 1;
+    if (tail.Log ? p > 0 : (p < 0 || p > 1)) return std::numeric_limits<double>::quiet_NaN();
+    if (nothing) return tail.Lower ? -inf : inf;
+    if (everything) return tail.Lower ? inf : -inf;
+    if (!tail.Log) return tail.Lower ? InverseNormal(p) : -InverseNormal(p);
+    // The lower-tail probability, where it is not tiny.
+    const double lower = tail.Lower ? std::exp(p) : -std::expm1(p);
+    if (std::fabs(lower - 0.5) <= 0.425) return Wichura(lower, 0);
+    // The smaller tail as a logarithm, and the side it lies on.
+    const bool givenIsSmaller = p < -0.69314718055994530942;
+    const double logSmall = givenIsSmaller ? p : Log1MinusExp(p);
+    const bool smallIsLower = givenIsSmaller == tail.Lower;
+    double z = Wichura(0, std::sqrt(-logSmall)); // p = 0 only picks AS 241's tail branch
+    z = std::fabs(z);
+    if (logSmall < -25) { // beyond r = 5 AS 241's second range; a few steps settle the last digits
+        for (int step = 0; step < 4; ++step) {
+            const NormalTails t = NormalTailsAt(z);
+            const double logDensity = -0.918938533204672741780329736406 - 0.5 * z * z;
+            const double next = z + (t.logUpper - logSmall) * std::exp(t.logUpper - logDensity);
+            if (!std::isfinite(next)) break;
+            const bool settled = std::fabs(next - z) <= 1e-16 * z;
+            z = next;
+            if (settled) break;
+        }
+    }
+    return smallIsLower ? -z : z;
+}
+
+namespace {
+
+double Wichura(double p, double r)
+{
     const double q = p - 0.5;
     if (std::fabs(q) <= 0.425) {
         const double r = 0.180625 - q * q;
@@ -100,8 +192,7 @@ double InverseNormal(double p)
                     21213.794301586595867) * r + 5394.1960214247511077) * r + 687.1870074920579083) * r +
                  42.313330701600911252) * r + 1.0);
     }
-    // Within 0.075 of either end: a rational function of sqrt(-ln r), r the nearer tail.
-    double r = std::sqrt(-std::log(q < 0 ? p : 1 - p));
+    // Within 0.075 of either end: a rational function of r = sqrt(-ln t), t the nearer tail.
     double z;
     if (r <= 5) { // min(p, 1 - p) >= exp(-25), about 1.4e-11
         r -= 1.6;
@@ -122,5 +213,7 @@ double InverseNormal(double p)
     }
     return q < 0 ? -z : z;
 }
+
+} // namespace
 
 } // namespace Numerics

@@ -8,6 +8,11 @@
 // is): 1e-7 unless the caller gives another. Aliased terms are moved behind the others and
 // take no part in the solution, as in R's lm. Each reflection's vector is kept in the place of
 // the column it reduced (from the diagonal down, R's diagonal apart), as LINPACK's dqrdc keeps it.
+//
+// Sources: A. S. Householder, "Unitary triangularization of a nonsymmetric matrix", Journal
+// of the ACM 5, 1958, 339-342; J. J. Dongarra, C. B. Moler, J. R. Bunch and G. W. Stewart,
+// LINPACK Users' Guide, SIAM, 1979, chapter 9 (dqrdc, dqrsl); the tolerance rule and the
+// pivoting of aliased columns to the end as in R's dqrdc2 (R Core Team).
 #include "numerics/UnfilledVector.h"
 
 #include <vector>

@@ -3,6 +3,11 @@
 // critical values. A distribution array is indexed from 0 by the value of the statistic
 // itself: element w holds the probability of the value w. The rank-sum distribution itself is
 // WilcoxonClass's (WilcoxonClass.h).
+//
+// Sources: F. Wilcoxon, "Individual comparisons by ranking methods", Biometrics Bulletin 1,
+// 1945, 80-83 (both statistics); the signed-rank distribution by adding one rank at a time to
+// the distribution of the subset sums, the recursion of its generating function
+// prod_{i=1..n} (1 + q^i) / 2 (as R's csignrank counts it).
 #include <cstdint>
 #include <vector>
 

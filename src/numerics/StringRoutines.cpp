@@ -116,6 +116,52 @@ std::string FormatString(int d)
 
 std::string PValue(double p) { return StringRoutines::Format(p, PMask); }
 
+namespace {
+
+// m 10^e, 1 <= m < 10, as four significant digits and a signed exponent of at least two
+// digits ("2.867e-07"); a mantissa that rounds up to 10 moves the exponent.
+std::string Scientific(double mantissa, long long exponent)
+{
+    std::string digits = StringRoutines::Format(mantissa, "0.000");
+    if (digits == "10.000") {
+        digits = "1.000";
+        ++exponent;
+    }
+    const long long size = exponent < 0 ? -exponent : exponent;
+    const std::string power = std::to_string(size);
+    return digits + (exponent < 0 ? "e-" : "e+") + (size < 10 ? "0" : "") + power;
+}
+
+} // namespace
+
+std::string ProbabilityText(double p, double logP)
+{
+    constexpr double lowestPower = -99999; // below 1e-99999 the text gives only the bound
+    if (std::isnan(p)) return "NaN";
+    const bool hasLog = !std::isnan(logP);
+    if (p <= 0 && (!hasLog || logP == -HUGE_VAL)) return PValue(0);
+    if (p >= 1 && (!hasLog || logP == 0)) return PValue(1);
+    if (p >= 0.99995) return "> 0.9999";
+    if (p >= PFloor) return PValue(p);
+    // The power of ten from p itself while p is a normal number, from its logarithm below.
+    if (p >= std::numeric_limits<double>::min()) {
+        long long exponent = static_cast<long long>(std::floor(std::log10(p)));
+        double mantissa = p / std::pow(10.0, static_cast<double>(exponent));
+        if (mantissa >= 10) {
+            mantissa /= 10;
+            ++exponent;
+        } else if (mantissa < 1) {
+            mantissa *= 10;
+            --exponent;
+        }
+        return Scientific(mantissa, exponent);
+    }
+    const double power = logP / std::log(10.0);
+    if (!(power >= lowestPower)) return "< 1e-99999";
+    const double exponent = std::floor(power);
+    return Scientific(std::pow(10.0, power - exponent), static_cast<long long>(exponent));
+}
+
 std::string PValueEquals(double p)
 {
     if (p < PFloor) return " < 0.0001";

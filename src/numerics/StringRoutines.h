@@ -2,6 +2,7 @@
 // Number text of the reports: significant figures, t values, p values and the mask formatter
 // behind them. Never locale-dependent: the decimal point is always ".". NaN and infinite
 // values are written "NaN", "INF" and "-INF" by every routine here.
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,13 @@ std::string PValue(double p);
 std::string PValueEquals(double p);
 // "<0.0001" below 0.0001, else p by "-0.0000".
 std::string PValueTable(double p);
+// A probability as the calculators show it, never a row of zeros: four decimals from 0.0001
+// to 0.9999 ("0.0250"); below 0.0001 four significant digits and a power of ten ("2.867e-07");
+// from 0.99995 on, where four decimals would show 1.0000, "> 0.9999". Exactly 0 and 1 are
+// "0.0000" and "1.0000". logP, the natural logarithm of p where the caller has it, carries a
+// probability below the smallest double ("3.656e-350", "< 1e-99999" beyond that) and tells an
+// exact 1 (logP = 0) from one that only rounds to it; without it (NaN) p = 0 and p = 1 are
+// taken as exact.
+std::string ProbabilityText(double p, double logP = std::numeric_limits<double>::quiet_NaN());
 
 } // namespace Numerics

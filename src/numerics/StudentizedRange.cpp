@@ -1,5 +1,7 @@
 #include "numerics/StudentizedRange.h"
 
+#include "numerics/Distributions.h"
+#include "numerics/GammaFunctions.h"
 #include "numerics/NormalDistribution.h"
 
 #include <array>
@@ -113,12 +115,12 @@ double RangeProbability(double w, int r)
 // The probability integral is taken directly, to the tolerance asked (by default about ten
 // decimals): the range probability averaged over the distribution of s = sqrt(chi-square(df)
 // / df), integrated in u = ln s.
-double StudentizedRangeCumulative(double q, int df, int r, double tolerance)
+double StudentizedRangeCumulative(double q, double df, int r, double tolerance)
 {
     if (std::isnan(q) || df < 1 || r < 2) return std::nan("");
     if (q <= 0.0) return 1.0;
     const double v = df;
-    const double logConstant = std::log(2.0) + (v / 2.0) * std::log(v / 2.0) - std::lgamma(v / 2.0);
+    const double logConstant = std::log(2.0) + (v / 2.0) * std::log(v / 2.0) - GammaLog(v / 2.0);
     const auto integrand = [&](double u) {
         const double s = std::exp(u);
         const double logDensity = logConstant + v * u - v * s * s / 2.0;
@@ -137,7 +139,7 @@ double StudentizedRangeCumulative(double q, int df, int r, double tolerance)
     return upper < 0.0 ? 0.0 : (upper > 1.0 ? 1.0 : upper);
 }
 
-double QTRNG(double p, int df, int r)
+double QTRNG(double p, double df, int r)
 {
     const double v = df;
     double t = InverseNormal(0.5 + 0.5 * p);
@@ -152,7 +154,7 @@ double QTRNG(double p, int df, int r)
 // it bisects the bracket instead, or doubles q while no upper end is known. Near the quantile
 // the secant converges superlinearly, so about five evaluations of the probability integral
 // reach ten significant figures; the bound on the steps is reported as no answer.
-double StudentizedRangeInverse(double alpha, int df, int r, RangeAccuracy accuracy)
+double StudentizedRangeInverse(double alpha, double df, int r, RangeAccuracy accuracy)
 {
     if (std::isnan(alpha) || df < 1 || r < 2) return std::nan("");
     if (alpha >= 1.0) return 0.0;
@@ -191,6 +193,28 @@ double StudentizedRangeInverse(double alpha, int df, int r, RangeAccuracy accura
         f1 = excess(q1);
     }
     return std::nan("");
+}
+
+// The integral gives the lower tail to an absolute 1e-11; the upper is one less it, so that
+// neither tail is good to more than that below 1e-11, and their logarithms are the logarithms
+// of those values.
+double StudentizedRangeProbability(double q, double means, double df, TailChoice tail)
+{
+    if (std::isnan(q) || std::isnan(means) || std::isnan(df)) return q + means + df;
+    if (!(means >= 2) || means != std::floor(means) || means > 1e6 || !(df >= 1)) return std::nan("");
+    const double upper = StudentizedRangeCumulative(q, df, static_cast<int>(means));
+    const double value = tail.Lower ? 1.0 - upper : upper;
+    return tail.Log ? std::log(value) : value;
+}
+
+double StudentizedRangeQuantile(double p, double means, double df, TailChoice tail)
+{
+    if (std::isnan(p) || std::isnan(means) || std::isnan(df)) return p + means + df;
+    if (!(means >= 2) || means != std::floor(means) || means > 1e6 || !(df >= 1)) return std::nan("");
+    const double value = tail.Log ? std::exp(p) : p;
+    if (!(value >= 0 && value <= 1)) return std::nan("");
+    const double alpha = tail.Lower ? (tail.Log ? -std::expm1(p) : 1.0 - p) : value;
+    return StudentizedRangeInverse(alpha, df, static_cast<int>(means));
 }
 
 } // namespace Numerics

@@ -3,6 +3,12 @@
 // reduction to tridiagonal form, then implicit QL steps with Wilkinson-like shifts. The time
 // grows with the cube of the order (a 200 x 200 matrix takes milliseconds, 2,000 x 2,000 some
 // 12 s), and the vectors come out orthonormal to rounding, repeated eigenvalues included.
+//
+// Sources: R. S. Martin, C. Reinsch and J. H. Wilkinson, "Householder's tridiagonalization of
+// a symmetric matrix", Numerische Mathematik 11, 1968, 181-195 (tred2); A. Dubrulle,
+// R. S. Martin and J. H. Wilkinson, "The implicit QL algorithm", Numerische Mathematik 12,
+// 1968, 377-383 (imtql2); both collected in J. H. Wilkinson and C. Reinsch, Handbook for
+// Automatic Computation II: Linear Algebra, Springer, 1971.
 #include "numerics/Matrix.h"
 
 #include <atomic>

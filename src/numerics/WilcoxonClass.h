@@ -4,7 +4,10 @@
 //   [m + n choose m](q) = prod_{i=1..m} (1 - q^(n+i)) / (1 - q^i),
 // taken one factor at a time over the support: multiplying by (1 - q^(n+i)) is one pass of
 // subtractions, dividing by (1 - q^i) one pass of additions, so the counts of sizes m <= n take
-// about m^2 n additions and no memo between sizes.
+// about m^2 n additions and no memo between sizes. (H. B. Mann and D. R. Whitney, "On a test
+// of whether one of two random variables is stochastically larger than the other", Annals of
+// Mathematical Statistics 18, 1947, 50-60, give the counts' recursion; the generating function
+// is the Gaussian binomial coefficient's, G. E. Andrews, The Theory of Partitions, 1976, 3.3.)
 //
 // Counts are whole numbers, worked out in 128-bit integers while C(m + n, m) fits one (two samples
 // of up to 65 each, and larger ones where the other sample is small): each is then exact,

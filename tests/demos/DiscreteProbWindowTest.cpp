@@ -124,7 +124,7 @@ TEST_F(DiscreteProbWindowTest, ReleaseAtTheRightEndTogglesTheLastBar)
     ReleaseAt(A().BinomialRight());
     EXPECT_TRUE(A().PoissonSelect()[20]);
     EXPECT_EQ(A().PoissonSelect().size(), 21u);
-    EXPECT_EQ(Selected(), QStringLiteral("0.0000")); // dpois(20, 5) rounds to 0
+    EXPECT_EQ(Selected(), QStringLiteral("2.641e-07")); // dpois(20, 5), in significant digits
     Tab(0);
     A().NSlider()->setValue(50);
     ReleaseAt(A().BinomialRight());

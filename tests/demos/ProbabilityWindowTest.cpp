@@ -37,7 +37,8 @@ ProbabilityConversions::Setting SettingOf(const std::vector<std::string>& line)
 }
 
 // qnorm, qt, qchisq, qf, qtukey and pnorm, pt, pchisq, pf, ptukey printed as the window
-// prints them (continuous-conversions.R).
+// prints them (continuous-conversions.R): small tails in significant digits, down to tails
+// below the smallest double, and tails that round to 1 as "> 0.9999" (a text of two words).
 TEST(ProbabilityConversions, AgreeWithRToThePrintedDigits)
 {
     const auto lines = FixtureLines("continuous-conversions.txt");
@@ -46,7 +47,9 @@ TEST(ProbabilityConversions, AgreeWithRToThePrintedDigits)
         const double x = std::stod(line[5]);
         const QString text = line[0] == "S" ? ProbabilityConversions::StatisticText(x, SettingOf(line))
                                             : ProbabilityConversions::ProbabilityText(x, SettingOf(line));
-        EXPECT_EQ(text.toStdString(), line[6]) << line[0] << " " << line[1] << " " << line[2] << " " << line[3]
+        std::string expected = line[6];
+        for (std::size_t word = 7; word < line.size(); ++word) expected += " " + line[word];
+        EXPECT_EQ(text.toStdString(), expected) << line[0] << " " << line[1] << " " << line[2] << " " << line[3]
                                                << " " << line[4] << " at " << line[5];
     }
 }
@@ -194,6 +197,29 @@ TEST_F(ProbabilityWindowTest, ATypedStatisticDrivesThroughSliders)
     EXPECT_EQ(Stat(), QStringLiteral("+11.07"));
 }
 
+// A small upper tail shows its significant digits, as R gives them, not a row of zeros:
+// pnorm(5), pt(40, 3) and pchisq(200, 2), upper tails, are 2.866516e-07, 1.719034e-05 and
+// 3.720076e-44; far left on the normal page the lower tail is pnorm(-9) = 1.128588e-19 and
+// the upper one rounds to 1.
+TEST_F(ProbabilityWindowTest, SmallTailsShowTheirSignificantDigits)
+{
+    Direction("Right");
+    Type(A().StatField(), QStringLiteral("5"));
+    EXPECT_EQ(P(), QStringLiteral("2.867e-07"));
+    Type(A().StatField(), QStringLiteral("-9"));
+    EXPECT_EQ(P(), QStringLiteral("> 0.9999"));
+    Direction("Left");
+    EXPECT_EQ(P(), QStringLiteral("1.129e-19"));
+    Page(1);
+    A().DFSlider()->setValue(3);
+    Type(A().StatField(), QStringLiteral("40"));
+    EXPECT_EQ(P(), QStringLiteral("1.719e-05"));
+    Page(2);
+    A().ChiDFSlider()->setValue(2);
+    Type(A().StatField(), QStringLiteral("200"));
+    EXPECT_EQ(P(), QStringLiteral("3.720e-44"));
+}
+
 TEST_F(ProbabilityWindowTest, NegativeStatisticUnderIntervalShowsZero)
 {
     Direction("Interval");
@@ -330,9 +356,11 @@ TEST_F(ProbabilityWindowTest, ChiSquareStatisticsOutsideThePlot)
     A().ChiDFSlider()->setValue(1);
     ASSERT_EQ(Regions().size(), 1u);
     EXPECT_EQ(Regions()[0].Segments.front().X1, 11);
-    for (const char* far : {"40", "1e300", "1e999"}) {
+    // pchisq(c(40, 1e300), 1, lower.tail = FALSE) is 2.539629e-10 and below 1e-99999; past the
+    // largest double the tail is exactly 0.
+    for (const auto& [far, shown] : {std::pair{"40", "2.540e-10"}, std::pair{"1e300", "< 1e-99999"}, std::pair{"1e999", "0.0000"}}) {
         Type(A().StatField(), QString::fromLatin1(far));
-        EXPECT_EQ(P(), QStringLiteral("0.0000")) << far;
+        EXPECT_EQ(P(), QString::fromLatin1(shown)) << far;
         EXPECT_TRUE(Regions().empty()) << far;
     }
     Page(0);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -164,6 +165,33 @@ TEST(NumberText, TValuesAndPValues)
     EXPECT_EQ(Numerics::PValueEquals(NaN), " = NaN");
     EXPECT_EQ(Numerics::PValue(0.00001), "0.0000"); // no floor text
     EXPECT_EQ(Numerics::PValue(0.12345), "0.1235");
+}
+
+// The calculators' probabilities: four decimals in the middle, significant digits below
+// 0.0001 (from the logarithm below the smallest double), "> 0.9999" where four decimals
+// would round to 1, the mantissa's carry into the exponent, and the exact ends.
+TEST(NumberText, ProbabilitiesNeverARowOfZeros)
+{
+    const std::vector<std::tuple<double, double, std::string>> table = {
+        {0.025, NaN, "0.0250"},
+        {0.0001, NaN, "0.0001"},
+        {0.99994, NaN, "0.9999"},
+        {0.99995, NaN, "> 0.9999"},
+        {1 - 1e-17, NaN, "1.0000"}, // 1 in a double, and no logarithm to say otherwise
+        {1, -1e-20, "> 0.9999"},
+        {1, 0, "1.0000"},
+        {2.866515718791939e-07, NaN, "2.867e-07"},
+        {9.9996e-05, NaN, "1.000e-04"},
+        {9.99949e-05, NaN, "9.999e-05"},
+        {3.720075976020836e-44, NaN, "3.720e-44"},
+        {1e-300, NaN, "1.000e-300"},
+        {0, -804.6084420137538, "3.656e-350"}, // pnorm(-40, log.p = TRUE)
+        {0, -1e6, "< 1e-99999"},
+        {0, -Inf, "0.0000"},
+        {0, NaN, "0.0000"},
+        {NaN, NaN, "NaN"},
+    };
+    for (const auto& [p, logP, text] : table) EXPECT_EQ(Numerics::ProbabilityText(p, logP), text) << p << " " << logP;
 }
 
 TEST(FormatString, MaskForACountOfDecimals)
