@@ -5,9 +5,12 @@
 // difference between the two.
 //
 // What is normalised, being no doing of the data: both windows are drawn at one size
-// (Sweep::Copies), draw the same random numbers (the sequence restarts before each), and the
-// fresh window is refreshed once after it opens, as the open one is by the change (a model's
-// partial F test compares with the fit before it). Window titles are not compared.
+// (Sweep::Copies), every random draw gives one number (a window draws as often as it is
+// redrawn), the fresh window is refreshed once after its choices are made, as the open one is
+// by the change (a model's partial F test compares with the fit before it), popups are paired
+// by where they stand (tab page, then top to bottom, left to right), and a picture page that
+// two fresh windows on the same data draw differently is not compared for that window kind
+// (Unsteady). Window titles are not compared.
 #include "AppHarness.h"
 #include "WindowCopies.h"
 #include "WindowSweep.h"

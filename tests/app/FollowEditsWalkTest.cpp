@@ -64,6 +64,8 @@ TEST_P(FollowEditsWalk, EveryWindowShowsWhatAFreshOneShowsAfterEveryEdit)
                 continue;
             }
             TickEvery(*first);
+            // Refreshed once, as the fresh one is (a model's partial F test then has none).
+            if (auto* child = qobject_cast<ChildWindow*>(first)) child->UpdateWindow();
             unsteady.clear();
             Unsteady found;
             Compare(entry.caption, "no edit (two fresh windows)", *first, data, entry, {}, &found);
