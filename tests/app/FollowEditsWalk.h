@@ -505,7 +505,7 @@ protected:
                 for (std::size_t page = 0; page < std::min(seen.Pages.size(), shownAfresh.Pages.size()); ++page)
                     if (Picture(seen.Pages[page]) && Picture(shownAfresh.Pages[page]) && seen.Pages[page] != shownAfresh.Pages[page])
                         unsteadyFound->insert(page);
-            found = Differences(seen, shownAfresh, gone, unsteady);
+            found = Differences(seen, shownAfresh, gone, unsteadyFound ? *unsteadyFound : unsteady);
             if (!found.empty() && qEnvironmentVariableIsSet("FOLLOW_EDITS_PICTURES")) Keep(kind + ", " + what, seen, shownAfresh);
             if (auto* child = qobject_cast<ChildWindow*>(fresh)) child->CloseWindow();
             else fresh->close();
