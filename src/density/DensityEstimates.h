@@ -2,6 +2,13 @@
 // One-dimensional kernel density estimates on a circular grid, by linear binning and the fast
 // Fourier transform.
 //
+// Algorithm: B. W. Silverman, "Algorithm AS 176: Kernel density estimation using the fast
+// Fourier transform", Applied Statistics 31 (1982), 93-99, with the linear binning of
+// M. C. Jones and H. W. Lotwick, "On the errors involved in computing the empirical
+// characteristic function", Journal of Statistical Computation and Simulation 17 (1983),
+// 133-149; see also B. W. Silverman, Density Estimation for Statistics and Data Analysis,
+// Chapman & Hall, 1986, section 3.5.
+//
 // The grid has m points over [min, max], spacing delta = (max - min)/m; element k of a result is
 // the estimate at min + k*delta (k = 1..m; element m, at max, is the same point as min). Values
 // are densities per data unit: the sum of elements 1..m times delta is 1 when every value lies
