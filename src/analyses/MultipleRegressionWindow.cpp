@@ -272,7 +272,9 @@ void MultipleRegressionWindow::ShowTerms(const Regression::MultipleFit& fit)
         const ModelTermRow& row = Terms->Terms().Row(FitRows[At(k - 1)]);
         const int r = table.AddRow(row.Text);
         if (!fit.Solution.IsAliased(k)) table.Cell(r, 1, Reports::Sig(fit.Solution.Estimate.Element[At(k)]));
-        table.Cell(r, 2, Reports::Sig(row.Number));
+        // A value the user typed shows as typed ("150", not "150.0"), through every refit and
+        // a session's reopening.
+        table.Cell(r, 2, row.Typed && row.Kind == TermKind::Variable ? row.Value : Reports::Sig(row.Number));
     }
     XBox->Show(table);
     for (int k = 0; k < XBox->rowCount(); ++k) {

@@ -33,6 +33,9 @@ void showSheet(QWidget* sheet, DataWindow& dataWindow)
     else sheet->show();
     // Placed again with the decoration it has once shown.
     WindowPlacement::KeepInside(*sheet);
+    // The sheet takes the keyboard as it opens (Return and Escape press its buttons): the
+    // frame it blocks would otherwise hold the focus until the sheet is clicked.
+    sheet->activateWindow();
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "app/FileTypes.h"
 #include "app/MainFrame.h"
 #include "app/OpeningProgress.h"
+#include "data/CutWindow.h"
 #include "data/DataText.h"
 #include "data/DataWindow.h"
+#include "data/LabelWindow.h"
 #include "data/WindowPlacement.h"
 #include "data/WindowTitle.h"
 #include "model/DiskStamp.h"
@@ -80,6 +82,38 @@ DocumentState SavedState(const DataDocument& document, const std::vector<int>& s
     return state;
 }
 
+// The data window's legend and slice windows as the session keeps them (a slice window by
+// its condition's place in the state kept; one whose condition the session leaves out goes
+// with it), each beside the window for its place in the stacking.
+void KeepFloating(const DataWindow& data, int document, const DocumentState& kept,
+                  std::vector<std::pair<const FloatingWindow*, Session::Floating>>& floating)
+{
+    for (const FloatingWindow* window : FloatingWindow::BackToFront(data.FloatingWindows())) {
+        Session::Floating one;
+        one.Document = document;
+        one.Place = window->frameGeometry();
+        if (const auto* slice = qobject_cast<const CutWindow*>(window)) {
+            const auto found = std::find_if(kept.Slice.begin(), kept.Slice.end(),
+                                            [slice](const SliceCondition& condition) { return condition.Id == slice->Id(); });
+            if (found == kept.Slice.end()) continue;
+            one.Legend = false;
+            one.Slice = static_cast<int>(found - kept.Slice.begin()) + 1;
+        } else if (window != data.ColourLabels().data()) {
+            continue;
+        }
+        floating.emplace_back(window, one);
+    }
+}
+
+// The window a session's floating window names, null when its document did not open it.
+FloatingWindow* FloatingOf(const DataWindow& data, const Session::Floating& kept)
+{
+    if (kept.Legend) return data.ColourLabels().data();
+    const auto& slices = data.Slices();
+    return kept.Slice >= 1 && static_cast<std::size_t>(kept.Slice) < slices.size() ? slices[static_cast<std::size_t>(kept.Slice)].data()
+                                                                                   : nullptr;
+}
+
 } // namespace
 
 void App::KeepKind(QWidget& window, const QString& kind) { window.setProperty(kindProperty, kind); }
@@ -99,6 +133,7 @@ bool App::_FileSaveSession_Action()
     Session::Manifest manifest;
     std::vector<const SheetModel*> sheets;
     std::vector<const DataDocument*> documents;
+    std::vector<std::pair<const FloatingWindow*, Session::Floating>> floating;
     for (QWidget* window : windows) {
         DataWindow* data = KeptData(window);
         if (!data) continue;
@@ -114,10 +149,15 @@ bool App::_FileSaveSession_Action()
         kept.Unsaved = data->HasUnsavedEdits();
         kept.State = SavedState(document, DataText::SavedColumns(document.Sheet()));
         kept.Place = FrameOf(*data)->geometry();
+        KeepFloating(*data, static_cast<int>(manifest.Documents.size()), kept.State, floating);
         manifest.Documents.push_back(std::move(kept));
         sheets.push_back(&document.Sheet());
         documents.push_back(&document);
     }
+    // The floating windows of every document, back to front across them all.
+    std::stable_sort(floating.begin(), floating.end(),
+                     [](const auto& a, const auto& b) { return a.first->Stacked() < b.first->Stacked(); });
+    for (const auto& one : floating) manifest.Floating.push_back(one.second);
     for (QWidget* window : windows) {
         const DocumentWindow* stating = KeptOpened(window);
         if (!stating) continue;
@@ -214,9 +254,11 @@ QStringList App::ShowSession(Session::Reading& reading, std::vector<QPointer<QWi
         DataWindow* window = NewDataWindow(kept.Title, kept.File, stamp);
         opened.emplace_back(window);
         window->TakeTable(std::move(reading.Tables[i]));
+        // Placed before its state opens its legend and slice windows beside it: placed after,
+        // it would carry the legend along past the screen's edge.
+        place(*window, kept.Place);
         window->TakeState(kept.State);
         if (kept.Unsaved || (!kept.File.isEmpty() && !asFile)) window->MarkEdited();
-        place(*window, kept.Place);
         ChangeFrontDataWindow(window);
         data.emplace_back(window);
     }
@@ -245,6 +287,11 @@ QStringList App::ShowSession(Session::Reading& reading, std::vector<QPointer<QWi
         KeepKind(*window, kept.Kind);
         place(*window, kept.Place);
     }
+    // The floating windows last, where they stood and back to front: the data windows' own
+    // placing and opening moved them along or beside them.
+    for (const Session::Floating& kept : reading.Manifest.Floating)
+        if (const DataWindow* owner = data[static_cast<std::size_t>(kept.Document)])
+            if (FloatingWindow* window = FloatingOf(*owner, kept)) window->Reopen(kept.Place.topLeft());
     RefreshMenus();
     return leftOut;
 }

@@ -209,10 +209,9 @@ void DataWindow::HideMe()
 
 void DataWindow::ShowMe()
 {
-    for (int i = 1; i <= UBound(slices_); ++i)
-        if (CutWindow* slice = slices_[At(i)]) slice->show();
+    // Back to front, so that they stack as they stood when hidden.
+    for (FloatingWindow* window : FloatingWindow::BackToFront(FloatingWindows())) window->show();
     ShowColourMenu();
-    Graphs::ShowColourLabels(colourLabels_.data());
 }
 
 void DataWindow::EmptyColourMenu()

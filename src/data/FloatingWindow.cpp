@@ -2,12 +2,21 @@
 
 #include "data/AppServices.h"
 #include "data/FloatingPlacement.h"
+#include "data/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
+
+namespace {
+
+// Counts the floating windows' comings to the front, in the order they came.
+quint64 stackings = 0;
+
+} // namespace
 
 FloatingWindow::FloatingWindow(const QString& title, QSize designed)
     : QWidget(AppServices::Current().FloatingParent(), Qt::Tool), designed_(designed)
@@ -65,4 +74,47 @@ void FloatingWindow::ShowBeside(const QWidget& documentFrame)
     show();
     // The window's frame has its real size once shown: placed again with it.
     place();
+}
+
+bool FloatingWindow::event(QEvent* event)
+{
+    // A window comes to the front when shown, raised or activated itself (clicked), not when
+    // the frame it belongs to is (its tool windows are told of that too). The activation that
+    // a window system sends a window it has just shown comes later, after the window may have
+    // been raised since: it is the show's, which counted already (one for each show).
+    switch (event->type()) {
+    case QEvent::Show:
+        stacked_ = ++stackings;
+        ++showsUnactivated_;
+        break;
+    case QEvent::ZOrderChange: stacked_ = ++stackings; break;
+    case QEvent::WindowActivate:
+        if (!windowHandle() || QGuiApplication::focusWindow() != windowHandle()) break;
+        if (showsUnactivated_ > 0) --showsUnactivated_;
+        else stacked_ = ++stackings;
+        break;
+    default: break;
+    }
+    return QWidget::event(event);
+}
+
+std::vector<FloatingWindow*> FloatingWindow::BackToFront(const std::vector<QWidget*>& windows)
+{
+    std::vector<FloatingWindow*> floating;
+    for (QWidget* window : windows)
+        if (auto* one = qobject_cast<FloatingWindow*>(window)) floating.push_back(one);
+    std::stable_sort(floating.begin(), floating.end(),
+                     [](const FloatingWindow* a, const FloatingWindow* b) { return a->Stacked() < b->Stacked(); });
+    return floating;
+}
+
+void FloatingWindow::Reopen(const QPoint& frame)
+{
+    const QRect kept(frame, frameGeometry().size());
+    const QScreen* screen = QGuiApplication::screenAt(kept.center());
+    if (!screen) screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect placed = screen ? WindowPlacement::Inside(kept, screen->availableGeometry()) : kept;
+    if (placed.size() != kept.size()) BoundFrame(placed.size());
+    move(placed.topLeft());
+    raise();
 }

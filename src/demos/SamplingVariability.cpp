@@ -12,6 +12,7 @@
 #include "windowkit/Popups.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -49,6 +50,20 @@ void SamplingVariability::FillPopups()
     DataSet->AddVariableMenu(VariableMenu);
     DataSet->AddVariableMenu(PredictorMenu);
     PredictorMenu->setCurrentIndex(0); // "None", the item that holds no variable
+}
+
+void SamplingVariability::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        GenerateButton->click();
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        PushButton1->click();
+        return;
+    }
+    ChildWindow::keyPressEvent(event);
 }
 
 void SamplingVariability::GenerateButton_Action()

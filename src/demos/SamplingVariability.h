@@ -29,6 +29,8 @@ public:
 protected:
     void FillPopups() override;
     void Refresh() override {}
+    // As every sheet: Return presses Generate, Escape presses Cancel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QComboBox* VariableMenu;

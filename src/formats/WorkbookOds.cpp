@@ -254,7 +254,8 @@ bool ReadContent(OdsReading& r)
 bool ReadSheetAt(const ZipArchive& archive, const ForeignRead::Request& request, XmlReading reading, std::size_t want,
                  std::unique_ptr<TableBuilder>& builder, QStringList& names, QString& failure, bool& stopped)
 {
-    return ReadSheetPart(archive, QStringLiteral("content.xml"), reading, [&](SheetXml& part) {
+    const QString partName = QStringLiteral("content.xml");
+    const bool done = ReadSheetPart(archive, partName, reading, [&](SheetXml& part) {
         builder.reset(); // a first reading's cells go before a second's come
         builder = std::make_unique<TableBuilder>(request.Available);
         SheetRows rows(*builder);
@@ -265,6 +266,9 @@ bool ReadSheetAt(const ZipArchive& archive, const ForeignRead::Request& request,
         stopped = content.progress.Stopped();
         return read;
     });
+    if (!done && !stopped)
+        if (const QString fault = PartBytesFault(archive, partName); !fault.isEmpty()) failure = Damaged(kind, fault);
+    return done;
 }
 
 // Whether the manifest says the document's parts are encrypted.

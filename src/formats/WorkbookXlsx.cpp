@@ -212,7 +212,7 @@ bool ReadSharedStrings(const ZipArchive& archive, const Options& options, Shared
         failure = OpeningCost::Refusal(3 * size, options.available);
         return false;
     }
-    return ReadSheetPart(archive, name, options.reading, [&](SheetXml& part) {
+    const bool read = ReadSheetPart(archive, name, options.reading, [&](SheetXml& part) {
         strings.Clear();
         for (;;) {
             const SheetXml::Token token = part.Next();
@@ -230,6 +230,9 @@ bool ReadSharedStrings(const ZipArchive& archive, const Options& options, Shared
             }
         }
     });
+    if (!read)
+        if (const QString fault = PartBytesFault(archive, name); !fault.isEmpty()) failure = Damaged(QStringLiteral("Excel workbook"), fault);
+    return read;
 }
 
 // The sheets in order, and whether the workbook's days count from 1904.
@@ -471,7 +474,8 @@ ForeignRead::Result ReadXlsx(const ForeignRead::Request& request, XmlReading rea
     // The builder's cells, checked as they come; the sheet's XML, an upper bound on them.
     std::unique_ptr<TableBuilder> builder;
     bool stopped = false;
-    const bool read = ReadSheetPart(archive, sheetPart.isEmpty() ? QStringLiteral("xl/worksheets/sheet1.xml") : sheetPart, reading, [&](SheetXml& part) {
+    const QString partName = sheetPart.isEmpty() ? QStringLiteral("xl/worksheets/sheet1.xml") : sheetPart;
+    const bool read = ReadSheetPart(archive, partName, reading, [&](SheetXml& part) {
         builder.reset(); // a first reading's cells go before a second's come
         builder = std::make_unique<TableBuilder>(request.Available);
         SheetRows rows(*builder);
@@ -483,6 +487,8 @@ ForeignRead::Result ReadXlsx(const ForeignRead::Request& request, XmlReading rea
     });
     if (!read) {
         if (stopped) return ForeignRead::Stopped();
+        if (const QString fault = PartBytesFault(archive, partName); !fault.isEmpty())
+            return ForeignRead::Refused(Damaged(QStringLiteral("Excel workbook"), fault));
         return ForeignRead::Refused(failure.isEmpty() ? builder->Failure() : failure);
     }
     return SheetTable(*builder);

@@ -109,6 +109,15 @@ std::int64_t ZipPart::Read(char* into, std::int64_t most)
     return got;
 }
 
+QString PartBytesFault(const ZipArchive& archive, const QString& part)
+{
+    ZipPart bytes(archive, part);
+    QByteArray block(XmlPart::BlockBytes, Qt::Uninitialized);
+    while (bytes.Read(block.data(), block.size()) > 0) {
+    }
+    return bytes.Failure();
+}
+
 XmlPart::XmlPart(const ZipArchive& archive, const QString& part) : bytes_(archive, part)
 {
     // Entities are expanded no more than a document needs; a declaration is refused anyway.

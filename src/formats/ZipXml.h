@@ -67,6 +67,13 @@ private:
     QString failure_;
 };
 
+// Why the part's bytes cannot be read to their end (compressed bytes damaged, a checksum
+// that does not match, more bytes than it states); empty when they can. A reading refused on
+// what it read from a part whose bytes are damaged is refused for the damage instead: what
+// it met there (markup made of garbled bytes) is no reason to give, and both XML readers
+// then give the same one.
+QString PartBytesFault(const ZipArchive& archive, const QString& part);
+
 class XmlPart {
 public:
     static constexpr int MaxDepth = 64;

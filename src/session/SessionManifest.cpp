@@ -5,11 +5,15 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Session {
 
 namespace {
+
+// The largest format number a refusal names.
+constexpr double MostNamedVersion = 999999;
 
 QJsonArray Texts(const std::vector<QString>& texts)
 {
@@ -58,6 +62,15 @@ QJsonObject WindowObject(const Window& window)
                        {QStringLiteral("choices"), window.Choices},
                        {QStringLiteral("place"), PlaceObject(window.Place)}};
     if (window.Document) object.insert(QStringLiteral("document"), *window.Document);
+    return object;
+}
+
+QJsonObject FloatingObject(const Floating& floating)
+{
+    QJsonObject object{{QStringLiteral("document"), floating.Document},
+                       {QStringLiteral("kind"), floating.Legend ? QStringLiteral("legend") : QStringLiteral("slice")},
+                       {QStringLiteral("place"), PlaceObject(floating.Place)}};
+    if (!floating.Legend) object.insert(QStringLiteral("slice"), floating.Slice);
     return object;
 }
 
@@ -242,6 +255,40 @@ std::optional<Window> ReadWindow(Reader& reader, const QJsonValue& value, int in
     return window;
 }
 
+std::optional<Floating> ReadFloating(Reader& reader, const QJsonValue& value, int index, const std::vector<Document>& documents)
+{
+    const QString where = QStringLiteral("floating window %1").arg(index + 1);
+    const std::optional<QJsonObject> object = reader.Object(value, where);
+    if (!object) return std::nullopt;
+    if (documents.empty()) {
+        reader.Fail(QStringLiteral("%1 names a document, and the session holds none").arg(where));
+        return std::nullopt;
+    }
+    const auto document = reader.Integer(*object, "document", 0, static_cast<qint64>(documents.size()) - 1, where);
+    const auto kind = reader.Text(*object, "kind", where, false);
+    const auto place = reader.Place(*object, where);
+    if (!document || !kind || !place) return std::nullopt;
+    Floating floating;
+    floating.Document = static_cast<int>(*document);
+    floating.Place = *place;
+    floating.Legend = *kind == u"legend";
+    if (!floating.Legend && *kind != u"slice") {
+        reader.Fail(QStringLiteral("%1 is of the kind \"%2\", which is neither legend nor slice").arg(where, *kind));
+        return std::nullopt;
+    }
+    if (!floating.Legend) {
+        const auto conditions = static_cast<qint64>(documents[static_cast<std::size_t>(*document)].State.Slice.size());
+        const auto slice = reader.Integer(*object, "slice", 1, std::max<qint64>(conditions, 1), where);
+        if (!slice) return std::nullopt;
+        if (*slice > conditions) {
+            reader.Fail(QStringLiteral("%1 names a condition its document's slice lacks").arg(where));
+            return std::nullopt;
+        }
+        floating.Slice = static_cast<int>(*slice);
+    }
+    return floating;
+}
+
 } // namespace
 
 QByteArray WriteManifest(const Manifest& manifest)
@@ -250,10 +297,15 @@ QByteArray WriteManifest(const Manifest& manifest)
     for (const Document& document : manifest.Documents) documents.append(DocumentObject(document));
     QJsonArray windows;
     for (const Window& window : manifest.Windows) windows.append(WindowObject(window));
-    const QJsonObject root{{QStringLiteral("format"), QStringLiteral("Tavrin session")},
-                           {QStringLiteral("version"), manifest.Version},
-                           {QStringLiteral("documents"), documents},
-                           {QStringLiteral("windows"), windows}};
+    QJsonObject root{{QStringLiteral("format"), QStringLiteral("Tavrin session")},
+                     {QStringLiteral("version"), manifest.Version},
+                     {QStringLiteral("documents"), documents},
+                     {QStringLiteral("windows"), windows}};
+    if (!manifest.Floating.empty()) {
+        QJsonArray floating;
+        for (const Floating& one : manifest.Floating) floating.append(FloatingObject(one));
+        root.insert(QStringLiteral("floating"), floating);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -280,10 +332,15 @@ ManifestReading ReadManifest(const QByteArray& bytes)
     const double number = version.toDouble(0.0);
     if (!version.isDouble() || number != std::floor(number) || number < 1)
         return refuse(QStringLiteral("Its manifest.json names no version of the session format"));
-    if (number > FormatVersion)
-        return refuse(QStringLiteral("It was saved by a newer version of this program (session format %1; this version reads format %2 and older)")
-                          .arg(number, 0, 'f', 0)
+    if (number > FormatVersion) {
+        // A format number as short as a version's is named; any longer one (a damaged file,
+        // 1e300) only as a later format, never as the hundreds of digits it writes out to.
+        const QString format = number <= MostNamedVersion ? QStringLiteral("session format %1").arg(static_cast<qint64>(number))
+                                                           : QStringLiteral("a later session format");
+        return refuse(QStringLiteral("It was saved by a newer version of this program (%1; this version reads format %2 and older)")
+                          .arg(format)
                           .arg(FormatVersion));
+    }
     reading.Manifest.Version = static_cast<int>(number);
     const auto documents = reader.Array(root, "documents", QStringLiteral("the session"), MaxDocuments);
     const auto windows = reader.Array(root, "windows", QStringLiteral("the session"), MaxWindows);
@@ -297,6 +354,16 @@ ManifestReading ReadManifest(const QByteArray& bytes)
         std::optional<Window> window = ReadWindow(reader, windows->at(i), static_cast<int>(i), static_cast<int>(documents->size()));
         if (!window) return refuse(QStringLiteral("Its manifest.json is not what a session file holds: %1").arg(reader.Failure));
         reading.Manifest.Windows.push_back(std::move(*window));
+    }
+    // Written since floating windows are kept; a session without them reopens them anew.
+    if (root.contains(QLatin1String("floating"))) {
+        const auto floating = reader.Array(root, "floating", QStringLiteral("the session"), MaxWindows);
+        if (!floating) return refuse(QStringLiteral("Its manifest.json is not what a session file holds: %1").arg(reader.Failure));
+        for (qsizetype i = 0; i < floating->size(); ++i) {
+            std::optional<Floating> one = ReadFloating(reader, floating->at(i), static_cast<int>(i), reading.Manifest.Documents);
+            if (!one) return refuse(QStringLiteral("Its manifest.json is not what a session file holds: %1").arg(reader.Failure));
+            reading.Manifest.Floating.push_back(*one);
+        }
     }
     return reading;
 }

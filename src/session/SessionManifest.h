@@ -1,9 +1,10 @@
 #pragma once
 // What a session file says beside its tables (its manifest.json): the format's version,
 // every document open (the entry of its table, its file and title, whether it held edits no
-// file holds, and its own choices: DocumentState) and every window open (its kind as the
+// file holds, and its own choices: DocumentState), every window open (its kind as the
 // name of the command that opens it, its document, the choices it states
-// (DocumentWindow::Choices) and its frame's place and size), back to front. Written as
+// (DocumentWindow::Choices) and its frame's place and size), back to front, and every
+// floating window of a document (its legend, its slice windows) with its place, back to front. Written as
 // JSON that a person can read and compare; read back with every count, index and size
 // checked, so that a manifest that is not what this program writes is refused with the
 // reason, in the user's words, before anything opens.
@@ -59,10 +60,28 @@ struct Window {
     bool operator==(const Window&) const = default;
 };
 
+// A floating window of a document: its colour legend, or the window of one condition of its
+// slice. Absent from sessions written before floating windows were kept, which reopen them
+// where they open anew.
+struct Floating {
+    // The index of its document in the session's list.
+    int Document = 0;
+    // The legend, or the slice window of the condition at this place (from 1) in the
+    // document's slice.
+    bool Legend = true;
+    int Slice = 0;
+    // Its frame, in screen coordinates (only its top-left corner is taken back: both kinds
+    // size themselves to what they show).
+    QRect Place;
+    bool operator==(const Floating&) const = default;
+};
+
 struct Manifest {
     int Version = FormatVersion;
     std::vector<Document> Documents;
     std::vector<Window> Windows;
+    // Back to front, so that reopening them in order stacks them as they stood.
+    std::vector<Session::Floating> Floating;
     bool operator==(const Manifest&) const = default;
 };
 

@@ -309,9 +309,9 @@ TEST_F(MultipleRegressionWindowTest, ThePredictionPageFollowsTypedAndClickedValu
     // The PI's standard error is the CI's with the residual variance added.
     const double ci = W().CIBox()->CellText(0, 2).toDouble(), pi = W().CIBox()->CellText(1, 2).toDouble();
     EXPECT_NEAR(pi * pi, ci * ci + W().Fit()->ResidualVariance, 0.01 * pi * pi);
-    // Ticking one more term keeps the typed value.
+    // Ticking one more term keeps the typed value, shown as typed.
     Tick("X");
-    EXPECT_EQ(X("Z").text(), "3.000");
+    EXPECT_EQ(X("Z").text(), "3");
 }
 
 TEST_F(MultipleRegressionWindowTest, IndicatorFitsAgreeWithLmWhateverTheReferenceLevel)

@@ -5,11 +5,15 @@
 // reason and nothing opened; what cannot be taken (a kind this program lacks, a variable
 // gone) left out and named once.
 #include "WindowCopies.h"
+#include "analyses/MultipleRegressionWindowAccess.h"
+#include "analyses/ModelTermList.h"
+#include "common/ReportCellAt.h"
 #include "app/CommandTable.h"
 #include "common/DataWindowAccess.h"
 #include "common/ZipBytes.h"
 #include "data/CutWindow.h"
 #include "data/DataText.h"
+#include "data/LabelWindow.h"
 #include "document/DocumentState.h"
 #include "model/FileTable.h"
 #include "model/SheetModel.h"
@@ -21,6 +25,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QSlider>
 
 #include <algorithm>
@@ -263,6 +268,121 @@ TEST_F(SessionFileTest, EveryWindowAndTheDataComeBackAsTheyWere)
             EXPECT_EQ(Sweep::Copies(*child), before[KindOf(window)].Copies) << KindOf(window).toStdString();
 }
 
+// The colour legend and a slice window come back exactly where they stood (their frames, not
+// their contents, so that no title bar's height creeps in) and stacked as they were, the
+// slice window in front of the legend that opened after it.
+TEST_F(SessionFileTest, FloatingWindowsComeBackWhereTheyStoodAndAsTheyStacked)
+{
+    OpenFile(QStringLiteral("lesson.csv"), lesson);
+    DataWindow* data = Front();
+    ASSERT_NE(data, nullptr);
+    data->parentWidget()->setGeometry(40, 30, 300, 200);
+    app.RefreshMenus();
+    app.Dispatch(QStringLiteral("EditSlice"));
+    ASSERT_EQ(UBound(data->Slices()), 1);
+    data->SetSlice({data->Slices()[1]->Id(), 1, false, {QStringLiteral("a"), QStringLiteral("c")}});
+    data->ColourBy(1);
+    Settle();
+    QPointer<CutWindow> slice = data->Slices()[1].data();
+    QPointer<LabelWindow> legend = data->ColourLabels().data();
+    ASSERT_TRUE(slice && legend);
+    const QRect screen = frame.screen()->availableGeometry();
+    slice->move(screen.topLeft() + QPoint(330, 140));
+    legend->move(screen.topLeft() + QPoint(350, 170));
+    slice->raise();
+    Settle();
+    ASSERT_GT(slice->Stacked(), legend->Stacked());
+    const QPoint slicePlace = slice->frameGeometry().topLeft();
+    const QPoint legendPlace = legend->frameGeometry().topLeft();
+    const QString session = SaveSession(QStringLiteral("floating.tavrin"));
+    CloseEverything();
+
+    app.ImportFromFolderItem(session);
+    Settle();
+    EXPECT_TRUE(messages.Sentences.empty()) << messages.Sentences.front();
+    DataWindow* reopened = Front();
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(UBound(reopened->Slices()), 1);
+    slice = reopened->Slices()[1].data();
+    legend = reopened->ColourLabels().data();
+    ASSERT_TRUE(slice && legend);
+    EXPECT_EQ(slice->frameGeometry().topLeft(), slicePlace);
+    EXPECT_EQ(legend->frameGeometry().topLeft(), legendPlace);
+    EXPECT_GT(slice->Stacked(), legend->Stacked());
+}
+
+// A floating window kept beyond the screen's edge (the screen since made smaller, a file
+// written elsewhere) comes back wholly inside the screen; a session of no floating windows
+// (written before they were kept) still opens, and opens them beside their data.
+TEST_F(SessionFileTest, AFloatingWindowKeptOffTheScreenComesBackInsideIt)
+{
+    Session::Manifest manifest = LessonManifest();
+    manifest.Documents[0].State.Colour = 1;
+    manifest.Documents[0].State.Slice.push_back({1, 1, false, {QStringLiteral("a")}});
+    const QRect screen = frame.screen()->availableGeometry();
+    for (const bool kept : {true, false}) {
+        manifest.Floating.clear();
+        if (kept) {
+            manifest.Floating.push_back({0, true, 0, QRect(screen.left() - 96, screen.top() + 40, 110, 120)});
+            manifest.Floating.push_back({0, false, 1, QRect(screen.right() + 400, screen.bottom() - 10, 150, 250)});
+        }
+        messages.Sentences.clear();
+        app.ImportFromFolderItem(WriteSession("outside.tavrin", Session::WriteManifest(manifest)));
+        Settle();
+        ASSERT_TRUE(messages.Sentences.empty()) << kept << messages.Sentences.front();
+        DataWindow* data = Front();
+        ASSERT_NE(data, nullptr);
+        ASSERT_EQ(UBound(data->Slices()), 1);
+        const std::vector<QWidget*> floating{data->ColourLabels().data(), data->Slices()[1].data()};
+        for (const QWidget* window : floating) {
+            ASSERT_NE(window, nullptr) << kept;
+            EXPECT_TRUE(screen.contains(window->frameGeometry())) << kept << " " << window->windowTitle().toStdString();
+        }
+        // Kept, the slice window stands in front, as the session lists it last.
+        if (kept) EXPECT_GT(data->Slices()[1]->Stacked(), data->ColourLabels()->Stacked());
+        CloseEverything();
+    }
+}
+
+// Prediction values typed into Multiple Regression come back as typed, not as numbers
+// written again ("150", not "150.0"; "3.5", not "3.500"), and stay so through a refit.
+TEST_F(SessionFileTest, APredictionValueComesBackAsTyped)
+{
+    OpenFile(QStringLiteral("lesson.csv"), lesson);
+    ASSERT_NE(Front(), nullptr);
+    app.Dispatch(QStringLiteral("AnalyseMultipleRegression"));
+    Settle();
+    auto* window = frame.findChild<MultipleRegressionWindow*>();
+    ASSERT_NE(window, nullptr);
+    MultipleRegressionWindow::Access w{*window};
+    // The constant and the first two variables' rows in the model.
+    std::vector<int> ticked;
+    for (int r = 0; r < w.Terms().Count() && ticked.size() < 3; ++r)
+        if (w.Terms().Row(r).Kind == TermKind::Constant || w.Terms().Row(r).Kind == TermKind::Variable) ticked.push_back(r);
+    ASSERT_EQ(ticked.size(), 3u);
+    for (const int r : ticked) ReportCellAt(w.ModelBox(), r, 0).setCheckState(Qt::Checked);
+    Settle();
+    ASSERT_EQ(w.XBox()->rowCount(), 3);
+    const QString typed[] = {QStringLiteral("150"), QStringLiteral("3.5")};
+    for (int k = 0; k < 2; ++k) ReportCellAt(w.XBox(), k + 1, 2).setText(typed[k]);
+    Settle();
+    const auto shown = [](MultipleRegressionWindow& regression) {
+        MultipleRegressionWindow::Access a{regression};
+        return std::vector<QString>{a.XBox()->CellText(1, 2), a.XBox()->CellText(2, 2)};
+    };
+    const std::vector<QString> expected{typed[0], typed[1]};
+    EXPECT_EQ(shown(*window), expected);
+    const QString session = SaveSession(QStringLiteral("typed.tavrin"));
+    CloseEverything();
+
+    app.ImportFromFolderItem(session);
+    Settle();
+    EXPECT_TRUE(messages.Sentences.empty()) << messages.Sentences.front();
+    window = frame.findChild<MultipleRegressionWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(shown(*window), expected);
+}
+
 TEST_F(SessionFileTest, ASavedSessionReadsBackItsOwnManifest)
 {
     OpenFile(QStringLiteral("lesson.csv"), lesson);
@@ -313,6 +433,8 @@ TEST_F(SessionFileTest, AFileThatIsNoSessionOfThisVersionIsRefusedWithItsReason)
     const QByteArray good = Session::WriteManifest(LessonManifest());
     QByteArray newer = good;
     newer.replace("\"version\": 1", "\"version\": 7");
+    QByteArray farNewer = good;
+    farNewer.replace("\"version\": 1", "\"version\": 1e300");
     QByteArray badColumn = good;
     badColumn.replace("\"numeric\"", "\"ordinal\"");
     Session::Manifest tooFew = LessonManifest();
@@ -332,6 +454,9 @@ TEST_F(SessionFileTest, AFileThatIsNoSessionOfThisVersionIsRefusedWithItsReason)
         {"no table", ZipBytes::Archive({{"manifest.json", good}}), "It has no part data1.csv."},
         {"newer", ZipBytes::Archive({{"manifest.json", newer}, {"data1.csv", lesson}}),
          "It was saved by a newer version of this program (session format 7; this version reads format 1 and older)."},
+        // A number of hundreds of digits is no version to name.
+        {"far newer", ZipBytes::Archive({{"manifest.json", farNewer}, {"data1.csv", lesson}}),
+         "It was saved by a newer version of this program (a later session format; this version reads format 1 and older)."},
         {"damaged manifest", ZipBytes::Archive({{"manifest.json", good.left(40)}, {"data1.csv", lesson}}),
          "Its manifest.json is damaged (unterminated object at byte 40)."},
         {"another JSON", ZipBytes::Archive({{"manifest.json", "[1, 2]"}, {"data1.csv", lesson}}),

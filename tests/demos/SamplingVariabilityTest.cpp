@@ -8,8 +8,10 @@
 #include "model/QtText.h"
 #include "model/SheetModel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 
 namespace DemosTest {
 namespace {
@@ -190,6 +192,25 @@ TEST(SamplingStatistics, CellsReadingAsTheTextAreThoseWhoseCellsAre)
                 EXPECT_EQ(reading[static_cast<std::size_t>(row)] != 0, same(cell, text)) << row << ' ' << text.toStdString();
             }
         }
+}
+
+// The sheet takes the keyboard as it opens: Escape, pressed where the focus is, cancels it
+// and gives the frame back; Return, likewise, generates.
+TEST_F(SamplingVariabilityTest, EscapeWhereTheFocusIsCancelsTheSheet)
+{
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        OpenOn(Data);
+        QCoreApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << key;
+        ASSERT_EQ(focus->window(), sheet.data()) << key;
+        QTest::keyClick(focus, key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(sheet.isNull()) << key;
+        // Escape leaves the data in front; Return opens the means of X.
+        EXPECT_EQ(Front() != source, key == Qt::Key_Return) << key;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << key;
+    }
 }
 
 } // namespace

@@ -323,3 +323,49 @@ TEST(WorkbookScan, RandomSheetsOfASheetsMarkupReadAsQtsReaderReadsThem)
     // Most are read by the scanner itself.
     EXPECT_GT(scanned, sheets / 3);
 }
+
+// A sheet whose compressed bytes are damaged partway: what the damage unpacks to (garbled
+// bytes the scanner could take for markup, "A row's number 1G3") is no reason to give. Both
+// readers refuse it alike, for the damaged bytes, wherever in the stream the damage lies.
+TEST(WorkbookScan, DamagedCompressedBytesAreRefusedAsSuchByBothReaders)
+{
+    QByteArray rows;
+    for (int r = 1; r <= 400; ++r)
+        rows += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r) + "\"><v>" +
+                QByteArray::number(r * 7919 % 1000) + "</v></c><c r=\"B" + QByteArray::number(r) + "\" t=\"inlineStr\"><is><t>w" +
+                QByteArray::number(r % 13) + "</t></is></c></row>";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged.xlsx"));
+    ASSERT_TRUE(WorkbookParts::WriteZip(path, WorkbookParts::Xlsx(Worksheet(rows))));
+    const QByteArray whole = TestFiles::Bytes(path);
+    // The sheet's stored bytes, after its local header (30 bytes, its name and its extra field).
+    const QByteArray name = "xl/worksheets/sheet1.xml";
+    const qsizetype header = whole.indexOf(name) - 30;
+    ASSERT_GE(header, 0);
+    const auto field = [&](qsizetype at, int bytes) {
+        qint64 value = 0;
+        for (int k = bytes - 1; k >= 0; --k) value = value * 256 + static_cast<unsigned char>(whole[header + at + k]);
+        return value;
+    };
+    ASSERT_EQ(field(8, 2), 8) << "deflated";
+    const qsizetype data = header + 30 + field(26, 2) + field(28, 2);
+    const qint64 stored = field(18, 4);
+    ASSERT_GT(stored, 200);
+    for (int eighth = 1; eighth <= 7; ++eighth) {
+        QByteArray damaged = whole;
+        for (int k = 0; k < 4; ++k) damaged[data + stored * eighth / 8 + k] = static_cast<char>(damaged[data + stored * eighth / 8 + k] ^ 0x5A);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(damaged), damaged.size());
+        file.close();
+        const TextImport::Table safe = Read(path, XmlReading::Safe);
+        const TextImport::Table scanned = Read(path, XmlReading::Scanned);
+        EXPECT_EQ(Describe(scanned), Describe(safe)) << eighth;
+        EXPECT_EQ(Describe(Read(path, XmlReading::ScannedOnly)), Describe(safe)) << eighth;
+        ASSERT_FALSE(safe.Refusal.isEmpty()) << eighth;
+        const bool bytes = safe.Refusal.contains(QLatin1String("compressed bytes are damaged")) ||
+                           safe.Refusal.contains(QLatin1String("do not match their checksum")) ||
+                           safe.Refusal.contains(QLatin1String("unpacks to more than its stated size"));
+        EXPECT_TRUE(bytes) << eighth << ": " << safe.Refusal.toStdString();
+    }
+}
