@@ -198,8 +198,11 @@ void BesideWork::CancelByUser()
     Stop();
     // The controls go back to the choices of what the window shows; they are set quietly
     // and the window derives nothing while it takes them.
-    if (auto* child = qobject_cast<ChildWindow*>(window_); child && shownChoices_) child->TakeChoices(*shownChoices_);
-    SayCancelled();
+    auto* child = qobject_cast<ChildWindow*>(window_);
+    if (child && shownChoices_) child->TakeChoices(*shownChoices_);
+    // A window of results says so where they stand; other work (a count behind a sheet) has
+    // no result to speak for.
+    if (child || result_) SayCancelled();
     emit Cancelled();
 }
 

@@ -86,7 +86,8 @@ public:
     // Nothing when no work runs.
     void CancelByUser();
     // The control where the window shows its result (a canvas, a report list, a tab panel), over
-    // whose top right "Cancelled" stands; without one, the middle of the window.
+    // whose top right "Cancelled" stands; without one, the middle of a child window (other
+    // windows say nothing).
     void ResultStandsIn(QWidget* result);
     // Whether "Cancelled" shows, and its text.
     bool SaysCancelled() const;
