@@ -90,6 +90,7 @@ CategoricalWindow::CategoricalWindow(DataSource& data)
     Place(AlternativeMenu, {302, 280, 108, 20}, Right | Bottom);
     ShowPageControls();
     working_ = new BesideWork(this);
+    working_->ResultStandsIn(MethodPanel);
 
     LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::VariableMenu_Change);
     LongSteps::Connect(MethodPanel, &QTabWidget::currentChanged, this, &CategoricalWindow::MethodPanel_Change);

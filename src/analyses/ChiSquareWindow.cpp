@@ -102,6 +102,7 @@ ChiSquareWindow::ChiSquareWindow(DataSource& data)
     Place(NumeratorMenu, {302, 288, 108, 20}, Right | Bottom);
     ShowPageControls();
     working_ = new BesideWork(this);
+    working_->ResultStandsIn(MethodPanel);
 
     LongSteps::Connect(RowMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::RowMenu_Change);
     LongSteps::Connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::ColumnMenu_Change);

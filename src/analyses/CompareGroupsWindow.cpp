@@ -48,6 +48,12 @@ constexpr auto kPageNames = std::to_array<WindowChoices::Named<Page>>({{Page::T,
                                                                       {Page::Wilcoxon, "wilcoxon"},
                                                                       {Page::KruskalWallis, "kruskalWallis"}});
 
+// Why a test of two groups has no result: the group has another number of levels.
+QString NotTwoGroups(const QString& test, const QString& group, int levels)
+{
+    return QStringLiteral("The %1 compares two groups; %2 has %3.").arg(test, group, QString::number(levels));
+}
+
 // The group's level labels in level order.
 QStringList LevelLabels(const DataModel& data, int g)
 {
@@ -76,8 +82,13 @@ struct CompareGroupsWindow::Options {
     std::string Percentage;
 };
 
-// The pages' results, and what the residuals need of the analysis of variance.
+// The pages' results, what they were computed for, and what the residuals need of the
+// analysis of variance.
 struct CompareGroupsWindow::Comparison {
+    int Variable = 0;
+    int Group = 0;
+    int Levels = 0;
+    QString GroupName;
     QString T;
     std::optional<QString> RankSum; // none: the page keeps what it shows
     ReportTable Anova;
@@ -164,6 +175,7 @@ CompareGroupsWindow::CompareGroupsWindow(DataSource& data)
     (new QVBoxLayout(kw))->addWidget(KWText);
     MethodPanel->setCurrentIndex(0);
     working_ = new BesideWork(this);
+    working_->ResultStandsIn(MethodPanel);
 
     LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CompareGroupsWindow::CompareGroups);
     LongSteps::Connect(GroupMenu, &QComboBox::currentIndexChanged, this, [this] {
@@ -208,17 +220,16 @@ void CompareGroupsWindow::FillSumMenu()
 void CompareGroupsWindow::CompareGroups()
 {
     if (!AllowPlot || !DataSet) return;
-    vid = PopupPosition(VariableMenu);
-    gid = ChosenCategorical(DataSet, GroupMenu);
-    if (vid > UBound(DataSet->Model().ContinuousVariable())) vid = 0;
-    // The residuals belong to the results showing: none until these show.
-    Means.assign(1, 0.0);
-    ResidualStandardDeviation = 0;
-    if (vid == 0 || gid == 0) {
+    int v = PopupPosition(VariableMenu);
+    const int g = ChosenCategorical(DataSet, GroupMenu);
+    if (v > UBound(DataSet->Model().ContinuousVariable())) v = 0;
+    if (v == 0 || g == 0) {
         // No result stays under a variable that is gone: the pages are cleared, and the
         // table says why when the group is no longer categorical.
         working_->Cancel();
         vid = gid = 0;
+        Means.assign(1, 0.0);
+        ResidualStandardDeviation = 0;
         for (QLabel* text : {ResultsText, WilcoxonText, KWText}) text->clear();
         RSText->setText(QStringLiteral("R-Square:"));
         const QString gone = NotCategoricalNow(DataSet, GroupMenu);
@@ -230,23 +241,20 @@ void CompareGroupsWindow::CompareGroups()
     // The levels may have changed order or number since the popup was filled: the label
     // shown must name the level whose ranks are summed.
     const DataModel& model = DataSet->Model();
-    LevelPopup::Refill(SumMenu, model, gid, LevelPopup::Levels(model, gid));
-    const int k = model.Groups()[At(gid)];
-    const bool two = k == 2;
-    const QString needsTwo = two ? QString()
-                                 : QStringLiteral("The two-sample tests need 2 groups: %1 has %2 levels")
-                                       .arg(PopupText(GroupMenu), QString::number(k));
-    for (QComboBox* option : {SumMenu, DFMenu, AlternativeMenu, TiesMenu, WAlternativeMenu}) WhyGreyed::Set(*option, needsTwo);
-    if (!two && Shown(MethodPanel) == Page::T) MethodPanel->setCurrentIndex(static_cast<int>(Page::Anova));
+    LevelPopup::Refill(SumMenu, model, g, LevelPopup::Levels(model, g));
+    const bool two = model.Groups()[At(g)] == 2;
 
+    // What the pages show, the two-sample options and the residuals' fields (vid, gid, Means)
+    // follow the comparison when it shows (ShowComparison): until then, and after a Cancel,
+    // they stay those of the comparison shown.
     using namespace Inference;
     Options options;
-    options.Variable = vid;
-    options.Group = gid;
+    options.Variable = v;
+    options.Group = g;
     options.GroupName = PopupText(GroupMenu);
     options.Degrees = ItemOf(DFMenu, Degrees::Minimum);
     options.Sides = ItemOf(AlternativeMenu, Alternative::Less);
-    if (two) options.SumOf = LevelPopup::Chosen(SumMenu, model, gid, 2);
+    if (two) options.SumOf = LevelPopup::Chosen(SumMenu, model, g, 2);
     options.SumLabel = PopupText(SumMenu).toStdString();
     options.Ties = ItemOf(TiesMenu, Scoring::RankAveraging);
     options.RankSides = ItemOf(WAlternativeMenu, Alternative::Less);
@@ -254,7 +262,7 @@ void CompareGroupsWindow::CompareGroups()
     options.Alpha = DataSet->ConfidenceAlpha();
     options.Percentage = DataSet->ConfidencePercentage().toStdString();
     SnapshotWork::Start<Comparison>(
-        *working_, *DataSet, {vid}, {gid}, QStringLiteral("Comparing the groups of %1...").arg(GroupMenu->currentText()),
+        *working_, *DataSet, {v}, {g}, QStringLiteral("Comparing the groups of %1...").arg(GroupMenu->currentText()),
         [options](const DataModel& data, BesideWork::Run&) { return Compare(data, options); },
         [this](Comparison& comparison) { ShowComparison(comparison); }, [this] { CompareGroups(); });
 }
@@ -264,6 +272,10 @@ CompareGroupsWindow::Comparison CompareGroupsWindow::Compare(const DataModel& da
     using namespace Inference;
     Comparison comparison;
     const int k = data.Groups()[At(options.Group)];
+    comparison.Variable = options.Variable;
+    comparison.Group = options.Group;
+    comparison.Levels = k;
+    comparison.GroupName = options.GroupName;
     std::vector<std::vector<double>> samples = Extraction::NumericalByLevel(data, options.Variable, options.Group, QString());
     if (UBound(samples) < k) samples.resize(At(k) + 1, std::vector<double>{0.0});
 
@@ -279,7 +291,8 @@ CompareGroupsWindow::Comparison CompareGroupsWindow::Compare(const DataModel& da
             comparison.RankSum = QString::fromStdString(RankSumText(w, options.SumLabel));
         }
     } else {
-        comparison.RankSum = QString();
+        comparison.T = NotTwoGroups(QStringLiteral("t test"), options.GroupName, k);
+        comparison.RankSum = NotTwoGroups(QStringLiteral("rank-sum test"), options.GroupName, k);
     }
 
     const OneWayAnova anova = OneWayAnalysis(samples);
@@ -303,6 +316,14 @@ CompareGroupsWindow::Comparison CompareGroupsWindow::Compare(const DataModel& da
 void CompareGroupsWindow::ShowComparison(const Comparison& comparison)
 {
     using namespace Inference;
+    vid = comparison.Variable;
+    gid = comparison.Group;
+    const bool two = comparison.Levels == 2;
+    const QString needsTwo = two ? QString()
+                                 : QStringLiteral("The two-sample tests compare two groups; %1 has %2.")
+                                       .arg(comparison.GroupName, QString::number(comparison.Levels));
+    for (QComboBox* option : {SumMenu, DFMenu, AlternativeMenu, TiesMenu, WAlternativeMenu}) WhyGreyed::Set(*option, needsTwo);
+    if (!two && Shown(MethodPanel) == Page::T) MethodPanel->setCurrentIndex(static_cast<int>(Page::Anova));
     ShowResultOrClear(ResultsText, comparison.T);
     if (comparison.RankSum) ShowResultOrClear(WilcoxonText, *comparison.RankSum);
     Means = comparison.Means;

@@ -1,7 +1,9 @@
 #pragma once
 // The compare groups window (Analyze > Compare Groups): one continuous variable of its data
 // window across the levels of a categorical one. With two levels, the two-sample t test
-// ("t") and the rank-sum test ("Wilcoxon"); always the one-way analysis of variance
+// ("t") and the rank-sum test ("Wilcoxon"); with another number those pages say why they
+// show nothing ("The t test compares two groups; feed has 6."), and their greyed options
+// say it as their tooltips; always the one-way analysis of variance
 // ("ANOVA"), pairwise intervals of differences of level means ("CI") and the Kruskal-Wallis
 // test. Every popup change and broadcast change recomputes everything, and so does an
 // activation after the data changed; an activation over unchanged data and showing another

@@ -71,6 +71,7 @@ ContinuousWindow::ContinuousWindow(DataSource& data)
     Place(AlternativeMenu, {312, 288, 108, 20}, Right | Bottom);
     Place(TimeText, {10, 288, 150, 20}, Left | Bottom);
     working_ = new BesideWork(this);
+    working_->ResultStandsIn(MethodPanel);
 
     LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
     LongSteps::Connect(AlternativeMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
@@ -100,8 +101,6 @@ void ContinuousWindow::ShowAnalysis()
 {
     using namespace Inference;
     if (!AllowPlot || !DataSet) return;
-    // The residuals belong to the tests showing: none until these show.
-    analysed_ = false;
     const int v = PopupPosition(VariableMenu);
     const double mu0 = CellNumbers::TypedNumber(NullField->text()).value_or(0);
     const Alternative alternative = ItemOf(AlternativeMenu, Alternative::Less);
@@ -149,8 +148,10 @@ void ContinuousWindow::ShowTests(const Tests& tests)
 bool ContinuousWindow::OwnMenuAction(Command command)
 {
     if (command == Command::EditResiduals) {
-        // The model is one mean: every row with a value, in the slice or not, about it.
-        if (analysed_ && Shown(MethodPanel) == Page::T)
+        // The model is one mean: every row with a value, in the slice or not, about it. The
+        // residuals belong to the tests showing: none while their successors are computed (a
+        // Cancel puts the variable of the tests showing back in its popup).
+        if (analysed_ && Shown(MethodPanel) == Page::T && !working_->Running())
             Residuals::OpenDialog(*this, *EditedData(), Residuals::AboutMean(DataSet->Model(), PopupPosition(VariableMenu), SingleMean),
                                   ResidualStandardDeviation);
         return true;

@@ -128,6 +128,7 @@ CorrespondenceWindow::CorrespondenceWindow(DataSource& data)
     Plot = MapPlot.get();
     ScreeCanvas->hide();
     decomposing_ = new BesideWork(this);
+    decomposing_->ResultStandsIn(PlotPanel);
 
     // The canvases paint the last picture handed to them: a paint never reruns the analysis.
     LongSteps::Connect(RowMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::Refresh);

@@ -98,6 +98,7 @@ LogisticWindow::LogisticWindow(DataSource& data)
     XVariableText = MakeLabel(QStringLiteral("Predictor:"));
     XVariableMenu = MakePopup();
     fitting_ = new BesideWork(this);
+    fitting_->ResultStandsIn(TabPanel1);
     connect(fitting_, &BesideWork::Failed, this, [this](const QString& why) { ResultsField->setPlainText(why); });
 
     Place(StaticText1, {14, 7, 65, 20}, Left | Top);

@@ -84,6 +84,7 @@ MultipleRegressionWindow::MultipleRegressionWindow(DataSource& data)
     TypeSSQ = new QCheckBox(QStringLiteral("Full MSE"), this);
     TypeSSQ->setEnabled(false);
     fitting_ = new BesideWork(this);
+    fitting_->ResultStandsIn(OutputPanel);
     connect(fitting_, &BesideWork::Failed, this, [this](const QString& why) { Graphs::SetStaticText(*RegressionText, why); });
 
     Place(YVariableMenu, {91, 7, 108, 20}, Left | Top);

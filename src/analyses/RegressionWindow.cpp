@@ -49,6 +49,8 @@ constexpr std::array<WindowChoices::Named<PolynomialKind>, 5> kRegressionFits{{{
 struct RegressionWindow::Fitted {
     int Predictor = 0;
     int Response = 0;
+    QString PredictorName;
+    QString ResponseName;
     std::optional<RegressionSolution> Solution;
     Regression::PolynomialReport Report;
 };
@@ -98,6 +100,7 @@ RegressionWindow::RegressionWindow(DataSource& data)
                                                {PredictText, PredictField, PredictionField},
                                                {ANOVABox, RSText}});
     working_ = new BesideWork(this);
+    working_->ResultStandsIn(MethodPanel);
 
     LongSteps::Connect(ResponseMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
     LongSteps::Connect(PredictorMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
@@ -138,11 +141,8 @@ void RegressionWindow::SingleRegression()
             const QSignalBlocker quiet(PredictField);
             PredictField->clear();
         }
-        PredictionField->clear();
         OldPredictor = predictor;
     }
-    Graphs::SetStaticText(*PredictText,
-                          QStringLiteral("Predict ") + response + QStringLiteral(" for ") + predictor + u':');
 
     const int r = PopupPosition(ResponseMenu);
     const int p = PopupPosition(PredictorMenu);
@@ -154,6 +154,8 @@ void RegressionWindow::SingleRegression()
             Fitted fitted;
             fitted.Predictor = p;
             fitted.Response = r;
+            fitted.PredictorName = predictor;
+            fitted.ResponseName = response;
             const Extraction::Pairs pairs = Extraction::NumericalBi(data, p, r, 0, 0, QString(), QString());
             fitted.Solution = Regression::FitPolynomial(kind, pairs.X, pairs.Y);
             if (fitted.Solution)
@@ -165,8 +167,12 @@ void RegressionWindow::SingleRegression()
 
 void RegressionWindow::ShowFit(Fitted& fitted)
 {
+    // Everything the page shows is of the fit shown: a fit started and cancelled leaves it.
     pid = fitted.Predictor;
     rid = fitted.Response;
+    if (!fitted.ResponseName.isEmpty())
+        Graphs::SetStaticText(*PredictText, QStringLiteral("Predict ") + fitted.ResponseName + QStringLiteral(" for ") +
+                                                fitted.PredictorName + u':');
     Solution = std::move(fitted.Solution);
     if (!Solution) {
         // No fit from these pairs: nothing predicted from, or handed over of, an earlier one.

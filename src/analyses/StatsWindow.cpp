@@ -52,6 +52,7 @@ StatsWindow::StatsWindow(DataSource& data)
     Place(MethodMenu, {20, 368, 108, 20}, Right | Bottom);
     CopyFrom(StatsBox);
     working_ = new BesideWork(this);
+    working_->ResultStandsIn(StatsBox);
 
     LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::VariableMenu_Change);
     LongSteps::Connect(GroupMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::GroupMenu_Change);

@@ -70,6 +70,7 @@ TwoWayAnovaWindow::TwoWayAnovaWindow(DataSource& data)
     Place(StaticText4, {215, 7, 82, 20}, Top | Right);
     CopyFrom(ANOVABox);
     working_ = new BesideWork(this);
+    working_->ResultStandsIn(ANOVABox);
 
     for (QComboBox* menu : {RowsMenu, ColumnsMenu})
         LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, [this] {
@@ -114,24 +115,28 @@ void TwoWayAnovaWindow::TwoWayAnova()
 {
     if (!AllowPlot || !DataSet) return;
     using namespace Inference;
-    vid = PopupPosition(VariableMenu);
-    if (vid < 1 || vid > UBound(DataSet->Model().ContinuousVariable())) vid = 0;
-    rid = FactorOf(RowsMenu);
-    cid = FactorOf(ColumnsMenu);
-    // The residuals belong to the current table only.
-    ResidualStandardDeviation = 0;
-    CellSums = {};
-    if (vid == 0 || rid == 0 || cid == 0) {
+    int v = PopupPosition(VariableMenu);
+    if (v < 1 || v > UBound(DataSet->Model().ContinuousVariable())) v = 0;
+    const int r = FactorOf(RowsMenu);
+    const int c = FactorOf(ColumnsMenu);
+    // The residuals belong to the table showing: its variables and sums are taken when it
+    // shows, so a table cancelled leaves those of the one before.
+    const auto noTable = [this](const ReportTable& table) {
         working_->Cancel();
-        ANOVABox->Show(ReportTable());
+        vid = rid = cid = 0;
+        ResidualStandardDeviation = 0;
+        CellSums = {};
+        ANOVABox->Show(table);
+    };
+    if (v == 0 || r == 0 || c == 0) {
+        noTable(ReportTable());
         return;
     }
     // A balanced table's responses are gathered into every cell: a table of more cells than
     // a two-way table may hold is refused before any is made.
-    const int rows = DataSet->Model().Groups()[At(rid)], columns = DataSet->Model().Groups()[At(cid)];
+    const int rows = DataSet->Model().Groups()[At(r)], columns = DataSet->Model().Groups()[At(c)];
     if (!TwoWayTable::Fits(rows, columns)) {
-        working_->Cancel();
-        ANOVABox->Show(Stats::RefusedTable(TwoWayTable::TooManyLevels(rows, columns)));
+        noTable(Stats::RefusedTable(TwoWayTable::TooManyLevels(rows, columns)));
         return;
     }
     struct Analysed {
@@ -139,7 +144,6 @@ void TwoWayAnovaWindow::TwoWayAnova()
         Inference::CellSums Sums;
         double ResidualStandardDeviation = 0;
     };
-    const int v = vid, r = rid, c = cid;
     const QString rowName = PopupText(RowsMenu), columnName = PopupText(ColumnsMenu);
     const bool rowsFixed = Fixed(RowTypeMenu), columnsFixed = Fixed(ColumnTypeMenu);
     const ReportColumns::ListFonts fonts = ANOVABox->Fonts();
@@ -163,7 +167,10 @@ void TwoWayAnovaWindow::TwoWayAnova()
                 analysed.ResidualStandardDeviation = std::sqrt(anova.SSE / anova.dfE());
             return analysed;
         },
-        [this](Analysed& analysed) {
+        [this, v, r, c](Analysed& analysed) {
+            vid = v;
+            rid = r;
+            cid = c;
             ANOVABox->Show(analysed.Table);
             CellSums = std::move(analysed.Sums);
             ResidualStandardDeviation = analysed.ResidualStandardDeviation;

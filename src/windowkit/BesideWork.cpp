@@ -1,8 +1,11 @@
 #include "windowkit/BesideWork.h"
 
+#include "windowkit/ChildWindow.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -27,6 +30,8 @@ std::atomic<bool> held{false};
 // The progress panel's width, within the window's less a margin each side.
 constexpr int kPanelWidth = 300;
 constexpr int kPanelMargin = 8;
+// "Cancelled" stands this far inside the top right of the result.
+constexpr int kNoteInset = 4;
 
 QString Why(const std::exception_ptr& thrown)
 {
@@ -111,12 +116,15 @@ void BesideWork::LetRunningFinish()
 
 bool BesideWork::ShowsProgress() const { return panel_ && panel_->isVisible(); }
 
+QString BesideWork::Doing() const { return current_ ? current_->what : QString(); }
+
 void BesideWork::Begin(const QString& what, std::function<void(Run&)> compute, std::function<void()> deliver, bool beside)
 {
     auto job = std::make_shared<Job>();
     job->what = what;
     job->compute = std::move(compute);
     job->deliver = std::move(deliver);
+    if (note_) note_->hide();
     const bool afterCurrent = std::exchange(letRunningFinish_, false);
     if (afterCurrent && current_ && !current_->stop->load()) {
         queued_ = std::move(job);
@@ -138,6 +146,7 @@ void BesideWork::Launch(std::shared_ptr<Job> job, bool beside)
             return;
         }
         job->deliver();
+        if (!current_) Shown();
         return;
     }
     job->owner = this;
@@ -183,11 +192,57 @@ void BesideWork::Stop()
 
 void BesideWork::Cancel() { Stop(); }
 
-void BesideWork::CancelAsked()
+void BesideWork::CancelByUser()
 {
     if (!current_) return;
     Stop();
+    // The controls go back to the choices of what the window shows; they are set quietly
+    // and the window derives nothing while it takes them.
+    auto* child = qobject_cast<ChildWindow*>(window_);
+    if (child && shownChoices_) child->TakeChoices(*shownChoices_);
+    // A window of results says so where they stand; other work (a count behind a sheet) has
+    // no result to speak for.
+    if (child || result_) SayCancelled();
     emit Cancelled();
+}
+
+void BesideWork::Shown()
+{
+    if (auto* child = qobject_cast<ChildWindow*>(window_))
+        shownChoices_ = std::make_unique<QJsonObject>(child->Choices());
+}
+
+void BesideWork::ResultStandsIn(QWidget* result) { result_ = result; }
+
+QString BesideWork::CancelledText() { return QStringLiteral("Cancelled"); }
+
+bool BesideWork::SaysCancelled() const { return note_ && note_->isVisible(); }
+
+void BesideWork::SayCancelled()
+{
+    if (!note_) {
+        note_ = new QLabel(CancelledText(), window_);
+        QFont italic = note_->font();
+        italic.setItalic(true);
+        note_->setFont(italic);
+        note_->setAutoFillBackground(true);
+        note_->setMargin(2);
+    }
+    note_->adjustSize();
+    PlaceNote();
+    note_->show();
+    note_->raise();
+}
+
+void BesideWork::PlaceNote()
+{
+    if (!note_) return;
+    if (result_ && result_ != window_) {
+        // The top right: clear of a tab panel's tabs and of a plot's axis.
+        note_->move(result_->mapTo(window_, QPoint(result_->width() - note_->width() - kNoteInset, kNoteInset)));
+    } else {
+        note_->move((window_->width() - note_->width()) / 2, (window_->height() - note_->height()) / 2);
+    }
 }
 
 void BesideWork::Ended(const std::shared_ptr<Job>& job, bool failed, const QString& why)
@@ -198,8 +253,12 @@ void BesideWork::Ended(const std::shared_ptr<Job>& job, bool failed, const QStri
     MakeCurrent(nullptr);
     std::shared_ptr<Job> next = std::exchange(queued_, nullptr);
     if (job->stop->load()) return;
-    if (failed) emit Failed(why);
-    else job->deliver();
+    if (failed) {
+        emit Failed(why);
+    } else {
+        job->deliver();
+        if (!current_) Shown();
+    }
     // The drag's newest step begins once the one before has shown, unless showing it started
     // other work (then that work stands, and the drag's step, of the data before, goes).
     if (next && !current_) Launch(std::move(next), queuedBeside_);
@@ -218,7 +277,7 @@ void BesideWork::ShowProgress()
         bar_ = new QProgressBar(panel_);
         bar_->setTextVisible(false);
         cancel_ = new QPushButton(QStringLiteral("Cancel"), panel_);
-        connect(cancel_, &QPushButton::clicked, this, &BesideWork::CancelAsked);
+        connect(cancel_, &QPushButton::clicked, this, &BesideWork::CancelByUser);
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
         buttons->addWidget(cancel_);
@@ -226,7 +285,7 @@ void BesideWork::ShowProgress()
         layout->addWidget(bar_);
         layout->addLayout(buttons);
         escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), window_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(escape_, &QShortcut::activated, this, &BesideWork::CancelAsked);
+        connect(escape_, &QShortcut::activated, this, &BesideWork::CancelByUser);
     }
     UpdateProgress();
     PlaceProgress();
@@ -273,6 +332,9 @@ bool BesideWork::eventFilter(QObject* watched, QEvent* event)
     if (watched != window_) return false;
     // A window closed is gone for its user, whenever its object goes: its work stops now.
     if (event->type() == QEvent::Close) Stop();
-    else if (event->type() == QEvent::Resize && ShowsProgress()) PlaceProgress();
+    else if (event->type() == QEvent::Resize) {
+        if (ShowsProgress()) PlaceProgress();
+        if (SaysCancelled()) PlaceNote();
+    }
     return false;
 }

@@ -10,6 +10,12 @@
 // Past ShowAfterMilliseconds the window shows, over itself, what runs, the progress the step
 // tells and a "Cancel" button; Esc cancels too. Closing the window stops its work at once:
 // no one waits for the step, which finds it stopped at its next look and ends.
+//
+// The user's Cancel leaves the window as it was before the change that started the work: the
+// window keeps what it shows (no result of the cancelled work reaches it), a child window's
+// controls take back the choices that made what it shows (those it held when its last result
+// was shown), and "Cancelled" stands over the top right of where the window shows its result
+// (ResultStandsIn) until its next work starts.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -21,6 +27,7 @@
 #include <utility>
 
 class QFrame;
+class QJsonObject;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -71,8 +78,20 @@ public:
             what, [step = std::move(step), result](Run& run) { result->emplace(step(run)); },
             [show = std::move(show), result] { show(**result); }, beside);
     }
-    // Stops the work and hides its progress; the window shows what it showed.
+    // Stops the work and hides its progress; the window shows what it showed. The window's own
+    // stop (work no longer wanted): its controls stay and nothing is said.
     void Cancel();
+    // The user's Cancel (the progress's button, Esc): the work stops, a child window takes back
+    // the choices of what it shows, "Cancelled" is said, and Cancelled tells the owner.
+    // Nothing when no work runs.
+    void CancelByUser();
+    // The control where the window shows its result (a canvas, a report list, a tab panel), over
+    // whose top right "Cancelled" stands; without one, the middle of a child window (other
+    // windows say nothing).
+    void ResultStandsIn(QWidget* result);
+    // Whether "Cancelled" shows, and its text.
+    bool SaysCancelled() const;
+    static QString CancelledText();
     // The next Start is a step of a drag (a turn of a cube, a jitter or a bin count dragged):
     // the work running beside, of the drag's step before, is let finish and show, and the
     // new step begins then; a start after it meanwhile takes its place. So a drag over data
@@ -85,6 +104,8 @@ public:
     bool Running() const { return current_ != nullptr; }
     // Whether the progress and its Cancel button show over the window.
     bool ShowsProgress() const;
+    // What the work running says it does (its progress's first line); empty when none runs.
+    QString Doing() const;
 
     // The steps begun on the pool and not yet ended, of every window: a closed window's
     // included until its step hears it stopped.
@@ -102,8 +123,6 @@ signals:
     void Cancelled();
 
 private:
-    // The user's Cancel: the work stops, and Cancelled tells its owner.
-    void CancelAsked();
     void Begin(const QString& what, std::function<void(Run&)> compute, std::function<void()> deliver, bool beside);
     // Runs job: at once, or on the pool as the current work.
     void Launch(std::shared_ptr<Job> job, bool beside);
@@ -116,6 +135,10 @@ private:
     void UpdateProgress();
     void HideProgress();
     void PlaceProgress();
+    // The work's result was shown: the window's choices now are those of what it shows.
+    void Shown();
+    void SayCancelled();
+    void PlaceNote();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QWidget* window_;
@@ -131,4 +154,8 @@ private:
     QProgressBar* bar_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPointer<QShortcut> escape_;
+    // The choices of a child window when its last result was shown; null before any.
+    std::unique_ptr<QJsonObject> shownChoices_;
+    QPointer<QWidget> result_;
+    QPointer<QLabel> note_; // "Cancelled", made when first said
 };

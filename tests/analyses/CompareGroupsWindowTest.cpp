@@ -124,8 +124,8 @@ TEST_F(CompareGroupsWindowTest, ThreeLevelsLeaveTheTwoSampleTabs)
     Open();
     ASSERT_EQ(W().MethodPanel()->currentIndex(), 0);
     Choose(W().GroupMenu(), "Plant");
-    EXPECT_EQ(W().ResultsText()->text(), "");
-    EXPECT_EQ(W().WilcoxonText()->text(), "");
+    EXPECT_EQ(W().ResultsText()->text(), "The t test compares two groups; Plant has 3.");
+    EXPECT_EQ(W().WilcoxonText()->text(), "The rank-sum test compares two groups; Plant has 3.");
     EXPECT_FALSE(W().DFMenu()->isEnabled());
     EXPECT_FALSE(W().SumMenu()->isEnabled());
     EXPECT_TRUE(W().MultipleMenu()->isEnabled());
@@ -134,10 +134,35 @@ TEST_F(CompareGroupsWindowTest, ThreeLevelsLeaveTheTwoSampleTabs)
     // Levels r, p, q by their counts 7, 7, 6.
     EXPECT_EQ(W().CIBox()->CellText(1, 0), "r - p");
     EXPECT_EQ(W().CIBox()->CellText(3, 0), "p - q");
-    // Back to two levels: the options return, the tab stays.
+    // Back to two levels: the options return, without a reason, the tab stays.
     Choose(W().GroupMenu(), "Drug");
     EXPECT_TRUE(TwoSampleOptionsEnabled());
+    EXPECT_EQ(W().DFMenu()->toolTip(), "");
     EXPECT_EQ(W().MethodPanel()->currentIndex(), 1);
+}
+
+// chickwts' feed has six levels: the t and Wilcoxon pages say why they show no test where the
+// result stands (and in Copy), and every greyed two-sample option says it as its tooltip and
+// status text.
+TEST_F(CompareGroupsWindowTest, SixGroupsSayWhyTheTwoSampleTestsShowNothing)
+{
+    data = ShowData(AnalysesTest::DataFromText(AnalysesTest::FixtureText("../plots/chickwts.txt")));
+    window = OpenThrough<CompareGroupsWindow>("AnalyseCompareGroups");
+    ASSERT_NE(window.get(), nullptr);
+    ASSERT_EQ(W().GroupMenu()->currentText(), "feed");
+    EXPECT_EQ(W().ResultsText()->text(), "The t test compares two groups; feed has 6.");
+    EXPECT_EQ(W().WilcoxonText()->text(), "The rank-sum test compares two groups; feed has 6.");
+    for (QComboBox* option : {W().DFMenu(), W().AlternativeMenu(), W().SumMenu(), W().TiesMenu(), W().WAlternativeMenu()}) {
+        EXPECT_FALSE(option->isEnabled());
+        EXPECT_EQ(option->toolTip(), "The two-sample tests compare two groups; feed has 6.");
+        EXPECT_EQ(option->statusTip(), option->toolTip());
+    }
+    EXPECT_TRUE(W().MultipleMenu()->isEnabled());
+    W().MethodPanel()->setCurrentIndex(0);
+    EXPECT_EQ(Copied(), W().ResultsText()->text());
+    W().MethodPanel()->setCurrentIndex(3);
+    EXPECT_EQ(Copied(), W().WilcoxonText()->text());
+    EXPECT_EQ(W().ANOVABox()->CellText(1, 1), "5") << "the analysis of variance of six groups stands";
 }
 
 // A group of many levels costs a fill of the rank-sum popup each time it is listed: choosing

@@ -174,6 +174,43 @@ TEST(BesideWork, CancelEscAndClosingStopTheStepWithinATenthOfASecond)
     }
 }
 
+// The user's Cancel says "Cancelled" over the top right of where the window shows its result,
+// and tells the owner, once the work has stopped; the next start takes the word away. With
+// no work running it does nothing.
+TEST(BesideWork, TheUsersCancelSaysCancelledOverTheResultUntilTheNextStart)
+{
+    Window w;
+    auto* result = new QWidget(w.widget.get());
+    result->setGeometry(100, 50, 200, 120);
+    w.work->ResultStandsIn(result);
+    int cancelled = 0;
+    QObject::connect(w.work, &BesideWork::Cancelled, [&] { ++cancelled; });
+    w.work->CancelByUser();
+    EXPECT_FALSE(w.work->SaysCancelled());
+    EXPECT_EQ(cancelled, 0);
+
+    bool shown = false;
+    w.work->Start<int>(QStringLiteral("Waiting for a stop..."), UntilStopped, [&](int&) { shown = true; });
+    EXPECT_EQ(w.work->Doing(), QStringLiteral("Waiting for a stop..."));
+    w.work->CancelByUser();
+    EXPECT_TRUE(Within(5, [] { return BesideWork::StepsRunning() == 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(w.work->Doing(), QString());
+    ASSERT_TRUE(w.work->SaysCancelled());
+    QLabel* note = nullptr;
+    for (QLabel* label : w.widget->findChildren<QLabel*>())
+        if (label->text() == BesideWork::CancelledText()) note = label;
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(result->geometry().contains(note->geometry())) << "over the result";
+    EXPECT_GT(note->geometry().center().x(), result->geometry().center().x()) << "at its right";
+
+    w.work->Start<int>(QStringLiteral("Counting..."), [](BesideWork::Run&) { return 7; }, [&](int&) { shown = true; }, false);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(w.work->SaysCancelled());
+}
+
 TEST(BesideWork, AStepThatThrowsSaysWhy)
 {
     Window w;

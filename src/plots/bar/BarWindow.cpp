@@ -65,6 +65,7 @@ BarWindow::BarWindow(DataSource& data)
     Plot = BarChart->Plot();
     Plot->DataSet = DataSet;
     drawing_ = new BesideWork(this);
+    drawing_->ResultStandsIn(PlotPanel);
     new ContextualColourMenu(this, {BarChart, AreaCanvas});
     LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &BarWindow::PlotPanel_Change);
     for (QComboBox* menu : {VariableMenu, GroupMenu, AreaMenu})

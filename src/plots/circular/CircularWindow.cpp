@@ -71,6 +71,7 @@ CircularWindow::CircularWindow(DataSource& data)
 
     if (!AdoptPlot(PlotCanvas, "Insufficient memory for circular plot.")) return;
     drawing_ = new BesideWork(this);
+    drawing_->ResultStandsIn(PlotCanvas);
 
     new ContextualColourMenu(this, {PlotCanvas});
     LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::DrawPlot);

@@ -89,6 +89,7 @@ EffectsWindow::EffectsWindow(DataSource& data)
     plot_->DataSet = &data;
     Plot = plot_.get();
     drawing_ = new BesideWork(this);
+    drawing_->ResultStandsIn(PlotPanel);
     setFocusPolicy(Qt::StrongFocus);
 
     EffectsPlot->installEventFilter(this);

@@ -34,6 +34,7 @@ LogisticPlot::LogisticPlot(DataSource& data)
     LogisticCanvas->BindParent(this);
     Plot = LogisticCanvas->Plot();
     drawing_ = new BesideWork(this);
+    drawing_->ResultStandsIn(LogisticCanvas);
     YVariableMenu = MakePopup();
     StaticText1 = MakeLabel(QStringLiteral("Response:"));
     XVariableMenu = MakePopup();

@@ -125,6 +125,7 @@ QQWindow::QQWindow(DataSource& data)
 
     if (!AdoptPlot(Matrix, "Insufficient memory for quantile-quantile plot.")) return;
     drawing_ = new BesideWork(this);
+    drawing_->ResultStandsIn(PlotPanel);
     new ContextualColourMenu(this, {HistogramCanvas, DensityCanvas, GlimmetCanvas});
     connect(HistogramCanvas, &Canvas::MouseDown, this, &QQWindow::HistogramCanvas_MouseDown);
     connect(HistogramCanvas, &Canvas::MouseDrag, this, &QQWindow::HistogramCanvas_MouseDrag);
@@ -217,8 +218,11 @@ void QQWindow::DrawPlot()
     DataModel part = TwoSample::TwoSamplePart(model, drawing.Samples);
     const std::uint64_t revision = DataSet->Revision();
     const bool beside = model.Observations() >= BesideRows || StepWork() >= LongStepWork;
+    // Said before the choice moves into the step: an argument's order of evaluation is the
+    // compiler's.
+    const QString what = QStringLiteral("Drawing the two-sample plots of %1...").arg(drawing.Samples.VariableName);
     drawing_->Start<TwoSample::Drawn>(
-        QStringLiteral("Drawing the two-sample plots of %1...").arg(drawing.Samples.VariableName),
+        what,
         [part = std::move(part), drawing = std::move(drawing)](BesideWork::Run& run) {
             return TwoSample::DrawTwoSample(part, drawing, run.StopFlag());
         },

@@ -59,11 +59,12 @@ private:
     std::mt19937_64 engine_;
 };
 
-// The curves of one drawing, one colour group after another, on its plot.
+// The curves of one drawing, one colour group after another, on its plot. A stop raised ends
+// a curve traced point by point between its points (the drawing is then thrown away).
 class Curves {
 public:
-    Curves(PlotClass& plot, const ScatterChoice& choice, ScatterDrawn& drawn)
-        : plot_(plot), choice_(choice), drawn_(drawn), random_(choice.Seed)
+    Curves(PlotClass& plot, const ScatterChoice& choice, ScatterDrawn& drawn, const std::atomic<bool>* stop)
+        : plot_(plot), choice_(choice), drawn_(drawn), random_(choice.Seed), stop_(stop)
     {
     }
     // One group's curve in its colour: all pairs in black, or one colour level's pairs.
@@ -81,6 +82,7 @@ private:
     const ScatterChoice& choice_;
     ScatterDrawn& drawn_;
     SeededUniform random_;
+    const std::atomic<bool>* stop_;
 };
 
 void Curves::Draw(std::vector<double> x, std::vector<double> y, Colour colour)
@@ -97,7 +99,8 @@ void Curves::Draw(std::vector<double> x, std::vector<double> y, Colour colour)
         if (alpha * UBound(x) <= 2) return;
         Numerics::SortXY(x, y);
         drawn_.Alpha = QStringLiteral("α = ") + QString::number(alpha, 'f', 2);
-        TraceCurve(plot_, 5, [&](double x0) { return LoessFit(x, y, x0, alpha); });
+        // Each point is a fit over every pair: long on many pairs.
+        TraceCurve(plot_, 5, [&](double x0) { return Stopped(stop_) ? NAN : LoessFit(x, y, x0, alpha); });
         break;
     }
     case FitCurve::Mean:
@@ -141,6 +144,7 @@ void Curves::LeastSquares(LSModel model, const std::vector<double>& x, const std
         const BootstrapKind kind = model == LSModel::Power ? BootstrapKind::LogPower : BootstrapKind::Linear;
         BootstrapCurves& curves = drawn_.Bootstrap.emplace();
         BootstrapEstimates(kind, fit.U, fit.V, curves, random_);
+        if (Stopped(stop_)) return;
         const std::vector<double> xs = TraceAbscissae(plot_, 10);
         std::vector<double> lower, upper;
         for (double x0 : xs) {
@@ -260,7 +264,7 @@ void DrawScatterTab(PlotClass& plot, const DataModel& data, const ScatterChoice&
     DrawPoints(plot, pairs, stop);
     if (choice.Curve == FitCurve::None || flat || Stopped(stop)) return;
 
-    Curves curves(plot, choice, drawn);
+    Curves curves(plot, choice, drawn, stop);
     int group = 0;
     const int colouring = data.ColourVariable();
     if (colouring >= 1 && data.IsCategoricalColumn(colouring)) group = data.CategoricalOfColumn(colouring);

@@ -128,6 +128,7 @@ ScatterWindow::ScatterWindow(DataSource& data)
     plotMade_ = AdoptPlot(ScatterCanvas, "Insufficient memory for scatter plot.");
     if (!plotMade_) return;
     drawing_ = new BesideWork(this);
+    drawing_->ResultStandsIn(ScatterCanvas);
 
     LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, [this] {
         ShowTabControls();
@@ -368,8 +369,11 @@ void ScatterWindow::DrawScatterPlot()
     const std::uint64_t revision = DataSet->Revision();
     const unsigned stale = densityStaled_;
     const bool beside = model.Observations() >= SnapshotWork::BesideRows;
+    // Said before the choice moves into the step: an argument's order of evaluation is the
+    // compiler's.
+    const QString what = QStringLiteral("Drawing the bivariate plot of %1 and %2...").arg(choice.YName, choice.XName);
     drawing_->Start<ScatterCurves::ScatterDrawn>(
-        QStringLiteral("Drawing the bivariate plot of %1 and %2...").arg(choice.YName, choice.XName),
+        what,
         [part = std::move(part), choice = std::move(choice)](BesideWork::Run& run) {
             return ScatterCurves::DrawScatter(part, choice, run.StopFlag());
         },

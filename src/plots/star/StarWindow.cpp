@@ -126,6 +126,7 @@ StarWindow::StarWindow(DataSource& data)
     ChernoffMapWindow = new ChernoffControlWindow(*this, [this] { DrawPlot(); }, this);
     ChernoffMapWindow->hide();
     drawing_ = new BesideWork(this);
+    drawing_->ResultStandsIn(PlotPanel);
 
     if (!AdoptPlot(StarCanvas, "Insufficient memory for star plot.")) return;
     Zoom = 1.0;

@@ -106,6 +106,7 @@ Plot3DWindow::Plot3DWindow(DataSource& data)
     SetAngles(View, View.Theta, View.Phi);
 
     drawing_ = new BesideWork(this);
+    drawing_->ResultStandsIn(PlotPanel);
     new ContextualColourMenu(this, {Plot3DCanvas, BubbleCanvas});
     LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &Plot3DWindow::PlotPanel_Change);
     for (QComboBox* menu : {ScatterFitMenu, BubbleMenu, XVariableMenu, YVariableMenu, ZVariableMenu, XTransformMenu,

@@ -3,6 +3,7 @@
 #include "density/FourierTransform.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Fits.h"
+#include "numerics/StopFlag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +86,7 @@ double LagCorrelation(const std::vector<double>& y, int k)
     return Numerics::Correlation(leading, lagged);
 }
 
-std::vector<double> DirectAutocorrelations(const std::vector<double>& y, int K)
+std::vector<double> DirectAutocorrelations(const std::vector<double>& y, int K, const std::atomic<bool>* stop)
 {
     const int n = Count(y);
     std::vector<double> r(static_cast<std::size_t>(std::max(K, 0)) + 1, 0.0);
@@ -98,11 +99,13 @@ std::vector<double> DirectAutocorrelations(const std::vector<double>& y, int K)
     for (int i = 1; i <= n; ++i) d[i] = y[i] - mean;
     int k = 1;
     for (; k + kLagBlock - 1 <= K && k + kLagBlock - 1 < n; k += kLagBlock) {
+        if (Numerics::Stopped(stop)) return r;
         double C[kLagBlock];
         LagBlockSums(d, n, k, C);
         for (int j = 0; j < kLagBlock; ++j) r[k + j] = C[j] / S;
     }
     for (; k <= K; ++k) {
+        if (k % kLagBlock == 0 && Numerics::Stopped(stop)) return r;
         double C = 0;
         for (int i = 1; i <= n - k; ++i) C += d[i] * d[i + k];
         r[k] = C / S;
@@ -110,10 +113,10 @@ std::vector<double> DirectAutocorrelations(const std::vector<double>& y, int K)
     return r;
 }
 
-std::vector<double> Autocorrelations(const std::vector<double>& y, int K)
+std::vector<double> Autocorrelations(const std::vector<double>& y, int K, const std::atomic<bool>* stop)
 {
     const int n = Count(y);
-    if (DirectSumsAreCheaper(n, std::max(K, 0))) return DirectAutocorrelations(y, K);
+    if (DirectSumsAreCheaper(n, std::max(K, 0))) return DirectAutocorrelations(y, K, stop);
     // The circular autocorrelation of the deviations padded to at least 2n values is the
     // linear one: the inverse transform of the squared moduli.
     const double mean = Numerics::Mean(y);

@@ -2,6 +2,7 @@
 // The numbers behind the time plot window's tabs, on plain series used from index 1: the
 // lag correlation, the autocorrelations, the variances of block means and the periodogram.
 // Undefined values are NaN, so that a drawing can leave them out.
+#include <atomic>
 #include <vector>
 
 namespace TimeSeries {
@@ -14,10 +15,13 @@ double LagCorrelation(const std::vector<double>& y, int k);
 // of the whole series and C(k) the sum of the n - k lagged cross products (0 for k >= n).
 // Every r(k) is NaN when S is 0 or undefined. The sums go through a Fourier transform where
 // summing them directly would take longer (long series with many lags); both agree to rounding.
-std::vector<double> Autocorrelations(const std::vector<double>& y, int K);
+// A stop raised (numerics/StopFlag.h) ends the sums between blocks of lags: what they hand back
+// then is unfinished and only for throwing away.
+std::vector<double> Autocorrelations(const std::vector<double>& y, int K, const std::atomic<bool>* stop = nullptr);
 // The direct sums alone, for checking the transform: each lag's products added in the order of
 // the series.
-std::vector<double> DirectAutocorrelations(const std::vector<double>& y, int K);
+std::vector<double> DirectAutocorrelations(const std::vector<double>& y, int K,
+                                           const std::atomic<bool>* stop = nullptr);
 
 // One point of a variance-time plot: x = log10 of the block size, l = log10 of the sample
 // variance of the block means.

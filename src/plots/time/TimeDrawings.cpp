@@ -2,6 +2,7 @@
 #include "plots/time/TimeDrawings.h"
 
 #include "numerics/Descriptive.h"
+#include "numerics/StopFlag.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
@@ -88,7 +89,7 @@ LagTexts DrawLagPlot(PlotClass& plot, const Series& series, int k)
     return texts;
 }
 
-void DrawCorrelogram(PlotClass& plot, const Series& series)
+void DrawCorrelogram(PlotClass& plot, const Series& series, const std::atomic<bool>* stop, const Numerics::Progress& progress)
 {
     plot.Ymin = -1;
     plot.Ymax = 1;
@@ -102,10 +103,19 @@ void DrawCorrelogram(PlotClass& plot, const Series& series)
     plot.HorizontalAxis(QStringLiteral("Lag"));
     plot.SetColour(Graphs::Lighten(Colours::Black));
     plot.DrawClipLine(1, 0, K, 0);
-    for (int level : DrawnLevels(series)) {
+    // Every group's line runs over all K lags: many groups of a long series make a large
+    // drawing, which a stop ends between groups.
+    const std::vector<int> levels = DrawnLevels(series);
+    const std::vector<double> lags = Lags(K);
+    long long done = 0;
+    for (int level : levels) {
+        if (Numerics::Stopped(stop)) return;
         plot.SetColour(GroupColourOf(series, level));
+        const std::vector<double> r = Autocorrelations(LevelResponses(series, level), K, stop);
+        if (Numerics::Stopped(stop)) return;
         // A lag whose correlation is undefined has no place: the lines beside it are left out.
-        plot.DrawClipPolyline(Lags(K), Autocorrelations(LevelResponses(series, level), K));
+        plot.DrawClipPolyline(lags, r);
+        Numerics::Report(progress, ++done, static_cast<long long>(levels.size()));
     }
 }
 

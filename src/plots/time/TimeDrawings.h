@@ -2,10 +2,12 @@
 // The five tabs of the time plot window, each drawn on a cleared plot from the series of one
 // redraw (n of at least 1). They set the ranges, draw the axes and the shapes, and return
 // the read-out texts they write; showing the plot is the window's.
+#include "numerics/Progress.h"
 #include "plot/Colour.h"
 
 #include <QString>
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -30,8 +32,11 @@ struct LagTexts {
 };
 LagTexts DrawLagPlot(PlotClass& plot, const Series& series, int k);
 
-// The autocorrelations up to half the series (grouped: half the largest level count).
-void DrawCorrelogram(PlotClass& plot, const Series& series);
+// The autocorrelations up to half the series (grouped: half the largest level count), a line
+// per colour group; the groups drawn are reported as they are done. A stop raised ends the
+// drawing before the next group (or within a group's sums), the plot unfinished.
+void DrawCorrelogram(PlotClass& plot, const Series& series, const std::atomic<bool>* stop = nullptr,
+                     const Numerics::Progress& progress = {});
 
 // Log variance of block means against log block size with the least-squares line; the slope
 // and Hurst texts of a whole series, both empty when grouped or when no line is fitted.

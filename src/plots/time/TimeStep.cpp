@@ -25,12 +25,13 @@ namespace {
 
 using Numerics::Stopped;
 
-void DrawTab(PlotClass& plot, const Series& series, const TimeChoice& choice, TimeDrawn& drawn)
+void DrawTab(PlotClass& plot, const Series& series, const TimeChoice& choice, TimeDrawn& drawn,
+             const std::atomic<bool>* stop, const Numerics::Progress& progress)
 {
     switch (choice.Tab) {
     case TimeTab::Time: DrawTimePlot(plot, series, choice.TimeName); break;
     case TimeTab::Lag: drawn.Lag = DrawLagPlot(plot, series, choice.Lag); break;
-    case TimeTab::Correlogram: DrawCorrelogram(plot, series); break;
+    case TimeTab::Correlogram: DrawCorrelogram(plot, series, stop, progress); break;
     case TimeTab::Variance: drawn.Variance = DrawVariancePlot(plot, series); break;
     case TimeTab::Spectrum: DrawPeriodogram(plot, series); break;
     }
@@ -38,7 +39,8 @@ void DrawTab(PlotClass& plot, const Series& series, const TimeChoice& choice, Ti
 
 } // namespace
 
-TimeDrawn DrawTime(const DataModel& data, const TimeChoice& choice, const std::atomic<bool>* stop)
+TimeDrawn DrawTime(const DataModel& data, const TimeChoice& choice, const std::atomic<bool>* stop,
+                   const Numerics::Progress& progress)
 {
     TimeDrawn drawn;
     if (Stopped(stop)) return drawn;
@@ -57,7 +59,7 @@ TimeDrawn DrawTime(const DataModel& data, const TimeChoice& choice, const std::a
         // The tabs that draw a line or points per colour group say which levels they draw together.
         if (series.Grouped() && choice.Tab != TimeTab::Spectrum)
             Univariate::WriteTogetherNote(*plot, data, series.ColourID);
-        DrawTab(*plot, series, choice, drawn);
+        DrawTab(*plot, series, choice, drawn, stop, progress);
     }
     if (Stopped(stop)) return drawn;
 

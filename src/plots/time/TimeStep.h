@@ -62,7 +62,8 @@ struct TimeDrawn {
 SnapshotWork::Variables TimeVariables(const DataModel& model, const TimeChoice& choice);
 
 // Draws the choice from data (a part holding TimeVariables, or the whole model); stop, when
-// set, ends the drawing early with no plot.
-TimeDrawn DrawTime(const DataModel& data, const TimeChoice& choice, const std::atomic<bool>* stop = nullptr);
+// set, ends the drawing early with no plot. The correlogram reports its groups drawn.
+TimeDrawn DrawTime(const DataModel& data, const TimeChoice& choice, const std::atomic<bool>* stop = nullptr,
+                   const Numerics::Progress& progress = {});
 
 } // namespace TimeSeries

@@ -155,6 +155,7 @@ TimeWindow::TimeWindow(DataSource& data)
     Plot = TimePlot->Plot();
     Plot->DataSet = DataSet;
     drawing_ = new BesideWork(this);
+    drawing_->ResultStandsIn(TimePlot);
 
     LongSteps::Connect(ShowPanel, &QTabWidget::currentChanged, this, &TimeWindow::ShowPanel_Change);
     for (QComboBox* popup : {ResponseMenu, TimeMenu, YTransformMenu})
@@ -244,7 +245,9 @@ void TimeWindow::DrawPlot()
         *drawing_, *DataSet, named.Numerics, named.Categoricals,
         QStringLiteral("Drawing the time plot of %1...").arg(ResponseMenu->currentText()),
         [choice = std::move(choice)](const DataModel& data, BesideWork::Run& run) {
-            return TimeSeries::DrawTime(data, choice, run.StopFlag());
+            return TimeSeries::DrawTime(data, choice, run.StopFlag(), [&run](long long done, long long total) {
+                run.Tell(QStringLiteral("Group %1 of %2").arg(done).arg(total), static_cast<double>(done) / total);
+            });
         },
         [this, tab, source](TimeSeries::TimeDrawn& drawn) { ShowDrawn(drawn, tab, source); }, [this] { DrawPlot(); });
 }

@@ -173,6 +173,7 @@ PolygonWindow::PolygonWindow(DataSource& data)
     WindowPlot = std::make_unique<PlotClass>(DensityCanvas);
     WindowPlot->DataSet = DataSet;
     drawing_ = new BesideWork(this);
+    drawing_->ResultStandsIn(PlotPanel);
 
     LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &PolygonWindow::PlotPanel_Change);
     LongSteps::Connect(QuantileMenu, &QComboBox::currentIndexChanged, this, &PolygonWindow::QuantileMenu_Change);
@@ -325,12 +326,10 @@ void PolygonWindow::DrawPlot()
 {
     if (!DataSet || !AllowPlot) return;
     Univariate::PolygonChoice choice = Choice();
-    VID = choice.Variable;
-    GID = choice.Split;
-    Label = choice.Label;
-    Want(OrderBox, GID > 0);
-    Want(WidthBox, GID > 0);
-    Want(NotchBox, GID > 0);
+    // What the window holds of the drawing (its variable, split and caption, and the split's
+    // boxes) follows it when it shows: a drawing cancelled leaves those of the one shown.
+    const int variable = choice.Variable, split = choice.Split;
+    const QString label = choice.Label;
 
     // The step reads a part of the model (the variable, the split, the colouring) and the
     // choices as they are now, so nothing done meanwhile reaches what it reads.
@@ -343,10 +342,19 @@ void PolygonWindow::DrawPlot()
         [part = std::move(part), choice = std::move(choice)](BesideWork::Run& run) {
             return Univariate::DrawPolygon(part, choice, run.StopFlag());
         },
-        [this, revision](Univariate::PolygonDrawn& drawn) {
+        [this, revision, variable, split, label](Univariate::PolygonDrawn& drawn) {
             // Drawn from data that have changed since: drawn again from those of now.
-            if (DataSet->Revision() != revision) DrawPlot();
-            else ShowDrawn(drawn);
+            if (DataSet->Revision() != revision) {
+                DrawPlot();
+                return;
+            }
+            VID = variable;
+            GID = split;
+            Label = label;
+            Want(OrderBox, GID > 0);
+            Want(WidthBox, GID > 0);
+            Want(NotchBox, GID > 0);
+            ShowDrawn(drawn);
         },
         beside);
 }

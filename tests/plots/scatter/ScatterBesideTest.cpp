@@ -141,3 +141,45 @@ TEST_F(ScatterBesideTest, CancelAndClosingStopTheDrawing)
         EXPECT_EQ(Alpha(), equation);
     }
 }
+
+// The user's Cancel of a Loess fit leaves the window as the straight line made it: the line's
+// shapes and picture, the Fit Curve popup back on the line without the bandwidth read-out, and
+// "Cancelled" over the plot until the next drawing. The progress names both variables.
+TEST_F(ScatterBesideTest, ACancelledLoessKeepsTheLineAndItsChoiceAndSaysCancelled)
+{
+    OpenLarge("LS Linear");
+    const std::size_t shapes = PlotOf(*scatter).Vectors.Shapes.size();
+    const std::vector<LineShape> line = Lines(80);
+    ASSERT_FALSE(line.empty());
+    const qint64 before = Reach().ScatterCanvas()->Picture().cacheKey();
+    const std::string equation = Alpha();
+    {
+        BesideWait::HeldSteps held;
+        Choose(Reach().Curve(), "Loess");
+        ASSERT_TRUE(Reach().Drawing()->Running());
+        EXPECT_EQ(Reach().Drawing()->Doing().toStdString(), "Drawing the bivariate plot of Y and X...");
+        Reach().Drawing()->CancelByUser();
+    }
+    EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin);
+    ASSERT_TRUE(BesideWait::AllShown());
+    EXPECT_EQ(Reach().Curve()->currentText().toStdString(), "LS Linear");
+    EXPECT_FALSE(Reach().BandwidthText()->isVisibleTo(scatter.get()));
+    EXPECT_TRUE(Reach().IntervalsMenu()->isVisibleTo(scatter.get()));
+    EXPECT_EQ(PlotOf(*scatter).Vectors.Shapes.size(), shapes);
+    const std::vector<LineShape> kept = Lines(80);
+    ASSERT_EQ(kept.size(), line.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_TRUE(kept[i].X == line[i].X && kept[i].Y == line[i].Y && kept[i].X2 == line[i].X2 &&
+                    kept[i].Y2 == line[i].Y2)
+            << i;
+    EXPECT_EQ(Reach().ScatterCanvas()->Picture().cacheKey(), before);
+    EXPECT_EQ(Alpha(), equation);
+    EXPECT_TRUE(Reach().Drawing()->SaysCancelled());
+    EXPECT_EQ(BesideWork::CancelledText(), "Cancelled");
+
+    // The next choice draws, and the word goes.
+    Choose(Reach().Curve(), "LS Quadratic");
+    EXPECT_FALSE(Reach().Drawing()->SaysCancelled());
+    ASSERT_TRUE(BesideWait::AllShown());
+    EXPECT_NE(Alpha(), equation);
+}

@@ -167,3 +167,56 @@ TEST_F(TimeBesideTest, CancelAndClosingStopTheDrawing)
         EXPECT_EQ(Plot().Ymax, high);
     }
 }
+
+// A stop raised while the correlogram draws its groups ends it before the next: of the three
+// groups of G only the first is computed, and no plot comes back.
+TEST_F(TimeBesideTest, AStopEndsTheCorrelogramBeforeItsNextGroup)
+{
+    OpenLarge();
+    ColourBy(QStringLiteral("G"));
+    ASSERT_TRUE(BesideWait::AllShown());
+    TimeSeries::TimeChoice choice;
+    choice.Tab = TimeSeries::TimeTab::Correlogram;
+    choice.Time = data->Model().ContinuousID(QStringLiteral("Day"));
+    choice.Response = data->Model().ContinuousID(QStringLiteral("Y"));
+    choice.ResponseName = QStringLiteral("Y");
+    choice.Transform = QStringLiteral("None");
+    choice.Size = A().TimePlot()->size();
+    std::atomic<bool> stop{false};
+    std::vector<std::pair<long long, long long>> told;
+    const TimeSeries::TimeDrawn drawn =
+        TimeSeries::DrawTime(data->Model(), choice, &stop, [&](long long done, long long total) {
+            told.emplace_back(done, total);
+            stop = true;
+        });
+    EXPECT_FALSE(drawn.Plot);
+    EXPECT_EQ(told, (std::vector<std::pair<long long, long long>>{{1, 3}}));
+    // Unstopped, every group is told.
+    told.clear();
+    const TimeSeries::TimeDrawn whole =
+        TimeSeries::DrawTime(data->Model(), choice, nullptr, [&](long long done, long long total) { told.emplace_back(done, total); });
+    EXPECT_TRUE(whole.Plot);
+    EXPECT_EQ(told.size(), 3u);
+}
+
+// The user's Cancel of the correlogram's drawing takes the window back to the tab it showed,
+// with that tab's picture, and says "Cancelled" there; no step goes on.
+TEST_F(TimeBesideTest, ACancelledCorrelogramLeavesTheTabShownBefore)
+{
+    OpenLarge();
+    const qint64 before = A().TimePlot()->Picture().cacheKey();
+    {
+        BesideWait::HeldSteps held;
+        PlotTest::ShowTab(A().ShowPanel(), QStringLiteral("Correlogram"));
+        ASSERT_TRUE(A().Drawing()->Running());
+        A().Drawing()->CancelByUser();
+    }
+    EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin);
+    ASSERT_TRUE(BesideWait::AllShown());
+    EXPECT_EQ(BesideWork::StepsRunning(), 0);
+    EXPECT_EQ(A().ShowPanel()->tabText(A().ShowPanel()->currentIndex()).toStdString(), "Time Plot");
+    EXPECT_TRUE(A().TimePlot()->isVisibleTo(window.get()));
+    EXPECT_FALSE(A().Correlogram()->isVisibleTo(window.get()));
+    EXPECT_EQ(A().TimePlot()->Picture().cacheKey(), before);
+    EXPECT_TRUE(A().Drawing()->SaysCancelled());
+}
