@@ -30,9 +30,6 @@ void DataWindow::ShowMark(bool unsaved) { SetModified(unsaved); }
 void DataWindow::ShowChanged(bool dataChanged)
 {
     if (dataChanged) dataHasChanged_ = true;
-    // The slice windows list the labels as the edit left them: in the order chosen, of the
-    // variables categorical now.
-    if (dataChanged) ShowSliceWindows();
     KeepHeldSorts();
     AppServices::Current().RefreshMenus();
 }
