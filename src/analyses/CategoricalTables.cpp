@@ -23,11 +23,11 @@ namespace {
 using Arrays::At;
 
 // The levels of categorical variable v by descending count inside the slice, levels of
-// equal count in level order; counts ends in that order.
+// equal count in level order, or in the order the user chose; counts ends in that order.
 std::vector<int> LevelOrder(const DataModel& data, int v, std::vector<double>& counts)
 {
     Numerics::GroupCounts(data, v, 0, counts);
-    return ::LevelOrder::ByCount(counts);
+    return ::LevelOrder::ListedByCount(data, v, counts);
 }
 
 std::vector<int> LevelOrder(const DataModel& data, int v)

@@ -6,6 +6,7 @@
 #include "analyses/NumericalSummaries.h"
 #include "model/DataModel.h"
 #include "model/Extraction.h"
+#include "model/LevelOrder.h"
 
 #include "numerics/Arrays.h"
 #include "numerics/Sorting.h"
@@ -92,11 +93,11 @@ ReportTable SummaryTable(const DataModel& data, int c, int b, bool byIsNumeric)
     auto blocks = std::make_shared<const LevelBlocks>(data, c, b, k);
 
     // A numeric By variable orders its columns by the numbers its labels read as; any other
-    // by the level means of the summarised variable.
+    // by the level means of the summarised variable; either in the order the user chose.
     std::vector<double> keys(At(k) + 1, 0.0);
     for (int i = 1; i <= k; ++i)
         keys[At(i)] = byIsNumeric ? (i <= UBound(labels) ? LabelNumber(labels[At(i)]) : 0.0) : blocks->Mean(i);
-    const std::vector<int> order = SummaryColumnOrder(keys);
+    const std::vector<int> order = LevelOrder::Listed(data, b, SummaryColumnOrder(keys));
 
     const QString width = SummaryColumnWidth(k);
     QString widths = width;

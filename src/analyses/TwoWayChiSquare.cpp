@@ -18,13 +18,13 @@ namespace TwoWay {
 namespace {
 
 // The level codes of the variable, in descending order of its counts inside the slice
-// (levels of equal count in level order, as every window lists them), keeping only the
-// levels with a margin.
+// (levels of equal count in level order, as every window lists them) or in the order the
+// user chose, keeping only the levels with a margin.
 std::vector<int> ShownLevels(const DataModel& data, int variable, const std::vector<double>& margins)
 {
     std::vector<double> counts;
     Numerics::GroupCounts(data, variable, 0, counts);
-    const std::vector<int> order = LevelOrder::ByCount(counts);
+    const std::vector<int> order = LevelOrder::ListedByCount(data, variable, counts);
     std::vector<int> shown;
     for (int i = 1; i <= UBound(order); ++i) {
         const int level = order[At(i)];

@@ -127,14 +127,18 @@ void CutWindow::ShowValues(const SliceCondition& condition)
 {
     std::shared_ptr<const TextIndex> now = DataSet ? DataSet->Doc().SliceLabels(condition.Column) : std::make_shared<const TextIndex>();
     const int column = condition.Column;
+    // Listed in the order chosen for the variable's levels, where one was.
+    std::vector<int> order = DataSet ? DataSet->Doc().SliceLabelOrder(column, *now) : std::vector<int>();
     // The same values in the same order: the list stays as it is, scrolled; else it lists
     // each value's bounded prefix, ticks kept by the value's number, so that the whole value
     // decides the slice.
-    if (column != listedColumn_ || (now != listed_ && now->Texts() != listed_->Texts())) {
+    if (column != listedColumn_ || (now != listed_ && now->Texts() != listed_->Texts()) || order != listedOrder_) {
         listed_ = std::move(now);
         listedColumn_ = column;
+        listedOrder_ = order;
         // The labels listed are those the document keeps, shared.
-        Values->SetTexts(std::shared_ptr<const std::vector<QString>>(listed_, &listed_->Texts()), listed_->Size());
+        Values->SetTexts(std::shared_ptr<const std::vector<QString>>(listed_, &listed_->Texts()), listed_->Size(),
+                         std::move(order));
         FitValues();
     }
     // Each label kept is looked up among those listed, rather than every listed one among

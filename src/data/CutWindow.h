@@ -88,4 +88,7 @@ private:
     std::shared_ptr<const TextIndex> listed_ = std::make_shared<const TextIndex>();
     // The column whose values are listed (from 1), 0 for none.
     int listedColumn_ = 0;
+    // The numbers of the labels listed, row by row, where the order chosen for the column
+    // puts them; empty: as they first occur.
+    std::vector<int> listedOrder_;
 };

@@ -26,6 +26,11 @@ LevelList::LevelList(Kind kind, QObject* parent, qsizetype shownCharacters)
 
 void LevelList::SetTexts(std::shared_ptr<const std::vector<QString>> texts, int count)
 {
+    SetTexts(std::move(texts), count, {});
+}
+
+void LevelList::SetTexts(std::shared_ptr<const std::vector<QString>> texts, int count, std::vector<int> order)
+{
     beginResetModel();
     if (!texts) texts = std::make_shared<const std::vector<QString>>(1);
     // The texts let go of here, a long list of them on Qt's pool, should this list be their
@@ -33,8 +38,22 @@ void LevelList::SetTexts(std::shared_ptr<const std::vector<QString>> texts, int 
     if (texts_->size() > kTextsLetGoBeside) LetGoBeside(std::exchange(texts_, nullptr));
     texts_ = std::move(texts);
     const int n = std::clamp(count, 0, std::max(static_cast<int>(texts_->size()) - 1, 0));
-    order_.resize(static_cast<std::size_t>(n));
-    std::iota(order_.begin(), order_.end(), 1);
+    // An order that misses a number, or holds one twice or out of range, is not used.
+    bool whole = n > 0 && static_cast<int>(order.size()) == n;
+    if (whole) {
+        std::vector<char> seen(static_cast<std::size_t>(n) + 1, 0);
+        for (std::size_t row = 0; whole && row < order.size(); ++row) {
+            const int number = order[row];
+            whole = number >= 1 && number <= n && !seen[static_cast<std::size_t>(number)];
+            if (whole) seen[static_cast<std::size_t>(number)] = 1;
+        }
+    }
+    if (whole) {
+        order_ = std::move(order);
+    } else {
+        order_.resize(static_cast<std::size_t>(n));
+        std::iota(order_.begin(), order_.end(), 1);
+    }
     ticked_.assign(static_cast<std::size_t>(n) + 1, 0);
     widest_ = {};
     endResetModel();

@@ -29,6 +29,9 @@ public:
     // count, none ticked. The texts are shared, not copied: a list of half a million levels
     // holds the model's labels.
     void SetTexts(std::shared_ptr<const std::vector<QString>> texts, int count);
+    // The same, the rows holding the numbers of `order` (the first row's first), each of
+    // 1 .. count once; texts 1 .. count in their own order where it is empty or not such.
+    void SetTexts(std::shared_ptr<const std::vector<QString>> texts, int count, std::vector<int> order);
     bool Checkable() const { return kind_ == Kind::Checkable; }
     // The number of rows.
     int Count() const { return static_cast<int>(order_.size()); }

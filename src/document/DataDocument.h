@@ -245,6 +245,11 @@ public:
     // order they first occur, a missing one left out; none when c has no categorical view.
     // Shared with whoever holds them; found again only once the column's texts changed.
     std::shared_ptr<const TextIndex> SliceLabels(int c) const;
+    // The numbers of those labels (from 1) in the order a slice window lists them, the
+    // first row's first: the labels of the order chosen for column c first, in that order,
+    // then the others as they first occur; empty where no order was chosen (they all stand
+    // as they first occur). (DataDocumentLevels.cpp)
+    std::vector<int> SliceLabelOrder(int c, const TextIndex& labels) const;
     // The column a new condition takes: the first variable treated as categorical; 0 for none.
     int FirstSliceColumn() const;
     // A new condition with a name of its own, on FirstSliceColumn, keeping nothing inside

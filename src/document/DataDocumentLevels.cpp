@@ -46,6 +46,23 @@ void DataDocument::SetChosenOrder(int c, std::vector<QString> labels)
     chosenOrders_[At(c)] = UBound(labels) >= 1 ? std::move(labels) : std::vector<QString>{};
 }
 
+std::vector<int> DataDocument::SliceLabelOrder(int c, const TextIndex& labels) const
+{
+    const std::vector<QString>& chosen = ChosenOrder(c);
+    if (UBound(chosen) < 1) return {};
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(labels.Size()));
+    std::vector<char> placed(static_cast<std::size_t>(labels.Size()) + 1, 0);
+    for (int i = 1; i <= UBound(chosen); ++i)
+        if (const int number = labels.Find(chosen[At(i)]); number >= 1 && !placed[At(number)]) {
+            placed[At(number)] = 1;
+            order.push_back(number);
+        }
+    for (int number = 1; number <= labels.Size(); ++number)
+        if (!placed[At(number)]) order.push_back(number);
+    return order;
+}
+
 void DataDocument::CountLevels(int c)
 {
     const int k = model_.CategoricalOfColumn(c);
@@ -59,6 +76,7 @@ void DataDocument::KeepChosenOrder(int c) { OrderLevels(model_.CategoricalOfColu
 void DataDocument::OrderLevels(int k, const std::vector<QString>& chosen)
 {
     if (UBound(chosen) < 1 || k < 1 || k > UBound(model_.Groups()) || k > UBound(model_.Group())) return;
+    model_.f_Group[At(k)].Chosen = true;
     const std::vector<QString>& names = model_.Group()[At(k)].Name;
     const int levels = std::min(model_.Groups()[At(k)], UBound(names));
     if (levels < 2) return;

@@ -42,8 +42,13 @@ void OrderEdit::Apply(bool forward)
         undo_.Put(doc_);
     }
     doc_.CountLevels(column_);
+    // A slice on this variable lists its labels in the new order.
+    const std::vector<SliceCondition>& slice = doc_.SliceConditions();
+    const bool sliced =
+        std::any_of(slice.begin(), slice.end(), [&](const SliceCondition& condition) { return condition.Column == column_; });
+    if (sliced) view_.ShowSlice();
     // The colouring by this variable follows its levels' new order (the legend too).
-    ShowEdited(doc_, view_, column_ == doc_.ColourVariable());
+    ShowEdited(doc_, view_, !sliced && column_ == doc_.ColourVariable());
 }
 
 std::int64_t OrderEdit::Bytes() const

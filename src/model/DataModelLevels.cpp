@@ -172,6 +172,7 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
         for (int i = 1; i <= n; ++i) final[At(i)] = 3 - final[At(i)];
     }
     group.Name = SharedColumn<QString>(std::move(names));
+    group.Chosen = false; // counted afresh: the document puts a chosen order back
     for (std::size_t i = 1; i < order.size(); ++i) level[order[i]] = final[At(level[order[i]])];
     // The codes are written whole into a fresh array on large pages: writing over the old
     // one faults it in a small page at a time wherever its pages are not yet this

@@ -1,5 +1,7 @@
 #include "model/LevelOrder.h"
 
+#include "model/DataModel.h"
+
 #include "numerics/Arrays.h"
 #include "numerics/Sorting.h"
 #include "numerics/SortingRoutines.h"
@@ -45,6 +47,28 @@ std::vector<int> ByCount(std::vector<double>& counts)
     for (int i = 1; i <= n; ++i) sorted[static_cast<std::size_t>(i)] = counts[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
     counts = std::move(sorted);
     return order;
+}
+
+bool Chosen(const DataModel& data, int k)
+{
+    return k >= 1 && static_cast<std::size_t>(k) < data.Group().size() && data.Group()[static_cast<std::size_t>(k)].Chosen;
+}
+
+std::vector<int> InLevelOrder(int n)
+{
+    std::vector<int> order(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
+    for (int i = 1; i <= n; ++i) order[static_cast<std::size_t>(i)] = i;
+    return order;
+}
+
+std::vector<int> Listed(const DataModel& data, int k, std::vector<int> own)
+{
+    return Chosen(data, k) ? InLevelOrder(UBound(own) < 0 ? 0 : UBound(own)) : own;
+}
+
+std::vector<int> ListedByCount(const DataModel& data, int k, std::vector<double>& counts)
+{
+    return Chosen(data, k) ? InLevelOrder(UBound(counts) < 0 ? 0 : UBound(counts)) : ByCount(counts);
 }
 
 } // namespace LevelOrder

@@ -30,6 +30,9 @@ struct FoldedHash {
 // identifier's half a million labels are not copied for a window's work or its popup.
 struct QStringVector {
     SharedColumn<QString> Name{std::vector<QString>(1)};
+    // The labels stand in an order the user chose (Edit > Order), which every window lists
+    // them in, rather than in its own order by counts or means.
+    bool Chosen = false;
     int Number() const { return static_cast<int>(Name.size()) - 1; }
     // True when some item equals s under the system's text equality.
     bool Member(QStringView s) const;

@@ -13,6 +13,7 @@
 #include "document/TypesEdit.h"
 #include "model/BuiltTable.h"
 #include "model/CellColumn.h"
+#include "model/LevelOrder.h"
 #include "model/SheetModel.h"
 #include "model/TextImport.h"
 
@@ -58,7 +59,8 @@ std::string ShownOf(const DataDocument& doc)
                  "; chosen: " + list(doc.ChosenOrder(c + 1), 1);
         std::vector<QString> labels;
         if (const int k = model.CategoricalOfColumn(c + 1); k > 0) model.Names(k, labels);
-        shown += "; levels: " + list(labels, 1) + "; cells: ";
+        const bool chosen = LevelOrder::Chosen(model, model.CategoricalOfColumn(c + 1));
+        shown += "; levels: " + list(labels, 1) + (chosen ? "(as chosen)" : "") + "; cells: ";
         for (int r = 0; r < sheet.RowCount(); ++r) shown += sheet.Cell(r, c).toStdString() + ' ';
         shown += '\n';
     }
@@ -74,6 +76,16 @@ const QString kCommandTable =
 
 // A slice on g keeping r alone.
 void SliceKeepingR(FreshDoc& data) { data.Doc.ChangeSlice({{1, 1, false, {QStringLiteral("r")}}}); }
+
+// g's levels reversed by Edit > Order.
+void ReverseG(FreshDoc& d)
+{
+    const int k = d.Doc.Model().CategoricalOfColumn(1);
+    std::vector<QString> labels;
+    d.Doc.Model().Names(k, labels);
+    ASSERT_EQ(labels.size(), 4u);
+    OrderEdit::Reorder(d.Doc, d.View, k, {0, 3, 2, 1}, {QString(), labels[3], labels[2], labels[1]});
+}
 
 WrittenColumn CellsInto(int column, const QString& heading, const std::vector<QString>& texts, bool residuals = false)
 {
@@ -98,14 +110,9 @@ const std::vector<CommandCase>& CommandCases()
              const bool categorical = d.Doc.Model().IsCategoricalColumn(3);
              TypesEdit::Treat(d.Doc, d.View, {{3, !categorical}, {1, true}});
          }},
-        {"g's levels reversed", "Order", nullptr,
-         [](FreshDoc& d) {
-             const int k = d.Doc.Model().CategoricalOfColumn(1);
-             std::vector<QString> labels;
-             d.Doc.Model().Names(k, labels);
-             ASSERT_EQ(labels.size(), 4u);
-             OrderEdit::Reorder(d.Doc, d.View, k, {0, 3, 2, 1}, {QString(), labels[3], labels[2], labels[1]});
-         }},
+        {"g's levels reversed", "Order", nullptr, ReverseG},
+        {"a typed cell that adds a level to levels in an order chosen", "Typing", ReverseG,
+         [](FreshDoc& d) { CellEdit::Type(d.Doc, d.View, 0, 0, QStringLiteral("s")); }},
         {"x written over and a new column", "Store", nullptr,
          [](FreshDoc& d) {
              ColumnWriteEdit::Write(d.Doc, d.View, QStringLiteral("Store"),

@@ -72,7 +72,7 @@ void DrawBoxPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x,
         const int slot = static_cast<int>(std::min(extent / 2.0, 50.0));
         DrawBox(plot, x, plot.CenterHSwap(horizontal), slot, 0, UBound(x), 0.8, choice);
     } else {
-        std::vector<int> order = BandOrder(LevelKeys(data, variable, split, choice.NumericSplit), choice.Reverse);
+        std::vector<int> order = SplitOrder(data, split, LevelKeys(data, variable, split, choice.NumericSplit), choice.Reverse);
         order.resize(At(groups) + 1, 0);
         auto count = [&](int level) { return level >= 1 && level <= UBound(counts) ? counts[At(level)] : 0.0; };
         std::vector<double> fraction(At(groups) + 1, 0.8);

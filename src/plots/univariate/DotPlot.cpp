@@ -45,7 +45,7 @@ void DrawDotPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x,
         if (choice.OrderByMean || choice.NumericSplit) {
             std::vector<double> keys = LevelKeys(data, variable, split, !choice.OrderByMean);
             keys.resize(At(apart) + 1, 0.0);
-            order = BandOrder(std::move(keys), choice.Reverse);
+            order = SplitOrder(data, split, std::move(keys), choice.Reverse);
         } else {
             Numerics::IdentityPermutation(apart, order);
         }

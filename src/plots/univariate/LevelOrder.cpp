@@ -2,9 +2,11 @@
 
 #include "model/DataModel.h"
 #include "model/Extraction.h"
+#include "model/LevelOrder.h"
 #include "numerics/Arrays.h"
 #include "numerics/Sorting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +21,14 @@ std::vector<int> BandOrder(std::vector<double> keys, bool reverse)
     std::vector<int> order;
     if (reverse) Numerics::PermutationAscending(keys, order);
     else Numerics::Permutation(keys, order);
+    return order;
+}
+
+std::vector<int> SplitOrder(const DataModel& data, int split, std::vector<double> keys, bool reverse)
+{
+    if (!LevelOrder::Chosen(data, split)) return BandOrder(std::move(keys), reverse);
+    std::vector<int> order = LevelOrder::InLevelOrder(std::max(UBound(keys), 0));
+    if (reverse) std::reverse(order.begin() + 1, order.end());
     return order;
 }
 

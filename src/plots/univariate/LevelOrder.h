@@ -11,6 +11,11 @@ namespace Univariate {
 // comes last, first when reversed.
 std::vector<int> BandOrder(std::vector<double> keys, bool reverse);
 
+// The level shown at each place 1 .. n of split variable `split`: in level order where the
+// user chose it (Edit > Order), reversed when asked; else as `keys` order them (BandOrder).
+// n is the upper bound of `keys`.
+std::vector<int> SplitOrder(const DataModel& data, int split, std::vector<double> keys, bool reverse);
+
 // The mean of the untransformed values of numeric variable `variable` in each level of
 // categorical variable `split` (present, inside the slice), in one pass over the rows; not a
 // number for a level without values.

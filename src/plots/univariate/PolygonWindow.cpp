@@ -5,6 +5,7 @@
 
 #include "data/DataSource.h"
 #include "model/Extraction.h"
+#include "model/LevelOrder.h"
 #include "model/Transforms.h"
 #include "numerics/Arrays.h"
 #include "numerics/StringRoutines.h"
@@ -351,7 +352,8 @@ void PolygonWindow::DrawPlot()
             VID = variable;
             GID = split;
             Label = label;
-            Want(OrderBox, GID > 0);
+            // Levels in an order the user chose stand in it: there is no order by mean to offer.
+            Want(OrderBox, GID > 0 && !LevelOrder::Chosen(DataSet->Model(), GID));
             Want(WidthBox, GID > 0);
             Want(NotchBox, GID > 0);
             ShowDrawn(drawn);
