@@ -47,7 +47,14 @@ DataSheetView::DataSheetView(SheetModel* sheet, QWidget* parent) : QTableView(pa
         if (const int column = headings->logicalIndexAt(at); column >= 0)
             emit HeadingContextClick(column, headings->viewport()->mapToGlobal(at));
     });
-    connect(sheet, &QAbstractItemModel::modelReset, this, [this] { SetColumnWidths(widths_); });
+    connect(sheet, &QAbstractItemModel::modelReset, this, [this] {
+        rowsByNumber_ = columnsByHeading_ = false;
+        SetColumnWidths(widths_);
+    });
+    verticalHeader()->viewport()->installEventFilter(this);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!selectionModel()->hasSelection()) rowsByNumber_ = columnsByHeading_ = false;
+    });
 }
 
 struct DataSheetView::ContentMeasure {
@@ -203,6 +210,8 @@ SheetSelection::Selection DataSheetView::Selected() const
     selected.ViewRows = sheet_->rowCount();
     selected.SheetRows = sheet_->RowCount();
     selected.Columns = sheet_->ColumnCount();
+    selected.RowsByNumber = rowsByNumber_;
+    selected.ColumnsByHeading = columnsByHeading_;
     if (const QItemSelectionModel* selection = selectionModel())
         for (const QItemSelectionRange& range : selection->selection())
             selected.Blocks.push_back({range.top(), range.left(), range.bottom(), range.right()});
@@ -214,6 +223,8 @@ void DataSheetView::SelectColumn(int column, bool add)
     const int rows = sheet_->rowCount();
     if (column < 0 || column >= sheet_->ColumnCount() || rows < 1 || !selectionModel()) return;
     QItemSelectionModel& selection = *selectionModel();
+    columnsByHeading_ = true;
+    if (!add) rowsByNumber_ = false;
     const QItemSelection whole(sheet_->index(0, column), sheet_->index(rows - 1, column));
     if (!add) selection.select(whole, QItemSelectionModel::ClearAndSelect);
     else selection.select(whole, selection.isColumnSelected(column) ? QItemSelectionModel::Deselect : QItemSelectionModel::Select);
@@ -221,6 +232,19 @@ void DataSheetView::SelectColumn(int column, bool add)
     // start there.
     const int row = currentIndex().isValid() ? currentIndex().row() : 0;
     selection.setCurrentIndex(sheet_->index(row, column), QItemSelectionModel::NoUpdate);
+}
+
+void DataSheetView::SelectRow(int row)
+{
+    if (row < 0 || row >= sheet_->rowCount() || sheet_->ColumnCount() < 1 || !selectionModel()) return;
+    rowsByNumber_ = true;
+    selectionModel()->select(sheet_->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void DataSheetView::mousePressEvent(QMouseEvent* event)
+{
+    if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) rowsByNumber_ = columnsByHeading_ = false;
+    QTableView::mousePressEvent(event);
 }
 
 bool DataSheetView::event(QEvent* event)
@@ -240,13 +264,22 @@ void DataSheetView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // A key without Shift or Ctrl (a move, or typing) leaves a selection of cells.
+    if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) rowsByNumber_ = columnsByHeading_ = false;
     QTableView::keyPressEvent(event);
 }
 
 bool DataSheetView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress)
-        headingWithCtrl_ = static_cast<QMouseEvent*>(event)->modifiers().testFlag(Qt::ControlModifier);
+    if (event->type() == QEvent::MouseButtonPress) {
+        const Qt::KeyboardModifiers keys = static_cast<QMouseEvent*>(event)->modifiers();
+        if (watched == horizontalHeader()->viewport()) headingWithCtrl_ = keys.testFlag(Qt::ControlModifier);
+        if (watched == verticalHeader()->viewport()) {
+            // A row's number selects it whole; without Shift or Ctrl, it alone.
+            if (!(keys & (Qt::ShiftModifier | Qt::ControlModifier))) columnsByHeading_ = false;
+            rowsByNumber_ = true;
+        }
+    }
     return QTableView::eventFilter(watched, event);
 }
 

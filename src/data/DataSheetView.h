@@ -62,6 +62,8 @@ public:
     // Column c (from 0) selected down every row: alone, or added to the selection (as a
     // heading with Ctrl adds it); with Ctrl a column selected whole is taken out again.
     void SelectColumn(int column, bool add);
+    // Row r (from 0) added to the selection across every column, as its number selects it.
+    void SelectRow(int row);
     // The rows sorted by that heading in that direction (-1 descending, 1 ascending), as a
     // click on it sorts them.
     void SortBy(int column, int direction);
@@ -85,6 +87,8 @@ protected:
     bool event(QEvent* event) override;
     // Esc, with no cell being typed, selects nothing (Paste then opens a new data window).
     void keyPressEvent(QKeyEvent* event) override;
+    // A click on a cell without Shift or Ctrl starts a selection of cells.
+    void mousePressEvent(QMouseEvent* event) override;
     // The modifiers a heading was pressed with: Ctrl selects its column rather than sorting.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -100,6 +104,10 @@ private:
     SheetModel* sheet_;
     // Ctrl was held when the heading now clicked was pressed.
     bool headingWithCtrl_ = false;
+    // How the whole rows and the whole columns selected were selected (SheetSelection): by
+    // the rows' numbers, by the columns' headings.
+    bool rowsByNumber_ = false;
+    bool columnsByHeading_ = false;
     QString widths_;
     std::map<int, int> directions_;
 };

@@ -234,9 +234,9 @@ void DataWindow::SelectObservation(int row)
 {
     if (row < 1 || row > sheet_->RowCount()) return;
     sheet_->ShowRow(row - 1);
-    const QModelIndex index = sheet_->index(row - 1, 0);
-    dataBox_->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    dataBox_->scrollTo(index, QAbstractItemView::PositionAtTop);
+    // Selected whole, as its number selects it: a row a plot selected names no column.
+    dataBox_->SelectRow(row - 1);
+    dataBox_->scrollTo(sheet_->index(row - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
 bool DataWindow::ObservationSelected(int row) const

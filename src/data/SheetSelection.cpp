@@ -42,10 +42,9 @@ Spans Named(const Selection& selection, bool rows)
     if (All(selection)) return {{0, (rows ? selection.SheetRows : selection.Columns) - 1}};
     Spans spans;
     for (const Block& block : selection.Blocks) {
-        // A block of whole columns names no row, and one of whole rows no column, where the
-        // sheet has more than one of what it runs along.
-        if (rows && DownEveryRow(selection, block) && selection.ViewRows > 1) continue;
-        if (!rows && AcrossEveryColumn(selection, block) && selection.Columns > 1) continue;
+        // Columns selected by their headings name no row, and rows by their numbers no column.
+        if (rows && selection.ColumnsByHeading && DownEveryRow(selection, block)) continue;
+        if (!rows && selection.RowsByNumber && AcrossEveryColumn(selection, block)) continue;
         spans.push_back(rows ? RowSpan(selection, block) : std::pair{block.Left, block.Right});
     }
     return Merged(std::move(spans));

@@ -1,12 +1,11 @@
 #pragma once
 // What the sheet's selection names, read as a spreadsheet user reads it. The view selects
 // blocks of cells: a click one cell, a drag or Shift+click a range, a row number a block across
-// every column, a heading with Ctrl a block down every row, Ctrl+A one over everything. A
-// block across every column of a sheet of several columns is a selection of rows, and names
-// no column; one down every row of a sheet of several rows is a selection of columns, and
-// names no row; one that does both is everything. Any other block names the rows and the
-// columns of its cells. So a click on one cell names its row and its column; a row number
-// never names every column, nor a heading every row.
+// every column, a heading with Ctrl a block down every row, Ctrl+A one over everything. Rows
+// selected by their numbers name no column, and columns selected by their headings no row;
+// any other block names the rows and the columns of its cells (a drag down a whole column
+// names every row). So a click on one cell names its row and its column, and a row number
+// never names every column, nor a heading every row; everything selected names everything.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -28,6 +27,10 @@ struct Selection {
     int ViewRows = 0;
     int SheetRows = 0;
     int Columns = 0;
+    // The blocks across every column were selected by the rows' numbers (or by a click in a
+    // plot), and those down every row by the columns' headings.
+    bool RowsByNumber = false;
+    bool ColumnsByHeading = false;
 };
 
 // Every column selected down every row: Ctrl+A, or every heading with Ctrl.
