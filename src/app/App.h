@@ -158,6 +158,10 @@ private:
     void ImportFromRTTTL(const QString& text);
     // A new data window "Untitled" holding pasted text as a table, made the front one.
     void ImportText(const QString& text);
+    // The data window Edit > Paste writes the text into: the front data window while it is
+    // the front window and a cell of its sheet is selected; none for a brace list (a table
+    // whole, which opens as a new data window), or with nothing selected.
+    DataWindow* SheetTakingPaste(const QString& text) const;
     // Builds the table's sheet and model, the bar going on after the reading's share, and
     // shows them in a new data window made the front one, held in window; none when the
     // building was cancelled.

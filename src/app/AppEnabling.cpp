@@ -43,8 +43,8 @@ MenuEnabling::FrontCounts countsOf(const DataWindow& front)
     counts.NonIndex = data.NonIndexVariables();
     counts.Observations = data.Observations();
     counts.LegendVisible = front.ColourLabels() && front.ColourLabels()->isVisible();
-    counts.SelectedRows = static_cast<int>(front.SelectedRows().size());
-    counts.SelectedColumns = static_cast<int>(front.SelectedColumns().size());
+    counts.SelectedRows = front.SelectedRowCount();
+    counts.SelectedColumns = front.SelectedColumnCount();
     counts.ConfidencePercent = front.ConfidencePercent();
     // The variables Edit > Types lists, on the side they could go; the fewest levels first
     // (a 0/1 code before a count of years), in column order among equals.

@@ -246,6 +246,16 @@ public:
 
 } // namespace
 
+DataWindow* App::SheetTakingPaste(const QString& text) const
+{
+    // A brace list is a whole table (a data window's Copy with Shift): it opens as one.
+    const QStringView data = text.startsWith(QChar(0xFEFF)) ? QStringView(text).mid(1) : QStringView(text);
+    if (data.startsWith(u'{')) return nullptr;
+    // The sheet in front, a cell of it selected: the user pastes into it, as into a spreadsheet.
+    if (!front_ || frame_.FrontDocument() != front_ || !front_->TakesPaste()) return nullptr;
+    return front_;
+}
+
 bool App::_EditPaste_Action()
 {
     const PasteCursor busy;
@@ -273,8 +283,17 @@ bool App::_EditPaste_Action()
         Platform::ShowMessage(NulInPaste);
         return false;
     }
-    if (Ringtone::IsRingtone(text)) ImportFromRTTTL(text);
-    else ImportText(text);
+    if (Ringtone::IsRingtone(text)) {
+        ImportFromRTTTL(text);
+    } else if (DataWindow* sheet = SheetTakingPaste(text)) {
+        try {
+            sheet->PasteCells(text);
+        } catch (const std::bad_alloc&) {
+            Platform::ShowMessage(NoMemoryToPaste);
+        }
+    } else {
+        ImportText(text);
+    }
     return false;
 }
 

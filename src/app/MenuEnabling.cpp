@@ -53,11 +53,24 @@ std::string Shortfall(const FrontCounts& front, const CommandTable::Needs& needs
     }
     if (front.PossiblyContinuous < needs.PossiblyContinuous)
         return "Needs a numeric variable with few distinct values (at most one per five rows) to change";
-    if (front.SelectedRows < needs.SelectedRows) return "Needs rows selected in the sheet: select a cell in each row to delete";
+    if (front.SelectedRows < needs.SelectedRows)
+        return "Needs rows selected in the sheet: click a row's number, or a cell in each row to delete";
     if (front.SelectedColumns < needs.SelectedColumns)
-        return "Needs a column selected in the sheet: select a cell in each column to delete";
+        return "Needs a column selected in the sheet: Ctrl+click its heading, or click a cell in each column to delete";
     if (needs.Legend && !front.LegendVisible) return "Needs the colour legend shown: choose a variable in Edit > Colour";
     return {};
+}
+
+// A name shown as it reads in a menu item: an ampersand (a heading "R&D" that a change
+// names) is doubled, so that it is shown rather than taken for the item's shortcut mark.
+std::string Unmarked(const std::string& name)
+{
+    std::string shown;
+    for (char c : name) {
+        shown += c;
+        if (c == '&') shown += '&';
+    }
+    return shown;
 }
 
 constexpr const char* kNoData = "Needs a data set: open one with File > Open";
@@ -103,7 +116,7 @@ std::vector<ItemState> Rules(const Situation& situation)
                 reason = undo ? (front && !front->UndoneElsewhere.empty() ? front->UndoneElsewhere : "There is no change to undo")
                               : "There is no change to redo";
             else if (!(*name)->empty())
-                caption += " " + **name;
+                caption += " " + Unmarked(**name);
             break;
         }
         }

@@ -19,8 +19,8 @@ struct FrontCounts {
     int NonIndex = 0;            // non-identifier categorical variables (N)
     int Observations = 0;        // rows (n)
     bool LegendVisible = false;  // a colour legend exists and is on screen
-    int SelectedRows = 0;        // rows of the sheet holding a selected cell
-    int SelectedColumns = 0;     // columns of the sheet holding a selected cell
+    int SelectedRows = 0;        // rows the sheet's selection names (Delete Row(s) acts on)
+    int SelectedColumns = 0;     // columns it names (Delete Column(s) acts on)
     int ConfidencePercent = 95;  // the confidence level: 90, 95 or 99
     // Numeric variables of few distinct values that Edit > Types can make categorical (now
     // continuous), and those it can make continuous again (now categorical), in column order.

@@ -7,18 +7,22 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMetaProperty>
 #include <QStyle>
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 DataSheetView::DataSheetView(SheetModel* sheet, QWidget* parent) : QTableView(parent), sheet_(sheet)
 {
     setModel(sheet);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -30,8 +34,27 @@ DataSheetView::DataSheetView(SheetModel* sheet, QWidget* parent) : QTableView(pa
     verticalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setDefaultSectionSize(verticalHeader()->minimumSectionSize() + 4);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DataSheetView::HeadingClicked);
-    connect(sheet, &QAbstractItemModel::modelReset, this, [this] { SetColumnWidths(widths_); });
+    // A heading pressed selects no column of itself (the view's own rule): a plain click
+    // sorts, and one with Ctrl selects.
+    QHeaderView* headings = horizontalHeader();
+    disconnect(headings, &QHeaderView::sectionPressed, this, nullptr);
+    disconnect(headings, &QHeaderView::sectionEntered, this, nullptr);
+    headings->viewport()->installEventFilter(this);
+    connect(headings, &QHeaderView::sectionPressed, this, &DataSheetView::HeadingPressed);
+    connect(headings, &QHeaderView::sectionClicked, this, &DataSheetView::HeadingClicked);
+    headings->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(headings, &QWidget::customContextMenuRequested, this, [this, headings](const QPoint& at) {
+        if (const int column = headings->logicalIndexAt(at); column >= 0)
+            emit HeadingContextClick(column, headings->viewport()->mapToGlobal(at));
+    });
+    connect(sheet, &QAbstractItemModel::modelReset, this, [this] {
+        rowsByNumber_ = columnsByHeading_ = false;
+        SetColumnWidths(widths_);
+    });
+    verticalHeader()->viewport()->installEventFilter(this);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!selectionModel()->hasSelection()) rowsByNumber_ = columnsByHeading_ = false;
+    });
 }
 
 struct DataSheetView::ContentMeasure {
@@ -181,13 +204,104 @@ bool DataSheetView::FinishEdit()
     return true;
 }
 
+SheetSelection::Selection DataSheetView::Selected() const
+{
+    SheetSelection::Selection selected;
+    selected.ViewRows = sheet_->rowCount();
+    selected.SheetRows = sheet_->RowCount();
+    selected.Columns = sheet_->ColumnCount();
+    selected.RowsByNumber = rowsByNumber_;
+    selected.ColumnsByHeading = columnsByHeading_;
+    if (const QItemSelectionModel* selection = selectionModel())
+        for (const QItemSelectionRange& range : selection->selection())
+            selected.Blocks.push_back({range.top(), range.left(), range.bottom(), range.right()});
+    return selected;
+}
+
+void DataSheetView::SelectColumn(int column, bool add)
+{
+    const int rows = sheet_->rowCount();
+    if (column < 0 || column >= sheet_->ColumnCount() || rows < 1 || !selectionModel()) return;
+    QItemSelectionModel& selection = *selectionModel();
+    columnsByHeading_ = true;
+    if (!add) rowsByNumber_ = false;
+    const QItemSelection whole(sheet_->index(0, column), sheet_->index(rows - 1, column));
+    if (!add) selection.select(whole, QItemSelectionModel::ClearAndSelect);
+    else selection.select(whole, selection.isColumnSelected(column) ? QItemSelectionModel::Deselect : QItemSelectionModel::Select);
+    // The current cell moves into the column on its row, so that Insert Column and Paste
+    // start there.
+    const int row = currentIndex().isValid() ? currentIndex().row() : 0;
+    selection.setCurrentIndex(sheet_->index(row, column), QItemSelectionModel::NoUpdate);
+}
+
+void DataSheetView::SelectRow(int row)
+{
+    if (row < 0 || row >= sheet_->rowCount() || sheet_->ColumnCount() < 1 || !selectionModel()) return;
+    rowsByNumber_ = true;
+    selectionModel()->select(sheet_->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void DataSheetView::mousePressEvent(QMouseEvent* event)
+{
+    if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) rowsByNumber_ = columnsByHeading_ = false;
+    QTableView::mousePressEvent(event);
+}
+
+bool DataSheetView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll)) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void DataSheetView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && state() != EditingState &&
+        selectionModel() && selectionModel()->hasSelection()) {
+        clearSelection();
+        event->accept();
+        return;
+    }
+    // A key without Shift or Ctrl (a move, or typing) leaves a selection of cells.
+    if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) rowsByNumber_ = columnsByHeading_ = false;
+    QTableView::keyPressEvent(event);
+}
+
+bool DataSheetView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const Qt::KeyboardModifiers keys = static_cast<QMouseEvent*>(event)->modifiers();
+        if (watched == horizontalHeader()->viewport()) headingWithCtrl_ = keys.testFlag(Qt::ControlModifier);
+        if (watched == verticalHeader()->viewport()) {
+            // A row's number selects it whole; without Shift or Ctrl, it alone.
+            if (!(keys & (Qt::ShiftModifier | Qt::ControlModifier))) columnsByHeading_ = false;
+            rowsByNumber_ = true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void DataSheetView::HeadingPressed(int column)
+{
+    if (headingWithCtrl_) SelectColumn(column, true);
+}
+
 void DataSheetView::HeadingClicked(int column)
+{
+    // With Ctrl the click selected the column, and sorts nothing.
+    if (std::exchange(headingWithCtrl_, false)) return;
+    const auto it = directions_.find(column);
+    SortBy(column, it == directions_.end() ? 1 : -it->second);
+}
+
+void DataSheetView::SortBy(int column, int direction)
 {
     // An edit still open is finished first: once the rows move, its cell would hold
     // another observation.
-    if (!FinishEdit()) return;
-    const auto it = directions_.find(column);
-    const int direction = it == directions_.end() ? 1 : -it->second;
+    if (column < 0 || column >= sheet_->ColumnCount() || !FinishEdit()) return;
+    direction = direction < 0 ? -1 : 1;
     directions_[column] = direction;
     ShowSort(column, direction);
     // The indicator takes its room from the heading's text: the column grows to keep the

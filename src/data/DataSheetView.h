@@ -1,7 +1,13 @@
 #pragma once
 // The sheet of a data window (DataBox): a table view over the window's SheetModel with its
 // column-widths setting ("80,80,..."), the sort direction of each heading (flipped at every
-// click on the same heading, ascending at the first) and the contextual click.
+// click on the same heading, ascending at the first), the contextual click and the
+// selection, which selects as a spreadsheet does: a click selects a cell, Shift+click or a
+// drag a range, Ctrl+click adds a cell, a row number selects its row, a heading with Ctrl its
+// column (a plain heading click sorts), Ctrl+A everything. What a selection names is
+// SheetSelection's reading of it.
+#include "data/SheetSelection.h"
+
 #include <QTableView>
 
 #include <map>
@@ -51,6 +57,17 @@ public:
     // A cell editor is open on a text other than its cell's: committed, it is a typed cell.
     bool TypedChange() const;
 
+    // The selection as blocks of cells, with the sheet's size.
+    SheetSelection::Selection Selected() const;
+    // Column c (from 0) selected down every row: alone, or added to the selection (as a
+    // heading with Ctrl adds it); with Ctrl a column selected whole is taken out again.
+    void SelectColumn(int column, bool add);
+    // Row r (from 0) added to the selection across every column, as its number selects it.
+    void SelectRow(int row);
+    // The rows sorted by that heading in that direction (-1 descending, 1 ascending), as a
+    // click on it sorts them.
+    void SortBy(int column, int direction);
+
 signals:
     // A heading was clicked (its direction already flipped).
     void SortColumn(int column);
@@ -58,11 +75,22 @@ signals:
     void ColumnWidened();
     // The platform's contextual click, at a global position.
     void ContextClick(const QPoint& globalPosition);
+    // The contextual click on a heading: its column (from 0), at a global position.
+    void HeadingContextClick(int column, const QPoint& globalPosition);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     // A cell cut short by its column shows its whole text as a tooltip.
     bool viewportEvent(QEvent* event) override;
+    // Ctrl+A selects every cell while the sheet has the keys, whatever command of the menus
+    // shares the keys.
+    bool event(QEvent* event) override;
+    // Esc, with no cell being typed, selects nothing (Paste then opens a new data window).
+    void keyPressEvent(QKeyEvent* event) override;
+    // A click on a cell without Shift or Ctrl starts a selection of cells.
+    void mousePressEvent(QMouseEvent* event) override;
+    // The modifiers a heading was pressed with: Ctrl selects its column rather than sorting.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The rows whose cells a column is widened to, and how many of their texts are measured.
@@ -71,8 +99,15 @@ private:
     // What measuring the sheet's cells needs, made once for all its columns.
     struct ContentMeasure;
     int ContentWidth(int column, ContentMeasure& measure) const;
+    void HeadingPressed(int column);
     void HeadingClicked(int column);
     SheetModel* sheet_;
+    // Ctrl was held when the heading now clicked was pressed.
+    bool headingWithCtrl_ = false;
+    // How the whole rows and the whole columns selected were selected (SheetSelection): by
+    // the rows' numbers, by the columns' headings.
+    bool rowsByNumber_ = false;
+    bool columnsByHeading_ = false;
     QString widths_;
     std::map<int, int> directions_;
 };

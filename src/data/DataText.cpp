@@ -220,6 +220,25 @@ CopiedText CopyText(const SheetModel& sheet, const std::vector<bool>& sliced, bo
     return copied;
 }
 
+CopiedText RangeText(const SheetModel& sheet, const std::vector<int>& rows, const std::vector<int>& columns,
+                     std::int64_t mostBytes)
+{
+    Budget budget(mostBytes, static_cast<int>(rows.size()));
+    CopiedText copied;
+    QStringList cells;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        cells.clear();
+        for (int c : columns) cells << sheet.Cell(rows[i], c);
+        Graphs::AppendTableRow(copied.Text, cells, false);
+        if (!budget.Fits(static_cast<int>(i), copied.Text)) {
+            copied.Text.clear();
+            break;
+        }
+    }
+    copied.RefusedBytes = budget.Refused();
+    return copied;
+}
+
 QString CopyText(const SheetModel& sheet, const std::vector<bool>& sliced, bool shift, bool option)
 {
     return CopyText(sheet, sliced, shift, option, std::numeric_limits<std::int64_t>::max()).Text;

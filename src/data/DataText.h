@@ -54,4 +54,10 @@ struct CopiedText {
 CopiedText CopyText(const SheetModel& sheet, const std::vector<bool>& sliced, bool shift, bool option,
                     std::int64_t mostBytes);
 
+// The cells of those rows and columns (from 0, ascending) as a spreadsheet copies a range,
+// and as Paste writes it back: TAB-separated, each row ended by a line break, no heading.
+// Given up past mostBytes as CopyText is.
+CopiedText RangeText(const SheetModel& sheet, const std::vector<int>& rows, const std::vector<int>& columns,
+                     std::int64_t mostBytes);
+
 } // namespace DataText

@@ -52,6 +52,11 @@ DataWindow::DataWindow(QWidget* parent) : QWidget(parent), document_(AppServices
     connect(dataBox_, &DataSheetView::ContextClick, this, [](const QPoint& at) {
         if (QMenu* menu = AppServices::Current().EditColour()) menu->popup(at);
     });
+    connect(dataBox_, &DataSheetView::HeadingContextClick, this, [this](int column, const QPoint& at) {
+        QMenu* menu = HeadingMenu(column);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+    });
     // The open event: the initial column edits in place, and the new window is the front
     // data window by direct assignment.
     for (int c = 0; c < sheet_->ColumnCount(); ++c) sheet_->SetEditable(c, true);
@@ -228,14 +233,16 @@ void DataWindow::SelectObservation(int row)
 {
     if (row < 1 || row > sheet_->RowCount()) return;
     sheet_->ShowRow(row - 1);
-    const QModelIndex index = sheet_->index(row - 1, 0);
-    dataBox_->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    dataBox_->scrollTo(index, QAbstractItemView::PositionAtTop);
+    // Selected whole, as its number selects it: a row a plot selected names no column.
+    dataBox_->SelectRow(row - 1);
+    dataBox_->scrollTo(sheet_->index(row - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
 bool DataWindow::ObservationSelected(int row) const
 {
-    return dataBox_ && dataBox_->selectionModel()->isRowSelected(row - 1, QModelIndex());
+    // A selected cell marks its row's observation, as a selected row does; a column selected
+    // whole marks none.
+    return dataBox_ && SheetSelection::NamesRow(dataBox_->Selected(), row - 1);
 }
 
 QString DataWindow::ColumnWidths() const { return dataBox_->ColumnWidths(); }

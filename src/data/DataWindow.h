@@ -40,6 +40,7 @@ namespace TextImport {
 struct Table;
 }
 class QComboBox;
+class QMenu;
 class QUndoStack;
 class SheetModel;
 
@@ -129,17 +130,42 @@ public:
     void ReorderLevels(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels) override;
 
     // ---- Rows and columns inserted and deleted (DataWindowShape.cpp) ----
-    // The sheet's rows and columns (from 0, ascending) that hold a selected cell.
+    // The sheet's rows and columns (from 0, ascending) that the selection names
+    // (SheetSelection): a selected cell names its row and its column, a row number its row
+    // only, a heading selected with Ctrl its column only; everything selected, every one.
     std::vector<int> SelectedRows() const;
     std::vector<int> SelectedColumns() const;
+    // How many those are, found without listing them.
+    int SelectedRowCount() const;
+    int SelectedColumnCount() const;
     // Edit > Insert Row(s): as many empty rows as are selected, above the first selected
     // (one row at the end without a selection); Delete Row(s) of the selected rows; Insert
-    // Column: an empty column left of the current one (at the right end without one); Delete
-    // Column(s) of the selected columns. Each is one step of the history.
+    // Column: an empty column left of the first selected (of the current cell's without one;
+    // at the right end without either); Delete Column(s) of the selected columns. Each is one
+    // step of the history.
     void InsertRows();
     void DeleteRows();
     void InsertColumn();
     void DeleteColumns();
+    // The same at a column given (from 0), and of the columns given.
+    void InsertColumnAt(int at);
+    void DeleteColumnsOf(const std::vector<int>& columns);
+    // The contextual menu of heading column (from 0): Select Column, Insert Column (left of
+    // it), Delete Column (it, or every column selected whole when it is one of them), Sort
+    // Ascending and Sort Descending (as a click on it sorts). The caller shows it; it is a
+    // child of the window.
+    QMenu* HeadingMenu(int column);
+
+    // ---- The sheet's Copy and Paste (DataWindowPaste.cpp) ----
+    // Paste goes into the sheet: a cell of it is selected (Paste with nothing selected makes
+    // a new data window of the text).
+    bool TakesPaste() const;
+    // Edit > Paste into the sheet: the text's lines are rows and its TAB-separated fields
+    // cells, written from the selection's top left cell as one step of the history ("Paste"),
+    // rows and columns added where the text runs past the table; the cells written are then
+    // selected. What cannot be placed (a column the program wrote, which takes no typing;
+    // more rows or columns than a sheet holds) is refused with the reason, nothing changed.
+    void PasteCells(const QString& text);
 
     // ---- The window's own state ----
     // The file read from or last saved to; empty when none.
@@ -230,6 +256,9 @@ public:
     void ShowMe();
     bool DataBox_SortColumn(int column);
     void SaveFile(const QString& name, bool saveAs);
+    // Edit > Copy: the cells selected (the rows and columns that hold a selected cell) as TAB
+    // text, a line a row; with nothing selected or everything, the whole sheet in the form
+    // the modifier keys choose (DataText::CopyText).
     bool _EditCopy_Action();
     bool _EditDifferences_Action();
     bool _EditObservation_Action();

@@ -1,4 +1,5 @@
 // File > Save, Save As and Edit > Copy of a data window.
+#include "data/DataSheetView.h"
 #include "data/DataText.h"
 #include "data/DataWindow.h"
 #include "model/FileFailure.h"
@@ -134,8 +135,14 @@ bool DataWindow::_EditCopy_Action()
     const std::int64_t available = Platform::AvailableMemory();
     const std::int64_t most = available < 0 ? std::numeric_limits<std::int64_t>::max() : available;
     const Platform::ModifierKeys keys = Platform::Modifiers();
+    // A range selected is copied alone, as TAB text; nothing selected, or everything, copies
+    // the whole sheet.
+    const SheetSelection::Selection selected = dataBox_->Selected();
+    const bool range = !selected.Blocks.empty() && !SheetSelection::All(selected);
     try {
-        DataText::CopiedText copied = DataText::CopyText(*sheet_, model_.Sliced(), keys.Shift, keys.Option, most);
+        DataText::CopiedText copied =
+            range ? DataText::RangeText(*sheet_, SheetSelection::CoveredRows(selected), SheetSelection::CoveredColumns(selected), most)
+                  : DataText::CopyText(*sheet_, model_.Sliced(), keys.Shift, keys.Option, most);
         if (copied.RefusedBytes > 0) {
             Platform::ShowMessage("Could not copy the data. " + OpeningCost::Refusal(copied.RefusedBytes, available).toStdString() + ".");
             return false;

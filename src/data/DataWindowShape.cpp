@@ -1,37 +1,36 @@
-// Rows and columns inserted into and deleted from the sheet, as the selection places them:
-// the document's history records each as one step (RowsEdit, ColumnsEdit).
+// Rows and columns inserted into and deleted from the sheet, as the selection names them
+// (SheetSelection): the document's history records each as one step (RowsEdit, ColumnsEdit).
+// The heading's contextual menu offers the same for its own column.
 #include "document/ColumnsEdit.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "document/RowsEdit.h"
 #include "model/SheetModel.h"
 
-#include <QItemSelectionModel>
+#include <QMenu>
 
 #include <algorithm>
 
-namespace {
-
-// The rows (or the columns) the selection's ranges cover, ascending.
-std::vector<int> Covered(const DataSheetView* sheet, bool rows)
+std::vector<int> DataWindow::SelectedRows() const
 {
-    std::vector<int> covered;
-    if (!sheet || !sheet->selectionModel()) return covered;
-    for (const QItemSelectionRange& range : sheet->selectionModel()->selection()) {
-        const int first = rows ? range.top() : range.left();
-        const int last = rows ? range.bottom() : range.right();
-        for (int i = first; i <= last; ++i) covered.push_back(i);
-    }
-    std::sort(covered.begin(), covered.end());
-    covered.erase(std::unique(covered.begin(), covered.end()), covered.end());
-    return covered;
+    return dataBox_ ? SheetSelection::Rows(dataBox_->Selected()) : std::vector<int>();
 }
 
-} // namespace
+std::vector<int> DataWindow::SelectedColumns() const
+{
+    return dataBox_ ? SheetSelection::Columns(dataBox_->Selected()) : std::vector<int>();
+}
 
-std::vector<int> DataWindow::SelectedRows() const { return Covered(dataBox_, true); }
+int DataWindow::SelectedRowCount() const
+{
+    return dataBox_ ? static_cast<int>(std::min<std::int64_t>(SheetSelection::RowCount(dataBox_->Selected()), sheet_->RowCount())) : 0;
+}
 
-std::vector<int> DataWindow::SelectedColumns() const { return Covered(dataBox_, false); }
+int DataWindow::SelectedColumnCount() const
+{
+    return dataBox_ ? static_cast<int>(std::min<std::int64_t>(SheetSelection::ColumnCount(dataBox_->Selected()), sheet_->ColumnCount()))
+                    : 0;
+}
 
 void DataWindow::InsertRows()
 {
@@ -49,17 +48,42 @@ void DataWindow::DeleteRows()
 
 void DataWindow::InsertColumn()
 {
-    if (!FinishEdit() || doc_.Changing()) return;
-    const QModelIndex current = dataBox_ ? dataBox_->currentIndex() : QModelIndex();
     const std::vector<int> columns = SelectedColumns();
-    const int at = current.isValid() ? current.column() : columns.empty() ? sheet_->ColumnCount() : columns.front();
+    const QModelIndex current = dataBox_ ? dataBox_->currentIndex() : QModelIndex();
+    InsertColumnAt(!columns.empty() ? columns.front() : current.isValid() ? current.column() : sheet_->ColumnCount());
+}
+
+void DataWindow::InsertColumnAt(int at)
+{
+    if (!FinishEdit() || doc_.Changing()) return;
     ColumnsEdit::Insert(doc_, *this, at);
     ShowSortOfHistory();
 }
 
-void DataWindow::DeleteColumns()
+void DataWindow::DeleteColumns() { DeleteColumnsOf(SelectedColumns()); }
+
+void DataWindow::DeleteColumnsOf(const std::vector<int>& columns)
 {
     if (!FinishEdit() || doc_.Changing()) return;
-    ColumnsEdit::Delete(doc_, *this, SelectedColumns());
+    ColumnsEdit::Delete(doc_, *this, columns);
     ShowSortOfHistory();
+}
+
+QMenu* DataWindow::HeadingMenu(int column)
+{
+    auto* menu = new QMenu(this);
+    if (column < 0 || column >= sheet_->ColumnCount()) return menu;
+    menu->addAction(QStringLiteral("Select Column"), this, [this, column] { dataBox_->SelectColumn(column, false); });
+    menu->addAction(QStringLiteral("Insert Column"), this, [this, column] { InsertColumnAt(column); });
+    // The columns selected whole, when this is one of them; else this one alone.
+    std::vector<int> deleted = SheetSelection::WholeColumns(dataBox_->Selected());
+    if (std::find(deleted.begin(), deleted.end(), column) == deleted.end()) deleted = {column};
+    const QString deleting = deleted.size() == 1 ? QStringLiteral("Delete Column") : QStringLiteral("Delete %1 Columns").arg(deleted.size());
+    menu->addAction(deleting, this, [this, deleted] { DeleteColumnsOf(deleted); });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Sort Ascending"), this, [this, column] { dataBox_->SortBy(column, 1); });
+    menu->addAction(QStringLiteral("Sort Descending"), this, [this, column] { dataBox_->SortBy(column, -1); });
+    // A command chosen here is a command of the data as Edit's are: the menus follow.
+    connect(menu, &QMenu::triggered, this, [] { AppServices::Current().RefreshMenus(); });
+    return menu;
 }

@@ -12,6 +12,21 @@
 
 using Arrays::At;
 
+namespace {
+
+// A change named by the column's heading as a menu can show it: on one line, and a long
+// heading by its beginning ("Delete Column height").
+QString WithHeading(const QString& change, const QString& heading)
+{
+    constexpr qsizetype kShown = 32;
+    QString shown = heading.simplified();
+    if (shown.isEmpty()) return change;
+    if (shown.size() > kShown) shown = shown.left(kShown - 1) + QChar(0x2026);
+    return change + u' ' + shown;
+}
+
+} // namespace
+
 ColumnsEdit::ColumnsEdit(DataDocument& doc, DocumentView& view, QString name, bool inserts, std::vector<Column> columns)
     : ShapeEdit(doc, view, std::move(name)), inserts_(inserts), columns_(std::move(columns)),
       wide_(doc.Sheet().ColumnCount() + (inserts ? static_cast<int>(columns_.size()) : 0))
@@ -31,8 +46,28 @@ void ColumnsEdit::Insert(DataDocument& doc, DocumentView& view, int at)
     std::vector<Column> inserted(1);
     inserted[0].At = at;
     inserted[0].Heading = headings[At(at)];
-    Keep(doc, std::shared_ptr<ShapeEdit>(
-                  new ColumnsEdit(doc, view, doc.TakeEditName(QStringLiteral("Insert Column")), true, std::move(inserted))));
+    const QString own = WithHeading(QStringLiteral("Insert Column"), inserted[0].Heading);
+    Keep(doc, std::shared_ptr<ShapeEdit>(new ColumnsEdit(doc, view, doc.TakeEditName(own), true, std::move(inserted))));
+}
+
+void ColumnsEdit::Append(DataDocument& doc, DocumentView& view, std::vector<CellColumn> cells)
+{
+    if (cells.empty()) return;
+    const SheetModel& sheet = doc.Sheet();
+    const int at = sheet.ColumnCount();
+    std::vector<QString> headings;
+    for (int c = 0; c < at; ++c) headings.push_back(sheet.Heading(c));
+    headings.resize(headings.size() + cells.size());
+    BlankHeadings::Name(headings, At(at));
+    std::vector<Column> appended(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        appended[i].At = at + static_cast<int>(i);
+        appended[i].Heading = headings[At(at) + i];
+        appended[i].Cells = std::move(cells[i]);
+    }
+    const QString own = appended.size() == 1 ? WithHeading(QStringLiteral("Insert Column"), appended[0].Heading)
+                                             : QStringLiteral("Insert %1 Columns").arg(appended.size());
+    Keep(doc, std::shared_ptr<ShapeEdit>(new ColumnsEdit(doc, view, doc.TakeEditName(own), true, std::move(appended))));
 }
 
 void ColumnsEdit::Delete(DataDocument& doc, DocumentView& view, std::vector<int> columns)
@@ -44,7 +79,8 @@ void ColumnsEdit::Delete(DataDocument& doc, DocumentView& view, std::vector<int>
     if (columns.empty()) return;
     std::vector<Column> deleted;
     for (int c : columns) deleted.push_back({c, sheet.Heading(c), sheet.Column(c), sheet.Editable(c), sheet.LeftOutOfFile(c)});
-    const QString own = columns.size() == 1 ? QStringLiteral("Delete Column") : QStringLiteral("Delete Columns");
+    const QString own = deleted.size() == 1 ? WithHeading(QStringLiteral("Delete Column"), deleted[0].Heading)
+                                            : QStringLiteral("Delete %1 Columns").arg(deleted.size());
     Keep(doc, std::shared_ptr<ShapeEdit>(new ColumnsEdit(doc, view, doc.TakeEditName(own), false, std::move(deleted))));
 }
 
@@ -94,7 +130,11 @@ ShapeEdit::Side ColumnsEdit::Moved(const Side& side, const ColumnMove& move) con
     int original = 0;
     for (int c = 1; c <= side.OriginalVariables; ++c)
         if (move.Of(c) > 0) ++original;
-    if (inserts_ && columns_.front().At <= side.OriginalVariables) ++original;
+    // Inserted, ascending: each among or just after the data's own columns (those before it
+    // included) is one of them.
+    if (inserts_)
+        for (const Column& column : columns_)
+            if (column.At <= original) ++original;
     moved.OriginalVariables = original;
     // A condition on a column that went goes with it (its window closes; Undo brings both back).
     moved.Slices.clear();

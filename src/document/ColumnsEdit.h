@@ -17,10 +17,14 @@ class ColumnsEdit final : public ShapeEdit {
 public:
     // Inserts an empty column before column at (from 0; the sheet's column count appends it)
     // of the document shown in view, named as a blank heading is (BlankHeadings), and records
-    // it in its history.
+    // it in its history ("Insert Column X3").
     static void Insert(DataDocument& doc, DocumentView& view, int at);
+    // Appends columns holding those cells at the right end, named as blank headings are, and
+    // records it as one change; their kinds are judged by their cells.
+    static void Append(DataDocument& doc, DocumentView& view, std::vector<CellColumn> cells);
     // Deletes the columns given (from 0, in any order; repeated columns and columns outside
-    // the sheet count for nothing), and records it; nothing when none is left to delete.
+    // the sheet count for nothing), and records it ("Delete Column height", "Delete 2
+    // Columns"); nothing when none is left to delete.
     static void Delete(DataDocument& doc, DocumentView& view, std::vector<int> columns);
 
     void Apply(bool forward) override;

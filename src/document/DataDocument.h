@@ -207,6 +207,8 @@ public:
     int ColourVariable() const { return model_.ColourVariable(); }
     // The model takes the text now in the sheet's cell (row, column from 0).
     void TakeCell(int row, int column);
+    // The same for rows first .. last of one column, its levels counted once.
+    void TakeCells(int first, int last, int column);
     // The sheet's cell (row, column from 0) takes the text typed, and the model takes it.
     void TypeCell(int row, int column, const QString& text);
     // The sort by sheet column (from 0): new row i holds the row that was rows[i] (from 0).
@@ -316,6 +318,7 @@ private:
     friend class ColumnWriteEdit;
     friend class ColumnsEdit;
     friend class DataWindow;
+    friend class PasteEdit;
     friend class RowsEdit;
     friend class ShapeEdit;
     friend class UndoSide;

@@ -121,25 +121,32 @@ void DataDocument::ColourBy(int variable)
     model_.f_ColourVariable = variable >= 0 && variable <= UBound(model_.Variable()) ? variable : 0;
 }
 
-void DataDocument::TakeCell(int row, int column)
+void DataDocument::TakeCell(int row, int column) { TakeCells(row, row, column); }
+
+void DataDocument::TakeCells(int first, int last, int column)
 {
-    const int j = row + 1;
-    if (j < 1 || j > model_.Observations()) return;
-    const QString& text = sheet_->Cell(row, column);
+    first = std::max(first, 0);
+    last = std::min(last, model_.Observations() - 1);
+    if (first > last) return;
     const int c = column + 1;
     if (const int k = model_.CategoricalOfColumn(c); k > 0 && k <= UBound(model_.Categorical())) {
         // A numeric column serving as categorical holds a missing-value marker as missing.
-        const bool missing = model_.NumericOfColumn(c) > 0 && CellNumbers::IsMissingMarker(text);
-        model_.f_Categorical[At(k)].Set(At(j), missing ? QString() : text);
+        const bool numeric = model_.NumericOfColumn(c) > 0;
+        for (int row = first; row <= last; ++row) {
+            const QString& text = sheet_->Cell(row, column);
+            model_.f_Categorical[At(k)].Set(At(row + 1), numeric && CellNumbers::IsMissingMarker(text) ? QString() : text);
+        }
         model_.GetGroup(k);
         KeepChosenOrder(c);
     }
     if (const int n = model_.NumericOfColumn(c); n > 0 && n <= UBound(model_.Present())) {
         // A text that does not begin with a number is missing; an emptied cell keeps its
         // old value behind the dropped flag.
-        const std::optional<double> value = CellNumbers::LeadingNumber(text);
-        model_.f_Present[At(n)][At(j)] = value.has_value();
-        if (value) model_.f_Continuous[At(n)][At(j)] = *value;
+        for (int row = first; row <= last; ++row) {
+            const std::optional<double> value = CellNumbers::LeadingNumber(sheet_->Cell(row, column));
+            model_.f_Present[At(n)][At(row + 1)] = value.has_value();
+            if (value) model_.f_Continuous[At(n)][At(row + 1)] = *value;
+        }
     }
 }
 

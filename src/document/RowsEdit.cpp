@@ -24,7 +24,8 @@ void RowsEdit::Insert(DataDocument& doc, DocumentView& view, int at, int count)
     at = std::clamp(at, 0, rows);
     std::vector<int> inserted(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) inserted[static_cast<std::size_t>(i)] = at + i;
-    const QString own = count == 1 ? QStringLiteral("Insert Row") : QStringLiteral("Insert Rows");
+    // Named as the row numbers show them: "Insert Row 5", "Insert 3 Rows".
+    const QString own = count == 1 ? QStringLiteral("Insert Row %1").arg(at + 1) : QStringLiteral("Insert %1 Rows").arg(count);
     Keep(doc, std::shared_ptr<ShapeEdit>(new RowsEdit(doc, view, doc.TakeEditName(own), true, std::move(inserted))));
 }
 
@@ -35,7 +36,8 @@ void RowsEdit::Delete(DataDocument& doc, DocumentView& view, std::vector<int> ro
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     std::erase_if(rows, [&](int r) { return r < 0 || r >= sheet.RowCount(); });
     if (rows.empty()) return;
-    const QString own = rows.size() == 1 ? QStringLiteral("Delete Row") : QStringLiteral("Delete Rows");
+    const QString own = rows.size() == 1 ? QStringLiteral("Delete Row %1").arg(rows.front() + 1)
+                                         : QStringLiteral("Delete %1 Rows").arg(rows.size());
     auto edit = std::shared_ptr<RowsEdit>(new RowsEdit(doc, view, doc.TakeEditName(own), false, std::move(rows)));
     edit->cells_.resize(static_cast<std::size_t>(sheet.ColumnCount()));
     for (int c = 0; c < sheet.ColumnCount(); ++c) {

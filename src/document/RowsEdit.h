@@ -10,10 +10,12 @@
 class RowsEdit final : public ShapeEdit {
 public:
     // Inserts count empty rows before row at (from 0; the sheet's row count appends them) of
-    // the document shown in view, and records it in its history.
+    // the document shown in view, and records it in its history, named by the row numbers
+    // the sheet shows ("Insert Row 5", "Insert 3 Rows").
     static void Insert(DataDocument& doc, DocumentView& view, int at, int count);
     // Deletes the rows given (from 0, in any order; repeated rows and rows outside the sheet
-    // count for nothing), and records it; nothing when none is left to delete.
+    // count for nothing), and records it ("Delete Row 7", "Delete 3 Rows"); nothing when none
+    // is left to delete.
     static void Delete(DataDocument& doc, DocumentView& view, std::vector<int> rows);
 
     void Apply(bool forward) override;

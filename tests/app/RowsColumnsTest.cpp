@@ -142,16 +142,17 @@ TEST_F(RowsColumnsTest, DeletingNeedsASelectionAndSaysSo)
     EXPECT_TRUE(Enabled("EditInsertRows"));
     EXPECT_TRUE(Enabled("EditInsertColumn"));
     EXPECT_FALSE(Enabled("EditDeleteRows"));
-    EXPECT_EQ(Item("EditDeleteRows").toolTip(), "Needs rows selected in the sheet: select a cell in each row to delete");
+    EXPECT_EQ(Item("EditDeleteRows").toolTip(),
+              "Needs rows selected in the sheet: click a row's number, or a cell in each row to delete");
     EXPECT_FALSE(Enabled("EditDeleteColumns"));
     EXPECT_EQ(Item("EditDeleteColumns").toolTip(),
-              "Needs a column selected in the sheet: select a cell in each column to delete");
+              "Needs a column selected in the sheet: Ctrl+click its heading, or click a cell in each column to delete");
     DataWindow::Access{*data}.Select(1, 1, 1, 1);
     EXPECT_TRUE(Enabled("EditDeleteRows"));
     EXPECT_TRUE(Enabled("EditDeleteColumns"));
     Choose("EditDeleteRows");
     app.RefreshMenus();
-    EXPECT_EQ(Item("EditUndo").text(), "Undo Delete Row");
+    EXPECT_EQ(Item("EditUndo").text(), "Undo Delete Row 2");
 }
 
 class ColumnWindowsTest : public RowsColumnsTest {

@@ -212,35 +212,35 @@ TEST_F(UndoRedoTest, EveryChangeUndoneAndRedoneExactly)
         {"Column", "a column written under a slice", [](DataWindow& d) { ColumnWriter::WriteAt(d, 5, Numbers(12, 9)); },
          SliceOnN},
         {"Sample", "a sample", [](DataWindow& d) { d.DrawSample({0, 2, 4, 4}); }},
-        {"Insert Rows", "rows inserted", [](DataWindow& d) {
+        {"Insert 2 Rows", "rows inserted", [](DataWindow& d) {
              DataWindow::Access{d}.Select(2, 0, 3, 1);
              d.InsertRows();
          }},
-        {"Insert Row", "a row appended", [](DataWindow& d) { d.InsertRows(); }},
-        {"Delete Rows", "rows deleted", [](DataWindow& d) {
+        {"Insert Row 13", "a row appended", [](DataWindow& d) { d.InsertRows(); }},
+        {"Delete 4 Rows", "rows deleted", [](DataWindow& d) {
              DataWindow::Access{d}.Select(1, 1, 1, 1);
              DataWindow::Access{d}.Select(4, 0, 6, 2);
              d.DeleteRows();
          }},
-        {"Delete Rows", "rows deleted under a slice", [](DataWindow& d) {
+        {"Delete 3 Rows", "rows deleted under a slice", [](DataWindow& d) {
              DataWindow::Access{d}.Select(0, 0, 2, 0);
              d.DeleteRows();
          },
          SliceOnN},
-        {"Insert Column", "a column inserted", [](DataWindow& d) {
+        {"Insert Column X2", "a column inserted", [](DataWindow& d) {
              DataWindow::Access{d}.Select(0, 1, 0, 1);
              d.InsertColumn();
          }},
-        {"Delete Column", "a column of chosen levels deleted", [](DataWindow& d) {
+        {"Delete Column g", "a column of chosen levels deleted", [](DataWindow& d) {
              DataWindow::Access{d}.Select(3, 1, 3, 1);
              d.DeleteColumns();
          }},
-        {"Delete Column", "the sliced column deleted", [](DataWindow& d) {
+        {"Delete Column n", "the sliced column deleted", [](DataWindow& d) {
              DataWindow::Access{d}.Select(0, 5, 0, 5);
              d.DeleteColumns();
          },
          SliceOnN},
-        {"Delete Columns", "the colouring column and its neighbour deleted", [](DataWindow& d) {
+        {"Delete 2 Columns", "the colouring column and its neighbour deleted", [](DataWindow& d) {
              DataWindow::Access{d}.Select(0, 2, 0, 3);
              d.DeleteColumns();
          },

@@ -122,8 +122,9 @@ TEST_F(UnsavedEdits, TheValueBeingTypedIsTakenByEveryCommand)
          false, "Save changes to heights.txt?"},
         {"Copy",
          [this](DataWindow&) {
+             // The cell typed is the one selected, which Copy copies.
              app.Dispatch(QStringLiteral("EditCopy"));
-             EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("H\n999\n160\n"));
+             EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("999\n"));
          },
          false, nullptr},
         {"Another window to the front",

@@ -342,6 +342,25 @@ TEST_F(StarWindowTest, TheListRowIsEmphasisedAndAGlyphPressSelectsAndFramesItsRo
     EXPECT_EQ(Plot().Vectors.Shapes.size(), shaded);
 }
 
+// A cell selected in the sheet, as a click selects one, frames its observation's glyph as a
+// selected row does; a column selected whole frames none.
+TEST_F(StarWindowTest, ACellSelectedInTheSheetFramesItsObservationsGlyph)
+{
+    Open(kSmall);
+    for (const char* name : {"A", "B", "C"}) Tick(name);
+    ShowTab("Star");
+    ASSERT_EQ(ShapesOf<RectShape>(Plot()).size(), 1u);
+    DataWindow::Access{*data}.Select(1, 2, 1, 2);
+    window->DrawPlot();
+    const auto frames = ShapesOf<RectShape>(Plot());
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_GT(frames[1].X, (Plot().Left + Plot().Right) / 2);
+    EXPECT_LT(frames[1].Y, (Plot().Top + Plot().Bottom) / 2);
+    data->DataBox()->SelectColumn(0, false);
+    window->DrawPlot();
+    EXPECT_EQ(ShapesOf<RectShape>(Plot()).size(), 1u);
+}
+
 TEST_F(StarWindowTest, TheStarPageDrawsFacesWhenTheShapeAsksAndOtherPagesLeaveTheGrid)
 {
     Open(kSmall);
