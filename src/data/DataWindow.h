@@ -150,10 +150,13 @@ public:
     // The same at a column given (from 0), and of the columns given.
     void InsertColumnAt(int at);
     void DeleteColumnsOf(const std::vector<int>& columns);
+    // Column (from 0) headed heading, one step of the history; a heading refused
+    // (HeadingEdit::Refusal) is said and changes nothing.
+    void RenameColumnTo(int column, const QString& heading);
     // The contextual menu of heading column (from 0): Select Column, Insert Column (left of
-    // it), Delete Column (it, or every column selected whole when it is one of them), Sort
-    // Ascending and Sort Descending (as a click on it sorts). The caller shows it; it is a
-    // child of the window.
+    // it), Rename Column... (a window-modal box asking for the heading), Delete Column (it,
+    // or every column selected whole when it is one of them), Sort Ascending and Sort
+    // Descending (as a click on it sorts). The caller shows it; it is a child of the window.
     QMenu* HeadingMenu(int column);
 
     // ---- The sheet's Copy and Paste (DataWindowPaste.cpp) ----
@@ -309,6 +312,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window-modal box that asks for column's heading (Rename Column...).
+    void AskColumnHeading(int column);
     // The document shown, held while the window shows it.
     std::shared_ptr<DataDocument> document_;
     DataDocument& doc_ = *document_;

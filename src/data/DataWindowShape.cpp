@@ -2,11 +2,14 @@
 // (SheetSelection): the document's history records each as one step (RowsEdit, ColumnsEdit).
 // The heading's contextual menu offers the same for its own column.
 #include "document/ColumnsEdit.h"
+#include "document/HeadingEdit.h"
+#include "platform/Platform.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "document/RowsEdit.h"
 #include "model/SheetModel.h"
 
+#include <QInputDialog>
 #include <QMenu>
 
 #include <algorithm>
@@ -60,6 +63,35 @@ void DataWindow::InsertColumnAt(int at)
     ShowSortOfHistory();
 }
 
+void DataWindow::RenameColumnTo(int column, const QString& heading)
+{
+    if (!FinishEdit() || doc_.Changing() || column < 0 || column >= sheet_->ColumnCount()) return;
+    if (const QString refusal = HeadingEdit::Refusal(*sheet_, column, heading); !refusal.isEmpty()) {
+        Platform::ShowMessage("Could not rename the column. " + refusal.toStdString());
+        return;
+    }
+    HeadingEdit::Rename(doc_, *this, column, heading);
+    ShowSortOfHistory();
+}
+
+void DataWindow::AskColumnHeading(int column)
+{
+    if (column < 0 || column >= sheet_->ColumnCount()) return;
+    auto* box = new QInputDialog(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->setWindowTitle(QStringLiteral("Rename Column"));
+    box->setLabelText(QStringLiteral("Heading of column %1:").arg(column + 1));
+    box->setTextValue(sheet_->Heading(column));
+    // The column is found again by its heading when the box closes: an edit meanwhile (an
+    // Undo) may have moved it.
+    const QString was = sheet_->Heading(column);
+    connect(box, &QInputDialog::textValueSelected, this, [this, column, was](const QString& heading) {
+        if (column < sheet_->ColumnCount() && sheet_->Heading(column) == was) RenameColumnTo(column, heading);
+    });
+    box->open();
+}
+
 void DataWindow::DeleteColumns() { DeleteColumnsOf(SelectedColumns()); }
 
 void DataWindow::DeleteColumnsOf(const std::vector<int>& columns)
@@ -75,6 +107,7 @@ QMenu* DataWindow::HeadingMenu(int column)
     if (column < 0 || column >= sheet_->ColumnCount()) return menu;
     menu->addAction(QStringLiteral("Select Column"), this, [this, column] { dataBox_->SelectColumn(column, false); });
     menu->addAction(QStringLiteral("Insert Column"), this, [this, column] { InsertColumnAt(column); });
+    menu->addAction(QStringLiteral("Rename Column..."), this, [this, column] { AskColumnHeading(column); });
     // The columns selected whole, when this is one of them; else this one alone.
     std::vector<int> deleted = SheetSelection::WholeColumns(dataBox_->Selected());
     if (std::find(deleted.begin(), deleted.end(), column) == deleted.end()) deleted = {column};

@@ -12,20 +12,6 @@
 
 using Arrays::At;
 
-namespace {
-
-// A change named by the column's heading as a menu can show it: on one line, and a long
-// heading by its beginning ("Delete Column height").
-QString WithHeading(const QString& change, const QString& heading)
-{
-    constexpr qsizetype kShown = 32;
-    QString shown = heading.simplified();
-    if (shown.isEmpty()) return change;
-    if (shown.size() > kShown) shown = shown.left(kShown - 1) + QChar(0x2026);
-    return change + u' ' + shown;
-}
-
-} // namespace
 
 ColumnsEdit::ColumnsEdit(DataDocument& doc, DocumentView& view, QString name, bool inserts, std::vector<Column> columns)
     : ShapeEdit(doc, view, std::move(name)), inserts_(inserts), columns_(std::move(columns)),

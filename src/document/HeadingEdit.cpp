@@ -29,7 +29,7 @@ void HeadingEdit::Rename(DataDocument& doc, DocumentView& view, int column, cons
 }
 
 HeadingEdit::HeadingEdit(DataDocument& doc, DocumentView& view, int column, QString before, QString after)
-    : ShapeEdit(doc, view, doc.TakeEditName(QStringLiteral("Rename ") + before)), column_(column),
+    : ShapeEdit(doc, view, doc.TakeEditName(WithHeading(QStringLiteral("Rename Column"), before))), column_(column),
       oldHeading_(std::move(before)), newHeading_(std::move(after))
 {
     // The side after, the first time: the same choices, the column where it was.

@@ -96,3 +96,12 @@ std::int64_t ShapeEdit::SidesBytes() const
     }
     return bytes;
 }
+
+QString ShapeEdit::WithHeading(const QString& change, const QString& heading)
+{
+    constexpr qsizetype kShown = 32;
+    QString shown = heading.simplified();
+    if (shown.isEmpty()) return change;
+    if (shown.size() > kShown) shown = shown.left(kShown - 1) + QChar(0x2026);
+    return change + u' ' + shown;
+}

@@ -57,6 +57,9 @@ protected:
     // slice's conditions kept only when the change moved them.
     void Finish();
     std::int64_t SidesBytes() const;
+    // A change named by a column's heading as a menu can show it: on one line, and a long
+    // heading by its beginning ("Delete Column height").
+    static QString WithHeading(const QString& change, const QString& heading);
     // The sheet the edit writes (the document's friends are its edits' base alone).
     SheetModel& EditedSheet() { return doc_.EditSheet(); }
 

@@ -1,11 +1,10 @@
 #include "windowkit/BesideWork.h"
-
-#include "windowkit/ChildWindow.h"
+#include "windowkit/ChoicesGoBack.h"
 
 #include <QEvent>
+#include <QJsonObject>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -198,8 +197,8 @@ void BesideWork::CancelByUser()
     Stop();
     // The controls go back to the choices of what the window shows; they are set quietly
     // and the window derives nothing while it takes them.
-    auto* child = qobject_cast<ChildWindow*>(window_);
-    if (child && shownChoices_) child->TakeChoices(*shownChoices_);
+    auto* child = dynamic_cast<ChoicesGoBack*>(window_);
+    if (child && shownChoices_) child->TakeChoicesBack(*shownChoices_);
     // A window of results says so where they stand; other work (a count behind a sheet) has
     // no result to speak for.
     if (child || result_) SayCancelled();
@@ -208,8 +207,8 @@ void BesideWork::CancelByUser()
 
 void BesideWork::Shown()
 {
-    if (auto* child = qobject_cast<ChildWindow*>(window_))
-        shownChoices_ = std::make_unique<QJsonObject>(child->Choices());
+    if (auto* child = dynamic_cast<ChoicesGoBack*>(window_))
+        shownChoices_ = std::make_unique<QJsonObject>(child->ChoicesNow());
 }
 
 void BesideWork::ResultStandsIn(QWidget* result) { result_ = result; }

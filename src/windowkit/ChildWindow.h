@@ -16,6 +16,7 @@
 #include "data/DataChild.h"
 #include "plot/PlotDataWindow.h"
 #include "windowkit/AnchoredLayout.h"
+#include "windowkit/ChoicesGoBack.h"
 #include "windowkit/LongSteps.h"
 
 #include <QString>
@@ -33,7 +34,7 @@ class QLabel;
 class ReportBox;
 class ResizeRedraw;
 
-class ChildWindow : public DataChild, public DocumentWindow, public PlotParent {
+class ChildWindow : public DataChild, public DocumentWindow, public PlotParent, public ChoicesGoBack {
     Q_OBJECT
 public:
     // What an activation does besides handing the front-data-window role to DataSet.
@@ -43,6 +44,11 @@ public:
     };
 
     ~ChildWindow() override;
+
+    // The user's Cancel of work beside takes the controls back to the choices of what the
+    // window shows: Choices and TakeChoices (which sets them quietly).
+    QJsonObject ChoicesNow() const final { return Choices(); }
+    void TakeChoicesBack(const QJsonObject& choices) final { TakeChoices(choices); }
 
     // The window's plot now (a window with two may switch between them); null for a window
     // that draws none, could not make one or keeps its plots to itself.

@@ -20,7 +20,7 @@ using FollowEdits::Unsteady;
 // A small table of each kind of column: y a binary level, g three levels with a missing
 // cell, x a number with a missing cell, z and w numbers, n a number of two values that
 // Edit > Types may make categorical.
-const char* const kData = "y\tg\tx\tz\tw\tn\n"
+const char* const kWalkTable = "y\tg\tx\tz\tw\tn\n"
                           "a\tp\t3.1\t1.2\t10\t0\n"
                           "a\tp\t4.7\t2.5\t12\t1\n"
                           "a\tq\t2.2\t0.7\t9\t0\n"
@@ -56,7 +56,7 @@ TEST_P(FollowEditsWalk, EveryWindowShowsWhatAFreshOneShowsAfterEveryEdit)
         // Two fresh windows on the same data compare equal, or the walk's comparison is not
         // to be trusted for this window.
         {
-            DataWindow* data = Data(kData);
+            DataWindow* data = Data(kWalkTable);
             QWidget* first = Open(data, entry);
             if (!first) {
                 skipped.push_back(std::string(entry.caption) + " (" + Said() + ")");
@@ -75,7 +75,7 @@ TEST_P(FollowEditsWalk, EveryWindowShowsWhatAFreshOneShowsAfterEveryEdit)
             CloseAll();
         }
         for (const Edit& edit : edits) {
-            DataWindow* data = Data(kData);
+            DataWindow* data = Data(kWalkTable);
             if (edit.prepare) edit.prepare(*data);
             QWidget* window = Open(data, entry);
             if (!window) {

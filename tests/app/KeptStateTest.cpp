@@ -57,7 +57,7 @@ std::string TypesOf(const DataModel& model, int columns)
     return types;
 }
 
-std::vector<std::string> Levels(const DataModel& model, const QString& name)
+std::vector<std::string> LevelTexts(const DataModel& model, const QString& name)
 {
     const int k = model.CategoricalID(name);
     std::vector<std::string> levels;
@@ -199,7 +199,7 @@ TEST_F(KeptStateTest, AColumnWrittenKeepsEveryOtherVariablesTypeAndLevels)
         data = OpenData("mtcars.csv");
         ASSERT_NE(data, nullptr);
         MakeCategorical(cyl);
-        ASSERT_EQ(Levels(data->Model(), cyl).size(), 3u) << what;
+        ASSERT_EQ(LevelTexts(data->Model(), cyl).size(), 3u) << what;
         CategoricalWindow* categorical = OpenCategorical(cyl);
         ColourBy(cyl);
         const std::vector<QString> legend = LegendRows(*data);
@@ -452,15 +452,15 @@ TEST_F(KeptStateTest, ANewLevelTypedComesAfterTheOrderChosen)
     ASSERT_NE(order, nullptr);
     OrderWindow::Access reach{*order};
     ASSERT_TRUE(reach.LastToTop());
-    ASSERT_TRUE(reach.Levels().moveRow(QModelIndex(), 2, QModelIndex(), 1));
+    ASSERT_TRUE(reach.LevelTexts().moveRow(QModelIndex(), 2, QModelIndex(), 1));
     Buttons(*order).ActionButton()->click();
     Settle();
     const std::vector<std::string> chosen = {"r", "q", "p"};
-    ASSERT_EQ(Levels(data->Model(), v), chosen);
+    ASSERT_EQ(LevelTexts(data->Model(), v), chosen);
 
     DataWindow::Access{*data}.Edit(2, 0, QStringLiteral("s"));
     const std::vector<std::string> typed = {"q", "p", "s"};
-    EXPECT_EQ(Levels(data->Model(), v), typed);
+    EXPECT_EQ(LevelTexts(data->Model(), v), typed);
     ExpectAsFresh(categorical, v, "s typed");
     ColourBy(v);
     EXPECT_EQ(LegendRows(*data), (std::vector<QString>{"q (2)", "p (3)", "s (1)"}));
@@ -468,8 +468,8 @@ TEST_F(KeptStateTest, ANewLevelTypedComesAfterTheOrderChosen)
     auto* listed = OpenSheet<OrderWindow>("EditOrder");
     ASSERT_NE(listed, nullptr);
     std::vector<std::string> rows;
-    for (int r = 0; r < OrderWindow::Access{*listed}.Levels().Count(); ++r)
-        rows.push_back(OrderWindow::Access{*listed}.Levels().Text(r).toStdString());
+    for (int r = 0; r < OrderWindow::Access{*listed}.LevelTexts().Count(); ++r)
+        rows.push_back(OrderWindow::Access{*listed}.LevelTexts().Text(r).toStdString());
     EXPECT_EQ(rows, typed);
     Buttons(*listed).CancelButton()->click();
     Settle();
@@ -477,7 +477,7 @@ TEST_F(KeptStateTest, ANewLevelTypedComesAfterTheOrderChosen)
     Choose("EditUndo"); // the colouring switched off
     Choose("EditUndo"); // the colouring
     Choose("EditUndo"); // the typing
-    EXPECT_EQ(Levels(data->Model(), v), chosen);
+    EXPECT_EQ(LevelTexts(data->Model(), v), chosen);
     ExpectAsFresh(categorical, v, "s undone");
 }
 

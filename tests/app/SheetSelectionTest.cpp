@@ -13,6 +13,7 @@
 #include "model/TextImport.h"
 
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QMenu>
 #include <QTest>
 #include <QUndoStack>
@@ -192,7 +193,7 @@ TEST_F(SheetSelectionTest, HeadingsSortWhenClickedAndSelectTheirColumnWithCtrlOr
     QStringList items;
     for (const QAction* action : menu->actions()) items << action->text();
     delete menu;
-    EXPECT_EQ(items, (QStringList{"Select Column", "Insert Column", "Delete 2 Columns", "", "Sort Ascending", "Sort Descending"}));
+    EXPECT_EQ(items, (QStringList{"Select Column", "Insert Column", "Rename Column...", "Delete 2 Columns", "", "Sort Ascending", "Sort Descending"}));
     FromHeadingMenu(2, QStringLiteral("Delete 2 Columns"));
     EXPECT_EQ(Headings(), (std::vector<QString>{"b"}));
     Choose("EditUndo");
@@ -317,3 +318,31 @@ TEST_F(SheetSelectionTest, APasteThatCannotBePlacedChangesNothing)
 }
 
 } // namespace
+
+// Rename Column... asks for the heading in a box over the window; the heading taken is one
+// step that Undo names and takes back, and one refused is said and changes nothing.
+TEST_F(SheetSelectionTest, AHeadingRenamedFromItsMenuIsOneStep)
+{
+    const auto renameFromMenu = [this](int column, const QString& heading) {
+        FromHeadingMenu(column, QStringLiteral("Rename Column..."));
+        auto* box = data->findChild<QInputDialog*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->textValue(), Cells().Heading(column));
+        box->setTextValue(heading);
+        box->accept();
+        QCoreApplication::processEvents();
+    };
+    renameFromMenu(1, QStringLiteral(" group "));
+    EXPECT_EQ(Headings(), (std::vector<QString>{"a", "group", "c"}));
+    EXPECT_EQ(data->Model().Variable()[2], QStringLiteral("group"));
+    EXPECT_EQ(UndoText(), "Undo Rename Column b");
+    Choose("EditUndo");
+    EXPECT_EQ(Headings(), (std::vector<QString>{"a", "b", "c"}));
+
+    messages.Sentences.clear();
+    const int steps = data->Doc().History().count();
+    renameFromMenu(1, QStringLiteral("C"));
+    EXPECT_EQ(Headings(), (std::vector<QString>{"a", "b", "c"}));
+    EXPECT_EQ(data->Doc().History().count(), steps);
+    EXPECT_EQ(messages.Sentences, (std::vector<std::string>{"Could not rename the column. Another column is headed \"c\" already."}));
+}

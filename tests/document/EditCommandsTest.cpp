@@ -119,7 +119,7 @@ const std::vector<CommandCase>& CommandCases()
                                     {CellsInto(1, {}, {"a", "b", "a", "b", "a", "b", "a", "b", "a", "b"}),
                                      CellsInto(-1, QStringLiteral("PC1"), {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})});
          }},
-        {"g renamed under a slice on it", "Rename g", SliceKeepingR,
+        {"g renamed under a slice on it", "Rename Column g", SliceKeepingR,
          [](FreshDoc& d) { HeadingEdit::Rename(d.Doc, d.View, 0, QStringLiteral(" group ")); }},
         {"residuals in a new column, under a slice", "Residuals", SliceKeepingR,
          [](FreshDoc& d) {
