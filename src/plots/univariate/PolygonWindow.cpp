@@ -217,7 +217,6 @@ void PolygonWindow::FillPopups()
     DataSet->AddContinuousMenu(VariableMenu);
 }
 
-void PolygonWindow::RefreshPopups() { DataSet->UpdateContinuousMenu(VariableMenu); }
 
 void PolygonWindow::PlotPanel_Change()
 {
