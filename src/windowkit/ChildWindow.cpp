@@ -12,6 +12,7 @@
 #include "windowkit/LongWork.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ResizeRedraw.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/WindowFont.h"
 
 #include <QApplication>
@@ -260,13 +261,19 @@ bool ChildWindow::AdoptPlot(PlotCanvas* canvas, const char* message)
     return true;
 }
 
+void ChildWindow::FollowLists()
+{
+    // Not while the window opens: its popups are being filled.
+    if (AllowPlot) FollowDocument();
+}
+
 void ChildWindow::FollowDocument()
 {
     if (!DataSet) return;
     std::vector<QComboBox*> chosen;
     for (QComboBox* popup : findChildren<QComboBox*>()) {
         const QSignalBlocker quiet(popup);
-        if (FollowLists(*popup, DataSet->Model())) chosen.push_back(popup);
+        if (::FollowLists(*popup, DataSet->Model())) chosen.push_back(popup);
     }
     // A choice the change made (a popup that had no variable to offer has one now) is told
     // as the program's change of a popup is, with deriving held off: the refresh that
@@ -305,7 +312,7 @@ void ChildWindow::SayGone()
 {
     const QString notice = GoneNotice();
     if (notice.isEmpty()) return;
-    const std::vector<ReportBox*> boxes = findChildren<ReportBox*>();
+    const QList<ReportBox*> boxes = findChildren<ReportBox*>();
     // A window that says it already (the categorical windows, in the list or text of their
     // own) is left as it is.
     for (const ReportBox* box : boxes)
@@ -318,6 +325,8 @@ void ChildWindow::SayGone()
     said.ColumnWidths = QStringLiteral("1*");
     for (ReportBox* box : boxes)
         if (ShowsResult(*box)) box->Show(said);
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->property(kResultTextProperty).toBool()) label->setText(notice);
     if (Plot) {
         Plot->Clear();
         Plot->DrawStringCenter(notice, Plot->CenterH(), Plot->CenterV());

@@ -69,6 +69,8 @@ public:
     void DocumentChanged() final;
     // True when the output was derived from the data as they are now.
     bool ShowsCurrentData() const final;
+    // The variable popups follow the document's lists now (FollowDocument), deriving nothing.
+    void FollowLists() final;
     // Whether a step of the window (its opening, a refresh, a change a control announces)
     // may take over 0.3 s by its sizes: StepWork past LongStepWork. Such a step shows the
     // busy cursor from its start (windowkit/LongSteps.h).
@@ -206,6 +208,7 @@ private:
     // What the window says where its result stands while a variable it chose is not in the
     // data now, or no longer of its popup's kind (PopupNotice); empty while all are.
     QString GoneNotice() const;
-    // Says it in the window's result lists and plot, unless the window said it itself.
+    // Says it in the window's result lists, result texts (ResultPlace.h) and plot, unless
+    // the window said it itself.
     void SayGone();
 };
