@@ -93,13 +93,6 @@ QStringList ChildWindow::OpenTaking(const QJsonObject* choices)
     // A window may refuse already in its constructor: then it fills nothing.
     if (DataSet && !refused_) FillPopups();
     if (refused_) return {};
-    // A variable chosen afresh shows its result; one chosen back that is gone says so again
-    // (after the window's own handler, connected before).
-    for (QComboBox* popup : findChildren<QComboBox*>())
-        if (popup->property(kPopupListProperty).isValid())
-            connect(popup, &QComboBox::currentIndexChanged, this, [this] {
-                if (AllowPlot) SayGone();
-            });
     // Still with AllowPlot false: a control a choice sets derives nothing before the one
     // derivation below.
     QStringList leftOut;
