@@ -198,12 +198,6 @@ void CompareGroupsWindow::FillPopups()
     FillSumMenu();
 }
 
-void CompareGroupsWindow::RefreshPopups()
-{
-    AllowPlot = false;
-    DataSet->UpdateContinuousMenu(VariableMenu);
-    AllowPlot = true;
-}
 
 int CompareGroupsWindow::ChosenGroup() const
 {

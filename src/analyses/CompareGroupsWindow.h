@@ -43,7 +43,6 @@ public:
 
 private:
     void FillPopups() override;
-    void RefreshPopups() override;
     void Refresh() override { CompareGroups(); }
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;

@@ -90,12 +90,6 @@ QLabel* ContinuousWindow::AddResultTab(const QString& caption)
 
 void ContinuousWindow::FillPopups() { DataSet->AddContinuousMenu(VariableMenu); }
 
-void ContinuousWindow::RefreshPopups()
-{
-    AllowPlot = false;
-    DataSet->UpdateContinuousMenu(VariableMenu);
-    AllowPlot = true;
-}
 
 void ContinuousWindow::ShowAnalysis()
 {

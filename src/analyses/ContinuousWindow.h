@@ -32,7 +32,6 @@ public:
 
 private:
     void FillPopups() override;
-    void RefreshPopups() override;
     void Refresh() override { ShowAnalysis(); }
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;

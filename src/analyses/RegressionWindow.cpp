@@ -115,13 +115,6 @@ void RegressionWindow::FillPopups()
     PredictorMenu->setCurrentIndex(Graphs::NextItem(*ResponseMenu));
 }
 
-void RegressionWindow::RefreshPopups()
-{
-    AllowPlot = false;
-    DataSet->UpdateContinuousMenu(ResponseMenu);
-    DataSet->UpdateContinuousMenu(PredictorMenu);
-    AllowPlot = true;
-}
 
 void RegressionWindow::SingleRegression()
 {

@@ -45,8 +45,6 @@ public:
 private:
     void FillPopups() override;
     void Refresh() override { SingleRegression(); }
-    // The variables as the data treat them now: a variable no longer numeric gives way.
-    void RefreshPopups() override;
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 

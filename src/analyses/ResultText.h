@@ -2,6 +2,7 @@
 // The multi-line result texts of the inference windows: plain text from the top left of
 // their tab, "Label:" until the first computation, set from the UTF-8 text a test writes.
 #include "plot/ReportCopy.h"
+#include "windowkit/ResultPlace.h"
 
 #include <QLabel>
 
@@ -14,6 +15,7 @@ inline QLabel* MakeResultText(QWidget* page)
     auto* text = new QLabel(QStringLiteral("Label:"), page);
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setProperty(kResultTextProperty, true);
     return text;
 }
 

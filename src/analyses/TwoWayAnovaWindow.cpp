@@ -89,12 +89,6 @@ void TwoWayAnovaWindow::FillPopups()
     DataSet->AddContinuousMenu(VariableMenu);
 }
 
-void TwoWayAnovaWindow::RefreshPopups()
-{
-    AllowPlot = false;
-    DataSet->UpdateContinuousMenu(VariableMenu);
-    AllowPlot = true;
-}
 
 void TwoWayAnovaWindow::NameFactorTypes()
 {

@@ -34,7 +34,6 @@ public:
 
 private:
     void FillPopups() override;
-    void RefreshPopups() override;
     void Refresh() override { TwoWayAnova(); }
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;

@@ -37,6 +37,10 @@ public:
     // Columns were inserted or deleted: every variable popup of the window follows its
     // columns (FollowColumns), so that the window keeps its variables.
     void ColumnsMoved(const ColumnMove& move) override;
+    // The data changed, told or not to the followers (a typed cell or a Types change derives
+    // again only at the next activation or broadcast): the window's variable popups follow
+    // the document's lists at once. Nothing here.
+    virtual void FollowLists() {}
 
     // Closes the window and its frame (CloseWithFrame).
     bool CloseWindow() { return CloseWithFrame(*this); }

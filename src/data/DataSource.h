@@ -60,13 +60,14 @@ public:
     double ConfidenceAlpha() const;
     QString ConfidencePercentage() const;
 
-    // The variable popups: each item keeps its variable's position (data/PopupPosition.h).
+    // The variable popups, each filled from one of the document's lists (continuous,
+    // categorical other than an index, categorical of two levels, every variable), which it
+    // follows at every change from then on (FollowLists, through ChildWindow); each item
+    // keeps its variable's position and column (data/PopupPosition.h).
     void AddContinuousMenu(QComboBox* popup) const;
     void AddNonIndexMenu(QComboBox* popup) const;
     void AddVariableMenu(QComboBox* popup) const;
     void AddBinaryMenu(QComboBox* popup) const;
-    void UpdateContinuousMenu(QComboBox* popup) const;
-    void UpdateVariableMenu(QComboBox* popup) const;
 
     // Every following window derives again from the data as they are now (those that
     // derived at this revision and level keep what they show); nothing of the data changes.

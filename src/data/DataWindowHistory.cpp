@@ -2,6 +2,7 @@
 // Undo or a Redo, the modified mark; the slice, in DataWindowSlices.cpp), the sample
 // windows its history opens and closes, and Edit > Undo and Redo as the window offers them.
 #include "data/ColumnWriter.h"
+#include "data/DataChild.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "document/SampleEdit.h"
@@ -30,6 +31,10 @@ void DataWindow::ShowMark(bool unsaved) { SetModified(unsaved); }
 void DataWindow::ShowChanged(bool dataChanged)
 {
     if (dataChanged) dataHasChanged_ = true;
+    // What every open window offers follows every change at once.
+    if (dataChanged)
+        for (const QPointer<DataChild>& child : Children())
+            if (child) child->FollowLists();
     KeepHeldSorts();
     AppServices::Current().RefreshMenus();
 }

@@ -25,6 +25,10 @@ inline constexpr int kPopupWholeTextRole = Qt::UserRole + 2;
 inline constexpr int kPopupKindRole = Qt::UserRole + 3;
 inline constexpr int kPopupGoneRole = Qt::UserRole + 4;
 enum class PopupKind { Variable = 1, Categorical = 2, Numeric = 3 };
+// A variable popup keeps, as this property, the list it is filled from (an int of
+// VariableLists::Kind), so that it is filled again from that list at every change of the
+// document (data/PopupColumns.h).
+inline constexpr const char* kPopupListProperty = "variableList";
 
 // Adds an item showing the text as a list's cell shows it, holding `data` as its item data.
 inline void AddShownItem(QComboBox* popup, const QString& text, const QVariant& data = QVariant())
@@ -82,4 +86,14 @@ inline bool PopupGone(const QComboBox* popup, int i = -1)
 {
     if (i < 0) i = popup->currentIndex();
     return i >= 0 && i < popup->count() && popup->itemData(i, kPopupGoneRole).isValid();
+}
+
+// True when item i (the current item when i < 0) names a variable whose column is still in
+// the data but no longer of its popup's kind (made numeric or categorical since): it names
+// no place (position 0), and stays only while it is the choice.
+inline bool PopupOutOfKind(const QComboBox* popup, int i = -1)
+{
+    if (i < 0) i = popup->currentIndex();
+    return i >= 0 && i < popup->count() && popup->itemData(i, kPopupKindRole).isValid() && !PopupGone(popup, i) &&
+           PopupPosition(popup, i) == 0;
 }

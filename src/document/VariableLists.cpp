@@ -48,4 +48,20 @@ std::vector<ListedVariable> All(const DataModel& model, int first)
     return listed;
 }
 
+std::vector<ListedVariable> Of(const DataModel& model, Kind kind)
+{
+    switch (kind) {
+    case Kind::Continuous: return Continuous(model);
+    case Kind::NonIndex: return NonIndex(model);
+    case Kind::Binary: return Binary(model);
+    case Kind::All: return All(model);
+    }
+    return {};
+}
+
+bool RowNames(const DataModel& model, int c)
+{
+    return c == 1 && UBound(model.Variable()) >= 1 && model.Variable()[At(1)] == QStringLiteral("row.names");
+}
+
 } // namespace VariableLists

@@ -18,6 +18,9 @@ struct ListedVariable {
 
 namespace VariableLists {
 
+// The lists a popup is filled from.
+enum class Kind { Continuous = 1, NonIndex = 2, Binary = 3, All = 4 };
+
 // The variables treated as continuous.
 std::vector<ListedVariable> Continuous(const DataModel& model);
 // The variables treated as categorical that are not an index.
@@ -26,5 +29,10 @@ std::vector<ListedVariable> NonIndex(const DataModel& model);
 std::vector<ListedVariable> Binary(const DataModel& model);
 // Every variable from position first on, whatever its kind.
 std::vector<ListedVariable> All(const DataModel& model, int first = 1);
+// The list of that kind.
+std::vector<ListedVariable> Of(const DataModel& model, Kind kind);
+// True when column c (from 1) holds the row names a table was written with (the first
+// column, which the opening names "row.names"): offered, but never a window's first choice.
+bool RowNames(const DataModel& model, int c);
 
 } // namespace VariableLists

@@ -1,6 +1,8 @@
 #include "windowkit/ChildWindow.h"
 
 #include "data/DataSource.h"
+#include "data/PopupColumns.h"
+#include "data/PopupPosition.h"
 #include "platform/Heap.h"
 #include "platform/Platform.h"
 #include "plot/Colours.h"
@@ -10,16 +12,21 @@
 #include "windowkit/LongWork.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ResizeRedraw.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/WindowFont.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QSignalBlocker>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 ChildWindow::ChildWindow(DataSource& data, const QString& title, QSize designed, QSize minimum, Activation activation)
     : DataChild(data), rows_(&data), layout_(designed), activation_(activation)
@@ -48,8 +55,10 @@ bool ChildWindow::ExpectsLongStep() const { return AllowPlot && StepWork() >= Lo
 void ChildWindow::UpdateWindow()
 {
     LongWork work(this, QStringLiteral("Updating %1...").arg(windowTitle()), ExpectsLongStep());
+    FollowDocument();
     BeforeUpdate();
     Refresh();
+    SayGone();
     Derived();
     Fit();
 }
@@ -120,8 +129,9 @@ void ChildWindow::Event_Activate()
     // output was derived from would give the same output.
     if (!ShowsCurrentData()) {
         starting();
-        RefreshPopups();
+        FollowDocument();
         Refresh();
+        SayGone();
         Derived();
     }
     Fit();
@@ -132,6 +142,12 @@ bool ChildWindow::MenuAction(Command command)
     if (command == Command::FileClose) {
         CloseWindow();
         return true;
+    }
+    if (command == Command::EditCopy) {
+        if (const QString notice = GoneNotice(); !notice.isEmpty()) {
+            QGuiApplication::clipboard()->setText(notice);
+            return true;
+        }
     }
     if (command == Command::EditCopy && (report_ || Plot)) {
         if (report_) report_->Copy();
@@ -148,6 +164,7 @@ void ChildWindow::EnableMenuItems(Enabler& enable)
     enable.Enable(Command::FileClose, true);
     if (report_ || Plot) enable.Enable(Command::EditCopy, true);
     EnableOwnMenuItems(enable);
+    if (!GoneNotice().isEmpty()) enable.Enable(Command::EditCopy, true);
 }
 
 void ChildWindow::Place(QWidget* control, QRect designed, int anchors) { layout_.Place(control, designed, anchors); }
@@ -235,4 +252,77 @@ bool ChildWindow::AdoptPlot(PlotCanvas* canvas, const char* message)
     canvas->BindParent(this);
     Plot->DataSet = DataSet;
     return true;
+}
+
+void ChildWindow::FollowLists()
+{
+    // Not while the window opens: its popups are being filled.
+    if (AllowPlot) FollowDocument();
+}
+
+void ChildWindow::FollowDocument()
+{
+    if (!DataSet) return;
+    std::vector<QComboBox*> chosen;
+    for (QComboBox* popup : findChildren<QComboBox*>()) {
+        const QSignalBlocker quiet(popup);
+        if (::FollowLists(*popup, DataSet->Model())) chosen.push_back(popup);
+    }
+    // A choice the change made (a popup that had no variable to offer has one now) is told
+    // as the program's change of a popup is, with deriving held off: the refresh that
+    // follows derives once.
+    const bool allowed = AllowPlot;
+    AllowPlot = false;
+    for (QComboBox* popup : chosen) emit popup->currentIndexChanged(popup->currentIndex());
+    AllowPlot = allowed;
+    RefreshPopups();
+}
+
+QString ChildWindow::GoneNotice() const
+{
+    for (const QComboBox* popup : findChildren<QComboBox*>()) {
+        // A popup the window hid is no choice of the page it shows.
+        if (popup->testAttribute(Qt::WA_WState_ExplicitShowHide) && popup->isHidden()) continue;
+        if (QString notice = PopupNotice(*popup); !notice.isEmpty()) return notice;
+    }
+    return {};
+}
+
+namespace {
+
+// A list that shows a result, not one the user ticks or types into.
+bool ShowsResult(const ReportBox& box)
+{
+    if (box.editTriggers() != QAbstractItemView::NoEditTriggers) return false;
+    for (int row = 0; row < std::min(box.rowCount(), 3); ++row)
+        if (box.CellCheckable(row, 0)) return false;
+    return true;
+}
+
+} // namespace
+
+void ChildWindow::SayGone()
+{
+    const QString notice = GoneNotice();
+    if (notice.isEmpty()) return;
+    const QList<ReportBox*> boxes = findChildren<ReportBox*>();
+    // A window that says it already (the categorical windows, in the list or text of their
+    // own) is left as it is.
+    for (const ReportBox* box : boxes)
+        if (box->rowCount() >= 1 && box->CellText(0, 0) == notice) return;
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (label->text() == notice) return;
+    ReportTable said;
+    said.AddRow(notice);
+    said.ColumnCount = 1;
+    said.ColumnWidths = QStringLiteral("1*");
+    for (ReportBox* box : boxes)
+        if (ShowsResult(*box)) box->Show(said);
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->property(kResultTextProperty).toBool()) label->setText(notice);
+    if (Plot) {
+        Plot->Clear();
+        Plot->DrawStringCenter(notice, Plot->CenterH(), Plot->CenterV());
+        Plot->Display();
+    }
 }

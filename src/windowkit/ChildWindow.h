@@ -75,6 +75,8 @@ public:
     void DocumentChanged() final;
     // True when the output was derived from the data as they are now.
     bool ShowsCurrentData() const final;
+    // The variable popups follow the document's lists now (FollowDocument), deriving nothing.
+    void FollowLists() final;
     // Whether a step of the window (its opening, a refresh, a change a control announces)
     // may take over 0.3 s by its sizes: StepWork past LongStepWork. Such a step shows the
     // busy cursor from its start (windowkit/LongSteps.h).
@@ -109,10 +111,13 @@ protected:
     ChildWindow(DataSource& data, const QString& title, QSize designed, QSize minimum, Activation activation);
 
     // ---- What a window supplies ----
-    // Fills the variable popups from DataSet once, when the window opens.
+    // Fills the variable popups from DataSet once, when the window opens (DataSource's
+    // Add...Menu): from then on the base keeps them on the document's lists at every change
+    // (FollowDocument), with no code of the window's.
     virtual void FillPopups() {}
-    // Brings the popups up to date after the data changed (a revision other than the one the
-    // window derived from).
+    // What else the window brings up to date once its variable popups followed a change of
+    // the data (a revision other than the one the window derived from): controls that
+    // depend on the kind of the variable chosen, say.
     virtual void RefreshPopups() {}
     // What the window does first when its data window announces a change (UpdateWindow),
     // before the refresh; nothing here.
@@ -202,4 +207,14 @@ private:
     QStringList OpenTaking(const QJsonObject* choices);
     // The output was derived just now (a derivation with AllowPlot down derives nothing).
     void Derived();
+    // Every variable popup (DataSource's Add...Menu) lists the document's variables of its
+    // kind as they are now, keeping its choice by column (FollowLists); a popup whose choice
+    // the change made tells it, then RefreshPopups.
+    void FollowDocument();
+    // What the window says where its result stands while a variable it chose is not in the
+    // data now, or no longer of its popup's kind (PopupNotice); empty while all are.
+    QString GoneNotice() const;
+    // Says it in the window's result lists, result texts (ResultPlace.h) and plot, unless
+    // the window said it itself.
+    void SayGone();
 };

@@ -4,6 +4,7 @@
 #include "common/CutWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "data/CutWindow.h"
+#include "data/PopupColumns.h"
 
 #include "MenuItemsEnabled.h"
 #include "StatsWindowHarness.h"
@@ -352,7 +353,7 @@ TEST_F(StatsWindowTest, ObservationAndNoneInAnyLetterCase)
     // A By popup refilled after new columns keeps its leading "None" once.
     OpenText(QStringLiteral("X\tY\n1\t5\n2\t7\n"));
     W().GroupMenu()->setItemText(0, QStringLiteral("NONE"));
-    data->UpdateVariableMenu(W().GroupMenu());
+    FollowLists(*W().GroupMenu(), data->Model());
     EXPECT_EQ(Items(W().GroupMenu()), (std::vector<std::string>{"NONE", "X", "Y"}));
 }
 

@@ -1,6 +1,8 @@
 // Popup menus of variables, and observation objects.
 #include "DataFixture.h"
 #include "common/DataWindowAccess.h"
+#include "data/PopupColumns.h"
+#include "data/PopupPosition.h"
 
 #include "numerics/Arrays.h"
 #include "platform/TestDoubles.h"
@@ -43,18 +45,27 @@ TEST(VariableMenus, FillersAndRefills)
     withNone.addItem("None");
     data->AddContinuousMenu(&withNone);
     withNone.setCurrentIndex(2); // N
-    data->UpdateContinuousMenu(&withNone);
+    FollowLists(withNone, data->Model());
     EXPECT_EQ(withNone.currentText(), "N");
+    // N made categorical stays chosen, naming no numeric variable, and is said to be so;
+    // made numeric again it is chosen as before.
     DataWindow::Access{*data}.TreatColumnAs(data->Model().VariableID("N"), true);
-    data->UpdateContinuousMenu(&withNone);
-    EXPECT_EQ(Items(withNone), QStringList({"None", "Observation", "X"}));
-    EXPECT_EQ(withNone.currentText(), "None");
+    FollowLists(withNone, data->Model());
+    EXPECT_EQ(Items(withNone), QStringList({"None", "Observation", "X", "N"}));
+    EXPECT_EQ(withNone.currentText(), "N");
+    EXPECT_TRUE(PopupOutOfKind(&withNone));
+    EXPECT_EQ(PopupNotice(withNone), "N is not a numeric variable now.");
+    DataWindow::Access{*data}.TreatColumnAs(data->Model().VariableID("N"), false);
+    FollowLists(withNone, data->Model());
+    EXPECT_EQ(Items(withNone), QStringList({"None", "Observation", "N", "X"}));
+    EXPECT_EQ(withNone.currentText(), "N");
+    EXPECT_FALSE(PopupOutOfKind(&withNone));
 
     QComboBox empty;
     auto none = Load("T\na\nb");
     none->AddContinuousMenu(&empty);
     EXPECT_EQ(empty.count(), 0);
-    none->UpdateContinuousMenu(&empty);
+    FollowLists(empty, none->Model());
     EXPECT_EQ(empty.count(), 0);
 }
 

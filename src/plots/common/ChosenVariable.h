@@ -1,8 +1,8 @@
 #pragma once
 // The variable a graph window's popup names, for popups filled from the data window
 // (AddNonIndexMenu, AddContinuousMenu): by the column its item keeps, found again among
-// the variables of that kind, since these windows do not refill their popups after a
-// reclassification; never by the item's text, so that headings differing only in letter
+// the variables of that kind, so that a choice read before its popup follows a
+// reclassification (ChildWindow refills it then) names its column; never by the item's text, so that headings differing only in letter
 // case stay apart. 0 for an item without a position ("None") and for a column that is no
 // longer of that kind.
 class DataModel;

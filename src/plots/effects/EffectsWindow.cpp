@@ -113,7 +113,6 @@ void EffectsWindow::FillPopups()
 }
 
 // The factor popup keeps the factors of the window's opening.
-void EffectsWindow::RefreshPopups() { DataSet->UpdateContinuousMenu(VariableMenu); }
 
 void EffectsWindow::Refresh()
 {

@@ -52,7 +52,6 @@ public:
 
 private:
     void FillPopups() override;
-    void RefreshPopups() override;
     void Refresh() override;
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;

@@ -158,13 +158,6 @@ void ScatterWindow::FillPopups()
     StaleDensity();
 }
 
-void ScatterWindow::RefreshPopups()
-{
-    AllowPlot = false;
-    DataSet->UpdateContinuousMenu(XVariableMenu);
-    DataSet->UpdateContinuousMenu(YVariableMenu);
-    AllowPlot = true;
-}
 
 void ScatterWindow::VariableChanged()
 {

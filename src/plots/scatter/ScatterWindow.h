@@ -114,7 +114,6 @@ private:
     static ScatterCurves::FitCurve CurveAt(int item);
 
     void FillPopups() override;
-    void RefreshPopups() override;
     // A change the data window announces (or the data edited meanwhile) makes the density
     // caches stale.
     void Refresh() override

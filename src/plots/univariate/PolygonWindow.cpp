@@ -219,7 +219,6 @@ void PolygonWindow::FillPopups()
     DataSet->AddContinuousMenu(VariableMenu);
 }
 
-void PolygonWindow::RefreshPopups() { DataSet->UpdateContinuousMenu(VariableMenu); }
 
 void PolygonWindow::PlotPanel_Change()
 {

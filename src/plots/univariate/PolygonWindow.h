@@ -154,7 +154,6 @@ private:
     bool SplitShown() const;
 
     void FillPopups() override;
-    void RefreshPopups() override;
     void Refresh() override { DrawPlot(); }
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;

@@ -2,6 +2,7 @@
 // choice must go on naming the column it was made on.
 #include "common/DataWindowAccess.h"
 #include "data/DataWindow.h"
+#include "data/PopupColumns.h"
 #include "plots/common/ChosenVariable.h"
 
 #include <QComboBox>
@@ -48,7 +49,7 @@ TEST(ChosenVariable, AChoiceFollowsItsColumnWhenAnotherChangesKind)
     EXPECT_EQ(chosen, 2);
     EXPECT_EQ(data->Model().ColumnOfNumeric(chosen), 3);
 
-    data->UpdateContinuousMenu(&popup);
+    FollowLists(popup, data->Model());
     EXPECT_EQ(Items(popup), QStringList({"x", "x"}));
     EXPECT_EQ(popup.currentIndex(), 1);
 
