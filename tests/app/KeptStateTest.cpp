@@ -452,7 +452,7 @@ TEST_F(KeptStateTest, ANewLevelTypedComesAfterTheOrderChosen)
     ASSERT_NE(order, nullptr);
     OrderWindow::Access reach{*order};
     ASSERT_TRUE(reach.LastToTop());
-    ASSERT_TRUE(reach.LevelTexts().moveRow(QModelIndex(), 2, QModelIndex(), 1));
+    ASSERT_TRUE(reach.Levels().moveRow(QModelIndex(), 2, QModelIndex(), 1));
     Buttons(*order).ActionButton()->click();
     Settle();
     const std::vector<std::string> chosen = {"r", "q", "p"};
@@ -468,8 +468,8 @@ TEST_F(KeptStateTest, ANewLevelTypedComesAfterTheOrderChosen)
     auto* listed = OpenSheet<OrderWindow>("EditOrder");
     ASSERT_NE(listed, nullptr);
     std::vector<std::string> rows;
-    for (int r = 0; r < OrderWindow::Access{*listed}.LevelTexts().Count(); ++r)
-        rows.push_back(OrderWindow::Access{*listed}.LevelTexts().Text(r).toStdString());
+    for (int r = 0; r < OrderWindow::Access{*listed}.Levels().Count(); ++r)
+        rows.push_back(OrderWindow::Access{*listed}.Levels().Text(r).toStdString());
     EXPECT_EQ(rows, typed);
     Buttons(*listed).CancelButton()->click();
     Settle();

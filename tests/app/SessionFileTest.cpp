@@ -4,6 +4,7 @@
 // each window showing what it showed, whatever window is in front and with no data at all; a damaged, truncated or newer file refused with its
 // reason and nothing opened; what cannot be taken (a kind this program lacks, a variable
 // gone) left out and named once.
+#include "AppHarness.h"
 #include "WindowCopies.h"
 #include "analyses/MultipleRegressionWindowAccess.h"
 #include "analyses/ModelTermList.h"
