@@ -1,12 +1,13 @@
-// Sorting a data window's sheet of n rows by a heading click: the selection-sort order
-// found through a tournament tree, the rows moved (each column's codes and numbers and the
+// Sorting a data window's sheet of n rows by a heading click: the selection sort's order,
+// found from a radix sort of the rows' keys (a text column's distinct texts sorted once),
+// the rows moved (each column's codes and numbers and the
 // model's arrays by observation, never a text; nothing classified anew). And the sort
 // undone and done again: the history keeps the permutation alone. Its counters: the
 // history's bytes after the sort, and the peak of the process's resident memory during a
 // sort and its Undo above what it held with the table alone (Linux: the peak is reset
 // through /proc/self/clear_refs and read as VmHWM). With an identifier of distinct
 // 30-character texts beside the numbers: a sort, its Undo and its Redo timed apart at a
-// million rows, and a typed cell and a hundred sorts at 400,000 rows undone back to the
+// million rows, the same by the identifiers shuffled, and a typed cell and a hundred sorts at 400,000 rows undone back to the
 // table as opened, with the history's bytes a row a sort.
 #include "data/DataWindow.h"
 
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <vector>
@@ -132,6 +134,53 @@ void BM_SortIdentified(benchmark::State& state)
     state.counters["history_MB"] = static_cast<double>(window.Doc().HistoryKept()) / (1 << 20);
 }
 BENCHMARK(BM_SortIdentified)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same table with its identifiers shuffled, so that a sort by them moves every row.
+QString ShuffledIdentifiedTable(int rows)
+{
+    std::mt19937 random(13);
+    std::vector<int> ids(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r) ids[static_cast<std::size_t>(r)] = r;
+    std::shuffle(ids.begin(), ids.end(), random);
+    QString text = QStringLiteral("id\tg\tx\n");
+    text.reserve(static_cast<qsizetype>(rows) * 48);
+    for (int r = 0; r < rows; ++r)
+        text += QStringLiteral("observation-%1\tlevel%2\t%3\n")
+                    .arg(ids[static_cast<std::size_t>(r)], 18, 10, QChar(u'0'))
+                    .arg(random() % 20)
+                    .arg(random() % 1000000);
+    return text;
+}
+
+// A sort by the distinct identifiers, its Undo and its Redo, each timed alone (seconds, the
+// mean over the iterations).
+void BM_SortDistinctTexts(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    DataWindow window;
+    window.ImportData(ShuffledIdentifiedTable(rows));
+    double sort = 0.0;
+    double undo = 0.0;
+    double redo = 0.0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        window.DataBox_SortColumn(0);
+        sort += Seconds(start);
+        start = std::chrono::steady_clock::now();
+        window.Undo();
+        undo += Seconds(start);
+        start = std::chrono::steady_clock::now();
+        window.Redo();
+        redo += Seconds(start);
+        // Back to the shuffled rows for the next sort.
+        window.Undo();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["sort_s"] = sort / n;
+    state.counters["undo_s"] = undo / n;
+    state.counters["redo_s"] = redo / n;
+}
+BENCHMARK(BM_SortDistinctTexts)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 std::vector<QStringList> Cells(const SheetModel& sheet)
 {

@@ -11,10 +11,14 @@
 #include "model/SelectionOrder.h"
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
+#include "numerics/RadixSort.h"
+#include "numerics/TextOrder.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 using Arrays::At;
@@ -165,39 +169,41 @@ std::vector<int> DataDocument::SortedRows(int column, bool descending) const
     // through edits since the last classification, and that the model does not list under
     // that kind, does not move.
     // Each row's key: a categorical text's rank among the column's distinct texts, each
-    // text compared once; a missing number after every present one.
-    std::vector<double> keys;
+    // text sorted once; a number's bits in the numbers' order, a missing one after every
+    // present one.
+    std::vector<std::uint64_t> keys;
     if (model_.IsCategoricalVariable(column)) {
         if (const int k = model_.CategoricalOfColumn(column + 1); k > 0 && k <= UBound(model_.Categorical())) {
             const CategoricalColumn& texts = model_.Categorical()[At(k)];
-            std::vector<std::uint32_t> codes(texts.Texts() + 1);
-            for (std::uint32_t t = 0; t < codes.size(); ++t) codes[t] = t;
-            std::stable_sort(codes.begin(), codes.end(), [&](std::uint32_t a, std::uint32_t b) {
-                return Text::Compare(texts.TextOfCode(a), texts.TextOfCode(b)) < 0;
-            });
-            std::vector<double> rank(codes.size(), 0.0);
-            for (std::size_t i = 1; i < codes.size(); ++i)
-                rank[codes[i]] = rank[codes[i - 1]] +
-                                 (Text::Compare(texts.TextOfCode(codes[i - 1]), texts.TextOfCode(codes[i])) < 0 ? 1.0 : 0.0);
+            std::vector<std::u16string_view> distinct(texts.Texts() + 1);
+            for (std::uint32_t t = 0; t < distinct.size(); ++t) {
+                const QStringView text = texts.TextOfCode(t);
+                distinct[t] = std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size()));
+            }
+            // Texts equal in the text order share a rank.
+            const std::vector<std::uint32_t> rank = TextOrder::Ranks(distinct);
             keys.assign(At(n) + 1, rank[0]);
             for (int j = 1; j <= n && j <= UBound(texts); ++j) keys[At(j)] = rank[texts.CodeAt(At(j))];
         }
     } else if (const int v = model_.NumericOfColumn(column + 1); v > 0 && v <= UBound(model_.Present())) {
         const NumberColumn& values = model_.Continuous()[At(v)];
         const std::vector<bool>& present = model_.Present()[At(v)];
-        keys.assign(At(n) + 1, std::numeric_limits<double>::infinity());
+        keys.assign(At(n) + 1, std::numeric_limits<std::uint64_t>::max());
+        bool ordered = true;
         for (int j = 1; j <= n && j <= UBound(values) && j <= UBound(present); ++j) {
             if (!present[At(j)]) continue;
-            keys[At(j)] = values[At(j)];
-            // A value that is not finite would meet the missing ones' key: compared as pairs.
-            if (!std::isfinite(keys[At(j)])) {
-                keys.clear();
-                order = SelectionOrder::Order(n, [&](int a, int b) {
-                    if (!present[At(a)] || !present[At(b)]) return present[At(a)] && !present[At(b)];
-                    return values[At(a)] < values[At(b)];
-                });
-                break;
-            }
+            // -0 and 0 compare equal, so they share a key.
+            const double value = values[At(j)] == 0 ? 0.0 : values[At(j)];
+            // A NaN compares with nothing: the rows are compared as pairs, as ever.
+            if (std::isnan(value)) ordered = false;
+            keys[At(j)] = RadixSort::OrderedKey(value);
+        }
+        if (!ordered) {
+            keys.clear();
+            order = SelectionOrder::Order(n, [&](int a, int b) {
+                if (!present[At(a)] || !present[At(b)]) return present[At(a)] && !present[At(b)];
+                return values[At(a)] < values[At(b)];
+            });
         }
     }
     if (!keys.empty()) order = SelectionOrder::OrderOfKeys(keys);

@@ -6,8 +6,10 @@
 #include "model/Reordering.h"
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
+#include "numerics/Parallel.h"
 
 #include <algorithm>
+#include <functional>
 
 using Arrays::At;
 
@@ -30,7 +32,10 @@ DataModel::SheetShares DataModel::SharedWithSheet() const
 void DataModel::ReorderObservations(const std::vector<int>& order, const SheetShares& shared)
 {
     const auto sharedAt = [](const std::vector<char>& flags, int c) { return c >= 1 && c <= UBound(flags) && flags[At(c)] != 0; };
-    for (int c = 1; c <= UBound(f_Variable); ++c) {
+    // Every array moves on its own: a variable's numbers and codes, each flag array, each
+    // code array, the slice and the colours, all side by side.
+    std::vector<std::function<void()>> moves;
+    for (int c = 1; c <= UBound(f_Variable); ++c) moves.emplace_back([&, c] {
         const CellColumn* cells = f_Sheet && c <= f_Sheet->ColumnCount() ? &f_Sheet->Column(c - 1) : nullptr;
         const std::shared_ptr<std::vector<double>> numbers = cells ? cells->Numbers() : nullptr;
         const std::shared_ptr<std::vector<std::uint32_t>> codes = cells ? cells->Codes() : nullptr;
@@ -54,9 +59,11 @@ void DataModel::ReorderObservations(const std::vector<int>& order, const SheetSh
                 if (codes && texts.SharesTexts(cells->TextList()) && texts.SameCodes(*codes)) texts.TakeCodes(codes);
             }
         }
-    }
-    for (std::vector<bool>& present : f_Present) present = Reordering::Gathered(present, order, 1);
-    for (CodeColumn& codes : f_Code) codes.Reorder(order);
-    f_Sliced = Reordering::Gathered(f_Sliced, order, 1);
-    if (!f_ColourLevel.empty()) f_ColourLevel.Reorder(order);
+    });
+    for (std::vector<bool>& present : f_Present)
+        moves.emplace_back([flags = &present, &order] { *flags = Reordering::Gathered(*flags, order, 1); });
+    for (CodeColumn& codes : f_Code) moves.emplace_back([column = &codes, &order] { column->Reorder(order); });
+    moves.emplace_back([&] { f_Sliced = Reordering::Gathered(f_Sliced, order, 1); });
+    if (!f_ColourLevel.empty()) moves.emplace_back([&] { f_ColourLevel.Reorder(order); });
+    Parallel::ForEach(static_cast<int>(moves.size()), [&](int i) { moves[At(i)](); });
 }

@@ -2,6 +2,7 @@
 
 #include "model/CellText.h"
 #include "numerics/Arrays.h"
+#include "numerics/Parallel.h"
 
 #include <algorithm>
 #include <utility>
@@ -140,7 +141,8 @@ void SheetModel::SetColumn(int column, CellColumn cells)
 void SheetModel::ReorderRows(const std::vector<int>& order, int columns)
 {
     columns = std::min(columns, ColumnCount());
-    for (int c = 0; c < columns; ++c) columns_[At(c)].Reorder(order);
+    // Each column moves on its own, the columns side by side.
+    Parallel::ForEach(columns, [&](int c) { columns_[At(c)].Reorder(order); });
     if (shown_ > 0 && columns > 0) emit dataChanged(index(0, 0), index(shown_ - 1, columns - 1));
 }
 

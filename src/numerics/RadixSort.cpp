@@ -1,5 +1,8 @@
 #include "numerics/RadixSort.h"
 
+#include "numerics/Parallel.h"
+#include "platform/Cores.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -213,6 +216,77 @@ bool SortStable(std::vector<double>& values, std::vector<int>& order)
         order[i + 1] = items[i].index;
     }
     return true;
+}
+
+} // namespace RadixSort
+
+namespace RadixSort {
+
+std::uint64_t OrderedKey(double v) { return Key(v); }
+
+namespace {
+
+constexpr int kPassBits = 11;
+constexpr std::size_t kPassBuckets = std::size_t{1} << kPassBits;
+// Below this many items a block's counting costs more than a thread's start.
+constexpr std::size_t kBlockItems = std::size_t{1} << 15;
+
+struct Ranked {
+    std::uint64_t key;
+    int item;
+};
+
+} // namespace
+
+std::vector<int> StableOrder(const std::vector<std::uint64_t>& keys)
+{
+    const std::size_t n = keys.size();
+    std::vector<int> order(n);
+    if (n == 0) return order;
+    const int blocks = static_cast<int>(std::clamp<std::size_t>(n / kBlockItems, 1, 4 * static_cast<std::size_t>(Cores::Available())));
+    const bool parallel = blocks > 1;
+    const auto first = [&](int b) { return n * static_cast<std::size_t>(b) / static_cast<std::size_t>(blocks); };
+    // The bits in which some key differs from the first: the digits worth a pass.
+    std::vector<std::uint64_t> differing(static_cast<std::size_t>(blocks), 0);
+    std::vector<Ranked> items(n), scratch(n);
+    Parallel::ForEach(blocks, [&](int b) {
+        std::uint64_t bits = 0;
+        for (std::size_t i = first(b); i < first(b + 1); ++i) {
+            items[i] = {keys[i], static_cast<int>(i)};
+            bits |= keys[i] ^ keys[0];
+        }
+        differing[static_cast<std::size_t>(b)] = bits;
+    }, parallel);
+    std::uint64_t bits = 0;
+    for (const std::uint64_t d : differing) bits |= d;
+    // counts[b][d]: block b's items of digit d, then the place its first such item goes.
+    std::vector<std::array<std::uint32_t, kPassBuckets>> counts(static_cast<std::size_t>(blocks));
+    for (int shift = 0; shift < 64; shift += kPassBits) {
+        const std::uint64_t mask = kPassBuckets - 1;
+        if (((bits >> shift) & mask) == 0) continue;
+        const auto digit = [shift, mask](std::uint64_t key) { return static_cast<std::size_t>((key >> shift) & mask); };
+        Parallel::ForEach(blocks, [&](int b) {
+            auto& count = counts[static_cast<std::size_t>(b)];
+            count.fill(0);
+            for (std::size_t i = first(b); i < first(b + 1); ++i) ++count[digit(items[i].key)];
+        }, parallel);
+        std::uint32_t place = 0;
+        for (std::size_t d = 0; d < kPassBuckets; ++d)
+            for (auto& count : counts) {
+                const std::uint32_t here = count[d];
+                count[d] = place;
+                place += here;
+            }
+        Parallel::ForEach(blocks, [&](int b) {
+            auto& next = counts[static_cast<std::size_t>(b)];
+            for (std::size_t i = first(b); i < first(b + 1); ++i) scratch[next[digit(items[i].key)]++] = items[i];
+        }, parallel);
+        items.swap(scratch);
+    }
+    Parallel::ForEach(blocks, [&](int b) {
+        for (std::size_t i = first(b); i < first(b + 1); ++i) order[i] = items[i].item;
+    }, parallel);
+    return order;
 }
 
 } // namespace RadixSort

@@ -7,6 +7,7 @@
 // having changed nothing: with a NaN (which compares with nothing), or with both 0 and -0
 // (equal values, which the comparison sort leaves in an order of its own). A sort takes the
 // room its items pass through once, and keeps up to 32 MB of it for the thread's next sort.
+#include <cstdint>
 #include <vector>
 
 namespace RadixSort {
@@ -22,5 +23,15 @@ bool SortValues(std::vector<double>& values);
 // As SortValues, with order resized to n and set to a sorting permutation (order(i) = the
 // position before sorting of the value now at i) in which tied values keep their order.
 bool SortStable(std::vector<double>& values, std::vector<int>& order);
+
+// A double's bits as an unsigned key in the doubles' order: -0 just before 0, infinities at
+// the ends, and a NaN beyond them on the side of its sign bit.
+std::uint64_t OrderedKey(double v);
+
+// Items 0 .. keys.size() - 1 in ascending order of their keys, equal keys in item order:
+// order[i] is the item that comes i-th. A radix sort from the least significant digit, 11
+// bits a pass; a pass over a digit that no two keys differ in is skipped (ranks below 2^22
+// take two passes). Long arrays are counted and scattered in blocks on all cores.
+std::vector<int> StableOrder(const std::vector<std::uint64_t>& keys);
 
 } // namespace RadixSort
