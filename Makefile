@@ -1,5 +1,5 @@
 # The two commands: `make run` and `make test`.
-.PHONY: run test deps release testbuild bench fuzz clean
+.PHONY: run test deps release testbuild bench fuzz tsan clean
 
 JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
@@ -33,6 +33,10 @@ bench: deps
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	bash scripts/fuzz $(FUZZ_SECONDS) $(JOBS)
+
+# The thread sanitizer over the tests of the work beside the windows, never run by CI (scripts/tsan).
+tsan: deps
+	bash scripts/tsan $(JOBS)
 
 clean:
 	rm -rf build

@@ -204,7 +204,7 @@ endfunction()
 # optimisation in the sanitizer build: it runs a little slower, but GoogleTest's macros made
 # at -O1 cost a third of the build, and the code under test keeps its -O1 in its libraries.
 function(tavrin_test_optimisation target kind)
-  if(TAVRIN_SANITIZE AND TAVRIN_TESTS_UNOPTIMISED AND kind MATCHES "_test$")
+  if((TAVRIN_SANITIZE OR TAVRIN_TSAN) AND TAVRIN_TESTS_UNOPTIMISED AND kind MATCHES "_test$")
     target_compile_options(${target} PRIVATE -O0)
   endif()
 endfunction()

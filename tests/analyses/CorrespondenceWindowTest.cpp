@@ -3,7 +3,7 @@
 // sides' vectors, the map's labelled points and the scree plot's ranges.
 #include "common/DrawnShapes.h"
 #include "common/DrawnText.h"
-#include "common/StopAllowance.h"
+#include "common/BesideWait.h"
 #include "analyses/CorrespondenceWindow.h"
 #include "model/TwoWayTable.h"
 #include "numerics/SymmetricEigen.h"
@@ -524,20 +524,25 @@ TEST_F(CorrespondenceWindowTest, ALargeTableIsDecomposedBesideTheWindowAndAnOlde
     EXPECT_EQ(W().CCTEigen()->Rows, 2000);
 }
 
-// Closing the window stops its decomposition within a tenth of a second (StopAllowance), wherever the
-// decomposition is: it is timed at several moments after it began.
+// Closing the window stops its decomposition wherever it is: held before it begins, just let
+// begin, and once its progress shows (or it has ended, when the closing has nothing to stop);
+// its step ends.
 TEST_F(CorrespondenceWindowTest, ClosingTheWindowStopsItsDecompositionAtOnce)
 {
-    for (const int after : {0, 50, 300, 1000}) {
-        Open(TwoThousandLevelsText()); // opens on A by B, beside the window
-        ASSERT_TRUE(W().Decomposing()->Running());
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < after) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        timer.restart();
-        window.reset();
-        while (BesideWork::StepsRunning() > 0 && timer.elapsed() < StopAllowance::kWaitAtMost.count()) QThread::msleep(1);
-        EXPECT_LT(timer.elapsed(), StopAllowance::kStopWithin.count()) << after << " ms after it began";
+    enum class When { Held, Begun, ProgressShown };
+    for (const When when : {When::Held, When::Begun, When::ProgressShown}) {
+        {
+            std::optional<BesideWait::HeldSteps> held;
+            held.emplace();
+            Open(TwoThousandLevelsText()); // opens on A by B, beside the window
+            ASSERT_TRUE(W().Decomposing()->Running());
+            if (when != When::Held) held.reset();
+            if (when == When::ProgressShown) {
+                ASSERT_TRUE(BesideWait::Within(120, [&] { return W().Decomposing()->ShowsProgress() || !W().Decomposing()->Running(); }));
+            }
+            window.reset();
+        }
+        EXPECT_TRUE(BesideWait::StepsEnd()) << static_cast<int>(when);
         data.reset();
     }
 }

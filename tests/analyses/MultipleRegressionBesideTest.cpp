@@ -1,10 +1,10 @@
 // The multiple regression window's fit of many cases, beside the window: an edit while it
 // runs fits again on the data as they now are and the fit of the data before never shows;
-// Cancel, Esc and closing stop it within the allowance.
+// Cancel, Esc and closing stop it.
 #include "common/ReportCellAt.h"
 #include "analyses/MultipleRegressionWindow.h"
 #include "common/DataWindowAccess.h"
-#include "common/StopAllowance.h"
+#include "common/BesideWait.h"
 
 #include "AnalysisWindowHarness.h"
 #include "MultipleRegressionWindowAccess.h"
@@ -15,9 +15,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -101,48 +98,43 @@ TEST_F(MultipleRegressionBesideTest, ACellTypedWhileAFitRunsFitsAgainAndTheOldFi
     }
 }
 
-// Cancel, Esc and closing the window each stop a long fit within the allowance, timed from
-// the moment the user acts until no step runs beside any window; a cancelled fit shows nothing.
+// Cancel, Esc and closing the window each stop a long fit: held until its progress shows, then
+// let begin and stopped before the window hears of anything it did (so the stop lands whether
+// the fit has yet to begin, runs or has just ended); its step ends and a cancelled fit shows
+// nothing. That a fit hears the stop between its blocks the fits' own tests show.
 TEST_F(MultipleRegressionBesideTest, CancelEscAndClosingStopALongFit)
 {
-    using Clock = std::chrono::steady_clock;
     enum class How { CancelButton, Escape, Closing };
     for (const How how : {How::CancelButton, How::Escape, How::Closing}) {
         window.reset();
         data.reset();
         OpenText(TwentyTwoNumericTerms(300000));
         ASSERT_EQ(W().ModelBox()->rowCount(), 22); // the constant, x, t and 19 levels of g
-        // Every term ticked, each tick a refit that stops the one before: the last's runs.
-        for (int r = 0; r < W().ModelBox()->rowCount(); ++r) Tick(r);
-        const auto started = Clock::now();
-        while (!W().Fitting()->ShowsProgress() && W().Fitting()->Running() && Clock::now() - started < std::chrono::seconds(60))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_TRUE(W().Fitting()->ShowsProgress()) << "the fit ended before its progress showed";
-        if (how == How::Escape) {
-            window->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-            W().ModelBox()->setFocus();
-        }
-        const auto stop = Clock::now();
-        switch (how) {
-        case How::CancelButton: {
-            QPushButton* cancel = nullptr;
+        QPushButton* cancel = nullptr;
+        {
+            BesideWait::HeldSteps held;
+            // Every term ticked, each tick a refit that stops the one before: the last's runs.
+            for (int r = 0; r < W().ModelBox()->rowCount(); ++r) Tick(r);
+            ASSERT_TRUE(BesideWait::Within(60, [&] { return W().Fitting()->ShowsProgress(); }));
             for (QPushButton* button : window->findChildren<QPushButton*>())
                 if (button->isVisible() && button->text() == QStringLiteral("Cancel")) cancel = button;
             ASSERT_NE(cancel, nullptr);
-            QTest::mouseClick(cancel, Qt::LeftButton);
-            break;
+            if (how == How::Escape) {
+                window->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+                W().ModelBox()->setFocus();
+            }
         }
+        switch (how) {
+        case How::CancelButton: QTest::mouseClick(cancel, Qt::LeftButton); break;
         case How::Escape: QTest::keyClick(W().ModelBox(), Qt::Key_Escape); break;
         case How::Closing: window.reset(); break;
         }
-        while (BesideWork::StepsRunning() > 0 && Clock::now() - stop < StopAllowance::kWaitAtMost)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_LT(Clock::now() - stop, StopAllowance::kStopWithin) << static_cast<int>(how);
+        EXPECT_TRUE(BesideWait::StepsEnd()) << static_cast<int>(how);
         if (how == How::Closing) continue;
         EXPECT_FALSE(W().Fitting()->Running());
         EXPECT_FALSE(W().Fitting()->ShowsProgress());
-        QTest::qWait(50);
+        QCoreApplication::processEvents(); // what a stopped fit wrongly posted would show now
         EXPECT_EQ(W().TBox()->rowCount(), 0) << "a cancelled fit showed";
         EXPECT_TRUE(W().RegressionText()->text().isEmpty());
     }

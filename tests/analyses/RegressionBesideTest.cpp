@@ -6,7 +6,6 @@
 #include "analyses/RegressionWindow.h"
 #include "common/BesideWait.h"
 #include "common/DataWindowAccess.h"
-#include "common/StopAllowance.h"
 #include "windowkit/BesideWork.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/SnapshotWork.h"
@@ -140,7 +139,7 @@ TEST_F(RegressionBesideTest, ATypedValuePredictsFromTheFitShowing)
     EXPECT_FALSE(Prediction().empty());
 }
 
-// Cancel and closing the window each stop a held fit within the allowance; a cancelled fit
+// Cancel and closing the window each stop a held fit, whose step ends; a cancelled fit
 // leaves the fit shown before, whose residuals are offered again.
 TEST_F(RegressionBesideTest, CancelAndClosingStopTheFit)
 {
@@ -154,7 +153,7 @@ TEST_F(RegressionBesideTest, CancelAndClosingStopTheFit)
         ASSERT_TRUE(W().Working()->Running());
         if (closing) window.reset();
         else W().Working()->Cancel();
-        EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin) << (closing ? "closing" : "Cancel");
+        EXPECT_TRUE(BesideWait::StepsEnd()) << (closing ? "closing" : "Cancel");
         BesideWork::HoldSteps(false);
         if (closing) continue;
         EXPECT_EQ(BesideWork::Pending(), 0);

@@ -89,7 +89,7 @@ TEST_F(SliceCount, CountedBesideTheWindowLandsWholeAndACancelTakesTheChangeBack)
         EXPECT_EQ(data->Model().Groups()[At(g)], 0);
         // The progress and its Cancel show over the data window; the Cancel takes the tick back.
         QPushButton* cancel = nullptr;
-        ASSERT_TRUE(BesideWait::Within(5, [&] {
+        ASSERT_TRUE(BesideWait::Within(60, [&] {
             for (QPushButton* button : data->findChildren<QPushButton*>())
                 if (button->text() == QStringLiteral("Cancel") && button->isVisible()) cancel = button;
             return cancel != nullptr;

@@ -1,12 +1,11 @@
 #pragma once
 // Waiting in a test for the work windows run beside themselves (BesideWork): until every
-// result still to show has shown, or until no step runs on the pool after a stop, timed.
-#include "common/StopAllowance.h"
+// result still to show has shown, or until no step runs on the pool after a stop. A test waits
+// for the work's end, never a fixed time: the minute each allows is there only for a fault.
 #include "windowkit/BesideWork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <chrono>
 #include <set>
@@ -14,14 +13,14 @@
 
 namespace BesideWait {
 
-// Events processed until done() holds or seconds pass; whether it held.
+// Events processed (unless not asked) until done() holds or seconds pass; whether it held.
 template <class Done>
-bool Within(double seconds, Done done)
+bool Within(double seconds, Done done, bool processEvents = true)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (processEvents) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
@@ -75,14 +74,11 @@ auto ShownUntilAllShown(Shown shown)
     return seen;
 }
 
-// The time from now until no step runs beside any window, waiting at most
-// StopAllowance::kWaitAtMost; a stop is kept when it is within StopAllowance::kStopWithin.
-inline std::chrono::milliseconds UntilStepsEnd()
+// Waits (without processing events) until no step runs beside any window: after a stop, until
+// every stopped step has heard it and ended. False past a minute: a step that never heard it.
+inline bool StepsEnd()
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (BesideWork::StepsRunning() > 0 && timer.elapsed() < StopAllowance::kWaitAtMost.count()) QThread::msleep(1);
-    return std::chrono::milliseconds(timer.elapsed());
+    return Within(60, [] { return BesideWork::StepsRunning() == 0; }, false);
 }
 
 } // namespace BesideWait

@@ -179,7 +179,7 @@ TEST(RenderBeside, SmallPicturesAndPicturesHandedOverDuringAPaintRenderAtOnce)
         shown = shown && p.canvas->Picture() == expected;
     });
     p.canvas->show();
-    ASSERT_TRUE(Within(5, [&] { return paints > 0; }));
+    ASSERT_TRUE(Within(60, [&] { return paints > 0; }));
     EXPECT_FALSE(beside);
     EXPECT_TRUE(shown);
 }

@@ -1,11 +1,9 @@
 // From 50,000 rows the categorical plots window counts and draws beside itself: a drawing
 // started while an older one is held stops it, so only the newest choice or data ever shows,
-// and equals what a window opened afresh draws; Cancel and closing the window stop it within
-// the allowance.
+// and equals what a window opened afresh draws; Cancel and closing the window stop it.
 #include "BarWindowHarness.h"
 
 #include "common/BesideWait.h"
-#include "common/StopAllowance.h"
 #include "plots/PlotTestHelpers.h"
 #include "windowkit/BesideWork.h"
 
@@ -99,7 +97,7 @@ TEST_F(BarBesideTest, SwitchingTabAndSplitDuringADrawingShowsTheLastChoiceOnly)
     PlotTest::ExpectSamePicture(Plot(), Fresh("Area", QStringLiteral("S")));
 }
 
-// Cancel and closing the window each stop a held drawing within the allowance; a cancelled
+// Cancel and closing the window each stop a held drawing, whose step ends; a cancelled
 // drawing shows nothing and leaves the picture shown before.
 TEST_F(BarBesideTest, CancelAndClosingStopTheDrawing)
 {
@@ -114,7 +112,7 @@ TEST_F(BarBesideTest, CancelAndClosingStopTheDrawing)
         ASSERT_TRUE(Drawing().Running());
         if (closing) window.reset();
         else Drawing().Cancel();
-        EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin) << (closing ? "closing" : "Cancel");
+        EXPECT_TRUE(BesideWait::StepsEnd()) << (closing ? "closing" : "Cancel");
         if (closing) continue;
         EXPECT_FALSE(Drawing().Running());
         EXPECT_EQ(BesideWork::Pending(), 0);

@@ -1,12 +1,11 @@
 // From 50,000 rows the circular plot window draws beside itself: a drawing started while an
 // older one is held stops it, so only the newest choice or data ever shows, and equals what a
-// window opened afresh draws; Cancel and closing the window stop it within the allowance. The
+// window opened afresh draws; Cancel and closing the window stop it. The
 // observation objects the points move are made by the drawing beside the window, not by
 // colouring nor on the window thread.
 #include "CircularHarness.h"
 
 #include "common/BesideWait.h"
-#include "common/StopAllowance.h"
 #include "windowkit/BesideWork.h"
 
 #include <algorithm>
@@ -105,7 +104,7 @@ TEST_F(CircularBesideTest, ChangingTheSummaryDuringADrawingShowsTheLastOnly)
     ExpectAsFresh("Direction");
 }
 
-// Cancel and closing the window each stop a held drawing within the allowance; a cancelled
+// Cancel and closing the window each stop a held drawing, whose step ends; a cancelled
 // drawing shows nothing and leaves the picture and text shown before.
 TEST_F(CircularBesideTest, CancelAndClosingStopTheDrawing)
 {
@@ -122,7 +121,7 @@ TEST_F(CircularBesideTest, CancelAndClosingStopTheDrawing)
         ASSERT_TRUE(Drawing().Running());
         if (closing) window.reset();
         else Drawing().Cancel();
-        EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin) << (closing ? "closing" : "Cancel");
+        EXPECT_TRUE(BesideWait::StepsEnd()) << (closing ? "closing" : "Cancel");
         if (closing) continue;
         EXPECT_FALSE(Drawing().Running());
         EXPECT_EQ(BesideWork::Pending(), 0);

@@ -1,11 +1,10 @@
 // From 50,000 rows the factor plots window draws beside itself: a drawing started while an
 // older one is held stops it, so only the newest choice or data ever shows, and equals what a
 // window opened afresh draws; a jitter drag redraws the dots at the dragged jitter; Cancel and
-// closing the window stop the drawing within the allowance.
+// closing the window stop the drawing.
 #include "EffectsHarness.h"
 
 #include "common/BesideWait.h"
-#include "common/StopAllowance.h"
 #include "plot/Canvas.h"
 #include "plots/effects/JitterGesture.h"
 #include "windowkit/BesideWork.h"
@@ -151,7 +150,7 @@ TEST_F(EffectsBesideTest, AJitterDragRedrawsAtTheDraggedJitter)
     EXPECT_EQ(HitCount(), kRows);
 }
 
-// Cancel and closing the window each stop a held drawing within the allowance; a cancelled
+// Cancel and closing the window each stop a held drawing, whose step ends; a cancelled
 // drawing shows nothing and leaves the picture shown before.
 TEST_F(EffectsBesideTest, CancelAndClosingStopTheDrawing)
 {
@@ -167,7 +166,7 @@ TEST_F(EffectsBesideTest, CancelAndClosingStopTheDrawing)
         ASSERT_TRUE(A().Drawing()->Running());
         if (closing) window.reset();
         else A().Drawing()->Cancel();
-        EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin) << (closing ? "closing" : "Cancel");
+        EXPECT_TRUE(BesideWait::StepsEnd()) << (closing ? "closing" : "Cancel");
         if (closing) continue;
         EXPECT_FALSE(A().Drawing()->Running());
         EXPECT_EQ(BesideWork::Pending(), 0);

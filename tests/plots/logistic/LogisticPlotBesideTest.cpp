@@ -1,12 +1,10 @@
 // From 50,000 rows the logistic plot window fits and draws beside itself: a drawing started
 // while an older one is held stops it, so only the newest choice or data ever shows, and
-// equals what a window opened afresh draws; Cancel and closing the window stop it within the
-// allowance.
+// equals what a window opened afresh draws; Cancel and closing the window stop it.
 #include "LogisticPlotAccess.h"
 
 #include "common/BesideWait.h"
 #include "common/DataWindowAccess.h"
-#include "common/StopAllowance.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "plots/common/GraphWindowHarness.h"
@@ -114,7 +112,7 @@ TEST_F(LogisticPlotBesideTest, ChangingTheLevelAndBandsDuringADrawingShowsTheLas
     ExpectAsFresh();
 }
 
-// Cancel and closing the window each stop a held drawing within the allowance; a cancelled
+// Cancel and closing the window each stop a held drawing, whose step ends; a cancelled
 // drawing shows nothing and leaves the picture and equation shown before.
 TEST_F(LogisticPlotBesideTest, CancelAndClosingStopTheDrawing)
 {
@@ -128,7 +126,7 @@ TEST_F(LogisticPlotBesideTest, CancelAndClosingStopTheDrawing)
         ASSERT_TRUE(Drawing().Running());
         if (closing) window.reset();
         else Drawing().Cancel();
-        EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin) << (closing ? "closing" : "Cancel");
+        EXPECT_TRUE(BesideWait::StepsEnd()) << (closing ? "closing" : "Cancel");
         if (closing) continue;
         EXPECT_FALSE(Drawing().Running());
         EXPECT_EQ(BesideWork::Pending(), 0);

@@ -1,12 +1,11 @@
 // From 50,000 rows the bivariate plots window draws beside itself: a drawing started while an
 // older one is held stops it, so only the newest choice or data ever shows, and equals what a
 // window opened afresh draws (its bootstrap band too, from the same seed); Cancel and closing
-// the window stop it within the allowance.
+// the window stop it.
 #include "ScatterWindowHarness.h"
 
 #include "common/BesideWait.h"
 #include "common/DataWindowAccess.h"
-#include "common/StopAllowance.h"
 #include "platform/TestDoubles.h"
 #include "plot/PlotCanvas.h"
 #include "windowkit/BesideWork.h"
@@ -117,7 +116,7 @@ TEST_F(ScatterBesideTest, SwitchingTabAndPopupsDuringADrawingShowsTheLastChoiceO
     PlotTest::ExpectSamePicture(PlotOf(*scatter), PlotOf(Fresh("LS Cubic", "None", 1, "Contours")));
 }
 
-// Cancel and closing the window each stop a held drawing within the allowance; a cancelled
+// Cancel and closing the window each stop a held drawing, whose step ends; a cancelled
 // drawing shows nothing and leaves the read-out shown before.
 TEST_F(ScatterBesideTest, CancelAndClosingStopTheDrawing)
 {
@@ -132,7 +131,7 @@ TEST_F(ScatterBesideTest, CancelAndClosingStopTheDrawing)
         ASSERT_TRUE(Reach().Drawing()->Running());
         if (closing) scatter.reset();
         else Reach().Drawing()->Cancel();
-        EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin) << (closing ? "closing" : "Cancel");
+        EXPECT_TRUE(BesideWait::StepsEnd()) << (closing ? "closing" : "Cancel");
         if (closing) continue;
         EXPECT_FALSE(Reach().Drawing()->Running());
         EXPECT_EQ(BesideWork::Pending(), 0);

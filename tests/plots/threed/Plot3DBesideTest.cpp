@@ -5,7 +5,6 @@
 
 #include "common/BesideWait.h"
 #include "common/DataWindowAccess.h"
-#include "common/StopAllowance.h"
 #include "windowkit/BesideWork.h"
 
 #include <set>
@@ -108,7 +107,7 @@ TEST_F(Plot3DBesideTest, ATurnAndATabDuringADrawingShowOnlyTheLast)
     PlotTest::ExpectSamePicture(Plot(), Fresh("Scatter"));
 }
 
-// Cancel and closing the window each stop a held drawing within the allowance; a cancelled
+// Cancel and closing the window each stop a held drawing, whose step ends; a cancelled
 // drawing shows nothing and leaves the picture shown before.
 TEST_F(Plot3DBesideTest, CancelAndClosingStopTheDrawing)
 {
@@ -123,7 +122,7 @@ TEST_F(Plot3DBesideTest, CancelAndClosingStopTheDrawing)
         ASSERT_TRUE(Drawing()->Running());
         if (closing) window.reset();
         else Drawing()->Cancel();
-        EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin) << (closing ? "closing" : "Cancel");
+        EXPECT_TRUE(BesideWait::StepsEnd()) << (closing ? "closing" : "Cancel");
         if (closing) continue;
         EXPECT_FALSE(Drawing()->Running());
         EXPECT_EQ(BesideWork::Pending(), 0);

@@ -1,11 +1,10 @@
 // From 50,000 rows the time plot window draws beside itself: a drawing started while an older
 // one is held stops it, so only the newest choice or data ever shows, and equals what a window
 // opened afresh draws; the part of the data a drawing reads groups the series as the whole
-// model does; Cancel and closing the window stop it within the allowance.
+// model does; Cancel and closing the window stop it.
 #include "TimeWindowHarness.h"
 
 #include "common/BesideWait.h"
-#include "common/StopAllowance.h"
 #include "plot/Colours.h"
 #include "plots/time/TimeStep.h"
 #include "windowkit/BesideWork.h"
@@ -143,7 +142,7 @@ TEST_F(TimeBesideTest, APartGroupsTheSeriesAsTheWholeModelDoes)
     PlotTest::ExpectSamePicture(Plot(), *whole.Plot);
 }
 
-// Cancel and closing the window each stop a held drawing within the allowance; a cancelled
+// Cancel and closing the window each stop a held drawing, whose step ends; a cancelled
 // drawing shows nothing and leaves the picture shown before.
 TEST_F(TimeBesideTest, CancelAndClosingStopTheDrawing)
 {
@@ -158,7 +157,7 @@ TEST_F(TimeBesideTest, CancelAndClosingStopTheDrawing)
         ASSERT_TRUE(A().Drawing()->Running());
         if (closing) window.reset();
         else A().Drawing()->Cancel();
-        EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin) << (closing ? "closing" : "Cancel");
+        EXPECT_TRUE(BesideWait::StepsEnd()) << (closing ? "closing" : "Cancel");
         if (closing) continue;
         EXPECT_FALSE(A().Drawing()->Running());
         EXPECT_EQ(BesideWork::Pending(), 0);

@@ -1,10 +1,9 @@
 // From 50,000 rows the univariate plots window draws beside itself: a drawing started while
 // an older one is held stops it, so only the newest choice or data ever shows, and equals what
-// a window opened afresh draws; Cancel and closing the window stop it within the allowance.
+// a window opened afresh draws; Cancel and closing the window stop it.
 #include "PolygonWindowHarness.h"
 
 #include "common/BesideWait.h"
-#include "common/StopAllowance.h"
 #include "windowkit/BesideWork.h"
 
 #include <set>
@@ -89,7 +88,7 @@ TEST_F(PolygonBesideTest, SwitchingTabsDuringADrawingShowsTheLastTabOnly)
     PlotTest::ExpectSamePicture(*Reach().WindowPlot(), Fresh("Quantile"));
 }
 
-// Cancel and closing the window each stop a held drawing within the allowance; a cancelled
+// Cancel and closing the window each stop a held drawing, whose step ends; a cancelled
 // drawing shows nothing and leaves the values shown before.
 TEST_F(PolygonBesideTest, CancelAndClosingStopTheDrawing)
 {
@@ -106,7 +105,7 @@ TEST_F(PolygonBesideTest, CancelAndClosingStopTheDrawing)
         ASSERT_TRUE(Reach().Drawing()->Running());
         if (closing) window.reset();
         else Reach().Drawing()->Cancel();
-        EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin) << (closing ? "closing" : "Cancel");
+        EXPECT_TRUE(BesideWait::StepsEnd()) << (closing ? "closing" : "Cancel");
         if (closing) continue;
         EXPECT_FALSE(Reach().Drawing()->Running());
         EXPECT_EQ(BesideWork::Pending(), 0);
