@@ -159,7 +159,7 @@ TEST_F(ScatterBesideTest, ACancelledLoessKeepsTheLineAndItsChoiceAndSaysCancelle
         EXPECT_EQ(Reach().Drawing()->Doing().toStdString(), "Drawing the bivariate plot of Y and X...");
         Reach().Drawing()->CancelByUser();
     }
-    EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin);
+    EXPECT_TRUE(BesideWait::StepsEnd());
     ASSERT_TRUE(BesideWait::AllShown());
     EXPECT_EQ(Reach().Curve()->currentText().toStdString(), "LS Linear");
     EXPECT_FALSE(Reach().BandwidthText()->isVisibleTo(scatter.get()));

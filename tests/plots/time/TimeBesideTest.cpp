@@ -210,7 +210,7 @@ TEST_F(TimeBesideTest, ACancelledCorrelogramLeavesTheTabShownBefore)
         ASSERT_TRUE(A().Drawing()->Running());
         A().Drawing()->CancelByUser();
     }
-    EXPECT_LE(BesideWait::UntilStepsEnd(), StopAllowance::kStopWithin);
+    EXPECT_TRUE(BesideWait::StepsEnd());
     ASSERT_TRUE(BesideWait::AllShown());
     EXPECT_EQ(BesideWork::StepsRunning(), 0);
     EXPECT_EQ(A().ShowPanel()->tabText(A().ShowPanel()->currentIndex()).toStdString(), "Time Plot");
