@@ -126,6 +126,9 @@ inline std::vector<Edit> Edits()
              d.DeleteColumns();
          },
          {}, false, true},
+        {"its heading renamed", {},
+         [](DataWindow& d, const QString& target) { d.RenameColumnTo(ColumnOf(d, target), target + QStringLiteral("2")); },
+         {}, false, false},
         {"a typed cell adding a level", {},
          [](DataWindow& d, const QString& target) { DataWindow::Access{d}.Edit(0, ColumnOf(d, target), QStringLiteral("new")); },
          {}, true, false},
