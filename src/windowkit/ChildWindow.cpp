@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 ChildWindow::ChildWindow(DataSource& data, const QString& title, QSize designed, QSize minimum, Activation activation)
@@ -281,8 +282,10 @@ void ChildWindow::FollowDocument()
 QString ChildWindow::GoneNotice() const
 {
     for (const QComboBox* popup : findChildren<QComboBox*>()) {
-        // A popup the window hid is no choice of the page it shows.
+        // A popup the window hid is no choice of the page it shows, nor one of a window of
+        // its own (a control window the window keeps, which speaks for itself).
         if (popup->testAttribute(Qt::WA_WState_ExplicitShowHide) && popup->isHidden()) continue;
+        if (popup->window() != window()) continue;
         if (QString notice = PopupNotice(*popup); !notice.isEmpty()) return notice;
     }
     return {};
@@ -304,7 +307,10 @@ bool ShowsResult(const ReportBox& box)
 void ChildWindow::SayGone()
 {
     const QString notice = GoneNotice();
-    if (notice.isEmpty()) return;
+    if (notice.isEmpty()) {
+        if (std::exchange(saidOverPlot_, false)) DrawPlot();
+        return;
+    }
     const QList<ReportBox*> boxes = findChildren<ReportBox*>();
     // A window that says it already (the categorical windows, in the list or text of their
     // own) is left as it is.
@@ -324,5 +330,6 @@ void ChildWindow::SayGone()
         Plot->Clear();
         Plot->DrawStringCenter(notice, Plot->CenterH(), Plot->CenterV());
         Plot->Display();
+        saidOverPlot_ = true;
     }
 }

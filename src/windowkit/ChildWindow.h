@@ -215,6 +215,8 @@ private:
     // data now, or no longer of its popup's kind (PopupNotice); empty while all are.
     QString GoneNotice() const;
     // Says it in the window's result lists, result texts (ResultPlace.h) and plot, unless
-    // the window said it itself.
+    // the window said it itself; once every variable is back (an Undo), a plot it was said
+    // over is drawn again, since a window whose choices did not change draws nothing anew.
     void SayGone();
+    bool saidOverPlot_ = false;
 };

@@ -381,8 +381,8 @@ TEST_F(CategoricalWindowTest, AVariableNoLongerCategoricalOrWithoutLevelsLeavesT
     // Shape becomes numeric: sixty distinct numbers written over it.
     std::vector<QString> numbers;
     for (int i = 1; i <= 60; ++i) numbers.push_back(QString::number(i));
-    ColumnWriter::WriteAt(*data, 1, numbers);
     Choose(W().VariableMenu(), QStringLiteral("Shape"));
+    ColumnWriter::WriteAt(*data, 1, numbers);
     EXPECT_EQ(W().ShowMenu()->count(), 0);
     EXPECT_EQ(W().ShowMenu()->currentIndex(), -1);
     EXPECT_EQ(W().ZText()->text(), "Shape is not a categorical variable now.");

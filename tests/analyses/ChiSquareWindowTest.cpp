@@ -106,16 +106,15 @@ TEST_F(ChiSquareWindowTest, TheScrollBarShowsFromFourGroupLevelsAtTheDesignedWid
     EXPECT_EQ(W().StatsBox()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     Choose(W().ColumnMenu(), QStringLiteral("B"));
     EXPECT_EQ(W().StatsBox()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    // A table that cannot be built keeps the bar and the columns as they were.
+    // C, chosen, becomes numeric (thirty distinct numbers written over it): the choice stays
+    // and the list says why no table stands there.
     Choose(W().ColumnMenu(), QStringLiteral("C"));
-    // B becomes numeric: thirty distinct numbers written over it.
     std::vector<QString> numbers;
     for (int i = 1; i <= 30; ++i) numbers.push_back(QString::number(i));
-    ColumnWriter::WriteAt(*data, 1, numbers);
-    Choose(W().ColumnMenu(), QStringLiteral("B"));
-    EXPECT_EQ(W().StatsBox()->rowCount(), 0);
-    EXPECT_EQ(W().StatsBox()->columnCount(), 5);
-    EXPECT_EQ(W().StatsBox()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    ColumnWriter::WriteAt(*data, 2, numbers);
+    EXPECT_EQ(W().ColumnMenu()->currentText(), "C");
+    ASSERT_EQ(W().StatsBox()->rowCount(), 1);
+    EXPECT_EQ(W().StatsBox()->CellText(0, 0), QStringLiteral("C is not a categorical variable now."));
     EXPECT_EQ(W().NumeratorMenu()->count(), 0);
 }
 

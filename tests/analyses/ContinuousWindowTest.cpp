@@ -158,11 +158,14 @@ TEST_F(ContinuousWindowTest, ActivationRefillsTheVariablesAndBroadcastsRecompute
     // A variable that stays continuous stays selected.
     window->Event_Activate();
     EXPECT_EQ(W().VariableMenu()->currentText(), "Y");
-    // No longer treated as continuous (Edit > Types): the default variable takes its place.
+    // No longer treated as continuous (Edit > Types): the choice stays with its column and
+    // the window says why it shows nothing; the other variable is offered.
     ASSERT_TRUE(DataWindow::Access{*data}.TreatColumnAs(2, true));
     window->Event_Activate();
-    EXPECT_EQ(W().VariableMenu()->count(), 1);
-    EXPECT_EQ(W().VariableMenu()->currentText(), "A");
+    EXPECT_EQ(W().VariableMenu()->count(), 2);
+    EXPECT_EQ(W().VariableMenu()->currentText(), "Y");
+    EXPECT_EQ(Tab(0).section('\n', 0, 0), "Y is not a numeric variable now.");
+    Choose(W().VariableMenu(), "A");
     EXPECT_EQ(Tab(0).section('\n', 0, 0), "A = 3.000");
     // A new confidence level reaches the window at once.
     DataWindow::Access{*data}.ConfidenceLevel() = 90;

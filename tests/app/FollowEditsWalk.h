@@ -257,6 +257,8 @@ inline std::vector<std::string> Differences(const Shown& seen, const Shown& fres
         found.push_back(std::to_string(seen.Popups.size()) + " popups where afresh " + std::to_string(fresh.Popups.size()));
     for (std::size_t p = 0; p < std::min(seen.Popups.size(), fresh.Popups.size()); ++p) {
         QStringList items = seen.Popups[p].Items;
+        // A popup that follows the variable gone (its levels) has nothing to offer.
+        if (named && !items.contains(gone)) continue;
         if (named) items.removeAll(gone);
         const std::string which = "popup " + std::to_string(p + 1);
         if (items != fresh.Popups[p].Items) found.push_back(which + " items " + Listed(items) + " where afresh " + Listed(fresh.Popups[p].Items));

@@ -205,7 +205,7 @@ TEST_F(BarAreaTest, AVariableNamedNoneSplitsLikeAnyOther)
     EXPECT_EQ(Outlines().size(), 2u);
 }
 
-TEST_F(BarAreaTest, ANameNoLongerCategoricalDrawsOnlyItsTitle)
+TEST_F(BarAreaTest, ANameNoLongerCategoricalSaysSoAndDrawsNoBars)
 {
     OpenArea(QStringLiteral("A\tB\nx\tu\ny\tv\nx\tu\n"));
     ASSERT_EQ(Reach().VariableMenu()->currentText(), "A");
@@ -214,10 +214,9 @@ TEST_F(BarAreaTest, ANameNoLongerCategoricalDrawsOnlyItsTitle)
     EXPECT_EQ(Reach().VariableMenu()->currentText(), "A");
     EXPECT_EQ(window->Fields().VID, 0);
     EXPECT_EQ(window->Fields().Groups, 0);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"A"}));
+    // The plot says why it draws no bars.
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"A is not a categorical variable now."}));
     EXPECT_TRUE(Fills().empty());
-    Choose(Reach().GroupMenu(), "B");
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"A", "B"}));
     EXPECT_TRUE(Fills().empty());
     // The bar chart of a column that has cells but no levels: nothing upright; lying flat,
     // the level axis line and the title only.

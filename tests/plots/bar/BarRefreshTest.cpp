@@ -104,20 +104,20 @@ TEST_F(BarRefreshTest, TwoRefreshesGiveTheSameMathematicaText)
     }
 }
 
-TEST_F(BarRefreshTest, PopupsAreFilledAtOpeningOnly)
+TEST_F(BarRefreshTest, PopupsOfferANewColumnAtOnceAndKeepTheirChoices)
 {
     Open(QStringLiteral("A\tB\nx\tu\ny\tv\nx\tu\n"));
-    // A new text column: categorical, but not listed until a new window opens.
+    const QString chosen = Reach().VariableMenu()->currentText();
+    // A new text column: categorical, offered at once by both popups.
     ColumnWriter::Write(*data, QStringLiteral("C"), {QStringLiteral("k"), QStringLiteral("k"), QStringLiteral("m")});
     ASSERT_GE(data->Model().CategoricalID("C"), 1);
-    EXPECT_EQ(Reach().VariableMenu()->count(), 2);
-    EXPECT_EQ(Reach().GroupMenu()->count(), 3);
-    // Derived again from the changed data (at once, or when brought to the front), the window
-    // keeps its popups as they were.
+    EXPECT_EQ(Reach().VariableMenu()->count(), 3);
+    EXPECT_EQ(Reach().GroupMenu()->count(), 4);
+    EXPECT_EQ(Reach().VariableMenu()->currentText(), chosen);
     window->Event_Activate();
     EXPECT_TRUE(window->ShowsCurrentData());
-    EXPECT_EQ(Reach().VariableMenu()->count(), 2);
-    EXPECT_EQ(Reach().GroupMenu()->count(), 3);
+    EXPECT_EQ(Reach().VariableMenu()->count(), 3);
+    EXPECT_EQ(Reach().GroupMenu()->count(), 4);
 }
 
 TEST_F(BarRefreshTest, ContextualClickPopsUpTheColourMenu)

@@ -234,8 +234,10 @@ TEST_F(StarWindowTest, AVariableOfADeletedColumnComesBackTickedOnUndo)
     Tick("A");
     Tick("C");
     const std::vector<QString> listed = ModelTest::Items(A().VariableName());
+    window->DrawPlot();
     const QImage before = A().StarCanvas()->grab().toImage();
-    DataWindow::Access{*data}.Select(0, 0, 0, 0);
+    // The column selected by its heading, which marks no observation.
+    data->DataBox()->SelectColumn(0, false);
     data->DeleteColumns();
     window->Event_Activate();
     EXPECT_EQ(Order(), (std::vector<QString>{"B", "C"}));
