@@ -314,7 +314,7 @@ void CompareGroupsWindow::ShowComparison(const Comparison& comparison)
     gid = comparison.Group;
     const bool two = comparison.Levels == 2;
     const QString needsTwo = two ? QString()
-                                 : QStringLiteral("The two-sample tests compare two groups; %1 has %2.")
+                                 : QStringLiteral("The two-sample tests need 2 groups: %1 has %2 levels")
                                        .arg(comparison.GroupName, QString::number(comparison.Levels));
     for (QComboBox* option : {SumMenu, DFMenu, AlternativeMenu, TiesMenu, WAlternativeMenu}) WhyGreyed::Set(*option, needsTwo);
     if (!two && Shown(MethodPanel) == Page::T) MethodPanel->setCurrentIndex(static_cast<int>(Page::Anova));

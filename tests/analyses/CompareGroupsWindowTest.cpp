@@ -154,7 +154,7 @@ TEST_F(CompareGroupsWindowTest, SixGroupsSayWhyTheTwoSampleTestsShowNothing)
     EXPECT_EQ(W().WilcoxonText()->text(), "The rank-sum test compares two groups; feed has 6.");
     for (QComboBox* option : {W().DFMenu(), W().AlternativeMenu(), W().SumMenu(), W().TiesMenu(), W().WAlternativeMenu()}) {
         EXPECT_FALSE(option->isEnabled());
-        EXPECT_EQ(option->toolTip(), "The two-sample tests compare two groups; feed has 6.");
+        EXPECT_EQ(option->toolTip(), "The two-sample tests need 2 groups: feed has 6 levels");
         EXPECT_EQ(option->statusTip(), option->toolTip());
     }
     EXPECT_TRUE(W().MultipleMenu()->isEnabled());
