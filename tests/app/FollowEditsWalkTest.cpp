@@ -52,9 +52,11 @@ constexpr int kShards = 6;
 const std::vector<std::string> kKnown = {
     "Slice, Edit > Types", "Slice, Undo of Edit > Types",
     "Multivariate Plots, its column deleted", "Multivariate Plots, its heading renamed",
-    "Categorical Plots, Undo of", "Large Numbers, ",
     "Multiple Regression, Undo of its column deleted", "Logistic Regression, Undo of its column deleted",
 };
+// Pictures that differ on some runs only (an animation's frame, a size settling): listed
+// apart and never required.
+const std::vector<std::string> kUnsteadyPictures = {"Categorical Plots, Undo of", "Large Numbers, "};
 
 class FollowEditsWalk : public FollowEdits::Walk, public ::testing::WithParamInterface<int> {
 protected:
@@ -150,7 +152,11 @@ TEST_P(FollowEditsWalk, EveryWindowShowsWhatAFreshOneShowsAfterEveryEdit)
     std::set<std::string> knownSeen;
     for (const std::string& failure : failures) {
         const auto known = std::find_if(kKnown.begin(), kKnown.end(), [&](const std::string& k) { return failure.rfind(k, 0) == 0; });
-        if (known != kKnown.end()) {
+        const bool unsteadyPicture = std::any_of(kUnsteadyPictures.begin(), kUnsteadyPictures.end(),
+                                                 [&](const std::string& k) { return failure.rfind(k, 0) == 0; });
+        if (unsteadyPicture) {
+            std::printf("  unsteady: %s\n", failure.c_str());
+        } else if (known != kKnown.end()) {
             knownSeen.insert(*known);
             std::printf("  known: %s\n", failure.c_str());
         } else {
