@@ -60,6 +60,7 @@ void DataModel::SetObservations()
     f_Observations = f_Sheet ? f_Sheet->RowCount() : 0;
     f_Observation.Reset(f_Observations);
     f_ColourLevel = NumberColumn();
+    f_Count = NumberColumn();
 }
 
 bool DataModel::SetTreatAsCategorical(int k, bool on) { return ChangeFlag(f_TreatAsCategorical, k, on); }

@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class SheetModel;
@@ -64,6 +65,18 @@ public:
     {
         return j >= 1 && static_cast<std::size_t>(j) < f_ColourLevel.size() ? f_ColourLevel[static_cast<std::size_t>(j)] : 0.0;
     }
+    // Each observation's count, from index 1, when every row stands for that many alike
+    // observations (whole numbers of 0 or more, taken by the document from the column it
+    // names as the counts); empty when every row counts once. A part shares it,
+    // copy-on-write; a sort moves it with the rows; SetObservations drops it.
+    const NumberColumn& Count() const { return f_Count; }
+    bool Counted() const { return !f_Count.empty(); }
+    // Observation j's count: 1 without counts, 0 beyond the array when counted.
+    double CountOf(int j) const
+    {
+        if (f_Count.empty()) return 1.0;
+        return j >= 1 && static_cast<std::size_t>(j) < f_Count.size() ? f_Count[static_cast<std::size_t>(j)] : 0.0;
+    }
     // The observation objects: drawing state (a jittered point's trajectory) that a plot
     // moves through a const model (ObservationList::Step).
     const ObservationList& Observation() const { return f_Observation; }
@@ -87,6 +100,8 @@ public:
     void SetCategorical(int k, CategoricalColumn texts);
     // Colours by that variable (from 1; 0 for none), once the colouring is computed.
     void SetColourVariable(int variable) { f_ColourVariable = variable; }
+    // Each observation's count from index 1 (see Count); an empty column for none.
+    void SetCount(NumberColumn counts) { f_Count = std::move(counts); }
 
     // ---- Building the model from the cells ----
     // Observations and one observation object per row (made when first used); no colour
@@ -209,6 +224,7 @@ private:
     bool f_Colour = false;
     bool f_Shading = false;
     NumberColumn f_ColourLevel;
+    NumberColumn f_Count;
     ObservationList f_Observation;
     const SheetModel* f_Sheet = nullptr;
 

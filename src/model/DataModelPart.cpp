@@ -37,6 +37,7 @@ DataModel DataModel::Part(const std::vector<int>& numerics, const std::vector<in
     part.f_Colour = f_Colour;
     part.f_Shading = f_Shading;
     part.f_ColourLevel = f_ColourLevel;
+    part.f_Count = f_Count;
     part.f_Sheet = nullptr;
     part.categoricalOfColumn_ = categoricalOfColumn_;
     part.numericOfColumn_ = numericOfColumn_;

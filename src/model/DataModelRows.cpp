@@ -65,5 +65,6 @@ void DataModel::ReorderObservations(const std::vector<int>& order, const SheetSh
     for (CodeColumn& codes : f_Code) moves.emplace_back([column = &codes, &order] { column->Reorder(order); });
     moves.emplace_back([&] { f_Sliced = Reordering::Gathered(f_Sliced, order, 1); });
     if (!f_ColourLevel.empty()) moves.emplace_back([&] { f_ColourLevel.Reorder(order); });
+    if (!f_Count.empty()) moves.emplace_back([&] { f_Count.Reorder(order); });
     Parallel::ForEach(static_cast<int>(moves.size()), [&](int i) { moves[At(i)](); });
 }
