@@ -133,6 +133,10 @@ protected:
     // whose page may show another picture copies that instead.
     virtual void CopyPlot();
     virtual void EnableOwnMenuItems(Enabler&) {}
+    // Whether the window's figures treat each row as its count of observations when the data
+    // set names a counts column (DataModel::Count); a window that does not says that each of
+    // its rows counts once.
+    virtual bool TakesCounts() const { return false; }
 
     // ---- Building the controls ----
     // Places a control at its designed rectangle with its anchors (AnchoredLayout).
