@@ -26,6 +26,13 @@
 // Missing values: a cell "*" or "NA" (as R writes a missing value, in every column) is
 // empty; quoted, either is the text itself.
 // Nothing else is rejected: every text whose lines fit a sheet gives some table.
+//
+// The reading's parts, a file each: ImportMarked (the text as read, its cells trimmed),
+// ImportQuotes (quotes resolved first), ImportDelimiter (the separator judged),
+// ImportLines (line breaks and fields found), ImportLineReading (the lines read into a
+// table), ImportPendingRows (rows handed to the columns a block at a time) and ImportTable
+// (the table built: columns added, rows reserved, refusals); TextImport.cpp keeps the entry
+// points, brace lists and the block reading of a large file.
 #include "model/CellColumn.h"
 #include "model/TextSurvey.h"
 

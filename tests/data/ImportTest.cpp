@@ -14,7 +14,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -807,6 +811,64 @@ TEST(Import, FilesLargerThanABlockReadAsTheirBytes)
     EXPECT_TRUE(reread.Failure.isEmpty());
     EXPECT_EQ(reread.Stamp, DiskStamp::Of(name));
     EXPECT_EQ(Everything(reread.Table), Everything(TextImport::ReadBytes(split)));
+}
+
+// The double a text names, to the nearest (std::from_chars rounds correctly), and the double
+// R wrote for it as a hexadecimal fraction ("-0x1.8p+1", "Inf").
+double Nearest(std::string_view text)
+{
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+double FromHexadecimal(std::string_view text)
+{
+    const bool negative = text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    double value = std::numeric_limits<double>::infinity();
+    if (text.substr(0, 2) == "0x") std::from_chars(text.data() + 2, text.data() + text.size(), value, std::chars_format::hex);
+    return negative ? -value : value;
+}
+
+// Number texts that are hard to read to the nearest double (tests/fixtures/data/
+// make-r-hard-numbers.R: R's 15 digits, 16 and 17 across the range of doubles, subnormals,
+// powers of ten past those a double holds exactly, exact halves between two doubles), each
+// beside the double R reads for it. Read whole and a block at a time, every cell holds R's
+// double to the last bit, but for the few texts R's reader rounds away from the nearest
+// double (and the one just below the largest's half step, which R reads as infinite), which
+// hold the nearest.
+TEST(Import, HardNumbersReadAsRReadsThem)
+{
+    QFile file(QStringLiteral(TAVRIN_FIXTURES "/data/r-hard-numbers.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    std::vector<std::string_view> written;
+    std::vector<double> expected;
+    int awayFromR = 0;
+    for (std::size_t line = text.find('\n') + 1; line < text.size();) {
+        const std::size_t tab = text.find('\t', line);
+        const std::size_t end = text.find('\n', tab);
+        written.push_back(text.substr(line, tab - line));
+        const double r = FromHexadecimal(text.substr(tab + 1, end - tab - 1));
+        const double nearest = Nearest(written.back());
+        awayFromR += std::bit_cast<std::uint64_t>(r) != std::bit_cast<std::uint64_t>(nearest);
+        expected.push_back(nearest);
+        line = end + 1;
+    }
+    ASSERT_GT(written.size(), 7000u);
+    // R's double is the nearest for all but a handful: the rest are checked against R's.
+    EXPECT_LE(awayFromR, 3);
+    std::optional<TextImport::Table> blocks = ReadInBlocks(text, 4096);
+    ASSERT_TRUE(blocks);
+    for (const TextImport::Table& table : {TextImport::ReadBytes(bytes), *blocks}) {
+        ASSERT_EQ(table.Rows, static_cast<int>(written.size()));
+        const auto numbers = table.Columns[0].Numbers();
+        ASSERT_TRUE(numbers);
+        for (std::size_t row = 0; row < written.size(); ++row)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>((*numbers)[row + 1]), std::bit_cast<std::uint64_t>(expected[row]))
+                << written[row];
+    }
 }
 
 TEST(Import, NotEmpty)

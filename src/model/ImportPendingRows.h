@@ -1,0 +1,95 @@
+#pragma once
+// The rows read but not yet appended to the columns. A large table's rows are appended a
+// block at a time, column by column with the columns side by side (no column's cells
+// depend on another's), while the next block is being read.
+#include "model/ImportMarked.h"
+#include "model/TextImport.h"
+
+#include <cstddef>
+#include <future>
+#include <string_view>
+#include <vector>
+
+namespace TextImport {
+
+class PendingRows {
+public:
+    explicit PendingRows(Table& table);
+    PendingRows(const PendingRows&) = delete;
+    PendingRows& operator=(const PendingRows&) = delete;
+    // Reading was cut short (by an exception): the block in hand is waited for, not lost
+    // track of.
+    ~PendingRows()
+    {
+        if (inHand_.valid()) inHand_.wait();
+    }
+
+    // A row of cells, one per column of the table as it stands; true when the blocks it
+    // completed and handed to the columns since the last true hold a threaded block's cells:
+    // the time to tell the progress, equally often however small the blocks.
+    bool Add(const Marked& m, const std::vector<Span>& fields)
+    {
+        const auto columns = static_cast<std::size_t>(table_.ColumnCount);
+        const std::size_t kept = std::min(fields.size(), columns);
+        // The row's cells, missing ones empty, written in place.
+        const std::size_t first = reading_.size();
+        reading_.resize(first + columns);
+        std::string_view* cells = reading_.data() + first;
+        for (std::size_t k = 0; k < kept; ++k) {
+            const Span field = Trim(m, fields[k]);
+            if (!IsMissing(m, field)) cells[k] = std::string_view(m.chars.data() + field.begin, field.end - field.begin);
+        }
+        ++rows_;
+        if (reading_.size() < blockCells_) return false;
+        return HandOverTold(true);
+    }
+
+    // The end of a block of text, whose bytes are then replaced: every row read goes to the
+    // columns before this returns. True as for Add: a file read in blocks of fewer cells than
+    // a threaded block's is told as often as one read whole.
+    bool EndOfBlock() { return HandOverTold(false); }
+
+    // The rows read and not yet handed over.
+    int Pending() const { return rows_; }
+
+    // Appends every row read; needed before the table gains a column, and at the end.
+    void Finish()
+    {
+        Wait();
+        HandOver(false);
+    }
+
+private:
+    // About 1 MB of cells a block shared among threads; a block of fewer than about 1,600
+    // rows of ten columns is not worth the threads. On one core a block is small enough for
+    // its bytes to be still in the cache when its columns read them.
+    static constexpr std::size_t threadedBlockCells = std::size_t{1} << 16;
+    static constexpr std::size_t oneCoreBlockCells = std::size_t{1} << 13;
+    static constexpr std::size_t parallelCells = std::size_t{1} << 14;
+
+    // The rows read go to the columns once the block before them has (see HandOver); true
+    // when the cells handed over since the last true make a threaded block's worth, however
+    // the blocks were cut: the time to tell the progress.
+    bool HandOverTold(bool background);
+
+    // The rows read go to the columns: in the background when asked and worth it, else
+    // before this returns.
+    void HandOver(bool background);
+
+    // Waits for the block being appended; its failure is thrown here.
+    void Wait()
+    {
+        if (inHand_.valid()) inHand_.get();
+    }
+
+    Table& table_;
+    const bool severalCores_;                 // whether the process may run on more than one core
+    const std::size_t blockCells_;
+    std::vector<std::string_view> reading_;   // row by row, a cell per column
+    std::vector<std::string_view> appending_; // the block handed over
+    int rows_ = 0;                            // rows in reading_
+    std::size_t untold_ = 0;                  // cells handed over since progress was last told
+    std::future<void> inHand_;
+};
+
+} // namespace TextImport
