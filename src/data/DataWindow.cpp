@@ -9,6 +9,7 @@
 #include "data/LabelWindow.h"
 #include "document/DocumentList.h"
 #include "document/CellEdit.h"
+#include "model/Reordering.h"
 #include "model/SheetModel.h"
 
 #include "data/WindowPlacement.h"
@@ -95,6 +96,10 @@ QWidget* DataWindow::Frame()
 
 void DataWindow::DataBox_CellTyped(int row, int column, const QString& text)
 {
+    // A sort still to land lands first; the text goes to the row the user typed it in, as
+    // it was shown, now moved.
+    if (const std::vector<int> moved = doc_.SettleSort(); row >= 0 && row < static_cast<int>(moved.size()))
+        row = Reordering::Inverse(moved)[static_cast<std::size_t>(row)];
     // The edit writes the cell; the slice, the colours and every following window follow.
     CellEdit::Type(doc_, *this, row, column, text);
 }

@@ -99,6 +99,8 @@ public:
                            const QString& title) override;
     void CloseIfUntouched() override;
     bool CountBeside(const std::shared_ptr<LevelCount>& count, std::function<void()> land) override;
+    // A sort of as many cells as a count beside is sorted beside too.
+    bool SortBeside(const std::shared_ptr<RowSort>& sort, std::function<void()> land) override;
     // The levels of a slice are counted beside the window from this many cells
     // (observations times categorical variables): a million rows take about a tenth of a
     // second a variable of many values.
@@ -331,6 +333,8 @@ private:
     std::vector<QPointer<CutWindow>> slices_{nullptr};
     // The count of a slice's levels running beside the window (made when first needed).
     BesideWork* levelCount_ = nullptr;
+    // The sort of the rows running beside the window (made when first needed).
+    BesideWork* rowSort_ = nullptr;
     // The Ids of the conditions the slice windows showed when they last followed the
     // document: a condition new to them opens a window, a known one whose window was
     // deleted does not.
