@@ -126,10 +126,10 @@ bool DataWindow::FinishEdit()
     return false;
 }
 
-void DataWindow::Save(bool saveAs)
+void DataWindow::Save(bool saveAs, bool here)
 {
     if (!FinishEdit()) return;
-    SaveFile(windowTitle(), saveAs);
+    SaveFile(windowTitle(), saveAs, here);
     // Only a save that wrote the file lowers the mark; the edits are then on disk.
     UpdateMark();
 }
@@ -144,7 +144,8 @@ bool DataWindow::AskBeforeClosing()
     const std::string question = "Save changes to " + TitleName(windowTitle()).toStdString() + "?";
     switch (Platform::AskToSave(question)) {
     case Platform::SaveAnswer::Save:
-        Save(false);
+        // The close waits for the file.
+        Save(false, true);
         closeAnswered_ = !HasUnsavedEdits();
         break;
     case Platform::SaveAnswer::DontSave:

@@ -159,6 +159,18 @@ public:
     bool Unsaved() const;
     // The present state is the file's.
     void MarkSaved();
+    // Where the history stands, as a save that began there marks it saved when it ends: its
+    // index and the edit before it (null at the start).
+    struct SavedPlace {
+        int Index = 0;
+        const DataEdit* Last = nullptr;
+    };
+    SavedPlace Place() const;
+    // Whether the history stands there still.
+    bool AtPlace(const SavedPlace& place) const;
+    // The state at place is the file's: an edit made since it keeps the present unsaved; one
+    // the history no longer reaches leaves every state unsaved.
+    void MarkSaved(const SavedPlace& place);
     // The present state exists nowhere on disk, whatever Undo does.
     void MarkNowhereOnDisk();
 

@@ -236,6 +236,35 @@ bool DataDocument::Unsaved() const
 
 void DataDocument::MarkSaved() { history_->setClean(); }
 
+DataDocument::SavedPlace DataDocument::Place() const { return {history_->index(), Edit(history_->index() - 1)}; }
+
+bool DataDocument::AtPlace(const SavedPlace& place) const
+{
+    return history_->index() == place.Index && Edit(place.Index - 1) == place.Last;
+}
+
+void DataDocument::MarkSaved(const SavedPlace& place)
+{
+    if (AtPlace(place)) {
+        history_->setClean();
+        return;
+    }
+    // The history's clean state is its index when marked: the history steps there without
+    // doing anything, is marked, and steps back.
+    if (place.Index > history_->count() || Edit(place.Index - 1) != place.Last) {
+        history_->resetClean();
+        return;
+    }
+    const int now = history_->index();
+    replaying_ = true;
+    while (history_->index() > place.Index) history_->undo();
+    while (history_->index() < place.Index) history_->redo();
+    history_->setClean();
+    while (history_->index() > now) history_->undo();
+    while (history_->index() < now) history_->redo();
+    replaying_ = false;
+}
+
 void DataDocument::MarkNowhereOnDisk() { history_->resetClean(); }
 
 void DataDocument::MarkCounting()
