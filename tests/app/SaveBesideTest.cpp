@@ -8,12 +8,16 @@
 #include "common/SavedText.h"
 #include "common/TestFiles.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/FileWriter.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QUndoStack>
 
+#include <atomic>
 #include <functional>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -25,6 +29,31 @@ QByteArray RowsToSave()
         text += "k" + QByteArray::number(r) + ",g" + QByteArray::number(r % 20) + ',' + QByteArray::number(r % 97) + '\n';
     return text;
 }
+
+// The disk, but a save waits after its first block until the gate opens: the Cancel then
+// comes while the file is being written. Opened and waited for however the test ends.
+struct GatedDisk final : Platform::FileWriter {
+    Platform::FileWriter& disk = Platform::FileWriter::Default();
+    std::atomic<bool> open{false};
+    std::atomic<bool> waiting{false};
+    Platform::ScopedInstall<Platform::FileWriter> install{this};
+    ~GatedDisk() override
+    {
+        open = true;
+        BesideWait::StepsEnd();
+    }
+    QString Replace(const QString& path, const Platform::FileBlocks& blocks) override
+    {
+        bool first = true;
+        return disk.Replace(path, [&](QByteArray& block) {
+            if (!std::exchange(first, false)) {
+                waiting = true;
+                while (!open) std::this_thread::yield();
+            }
+            return blocks(block);
+        });
+    }
+};
 
 bool ClickCancel(QWidget& window)
 {
@@ -72,9 +101,10 @@ TEST_F(SaveBeside, ACancelledSaveOrSessionSaveLeavesTheFileAsItWasAndTheWindowMa
     };
     for (const Case& c : cases) {
         {
-            BesideWait::HeldSteps held;
+            GatedDisk disk;
             app.RefreshMenus();
             c.save();
+            ASSERT_TRUE(BesideWait::Within(60, [&] { return disk.waiting.load(); })) << c.name;
             ASSERT_TRUE(ClickCancel(c.file == path ? static_cast<QWidget&>(*data) : static_cast<QWidget&>(frame))) << c.name;
         }
         ASSERT_TRUE(BesideWait::StepsEnd()) << c.name;
