@@ -29,7 +29,8 @@
 // columns), TwoSampleByG (every page of the two-sample plots of two levels of G, some 50,000
 // values a side), UnivariateColouredById and BivariateColouredById (every page with the data
 // coloured by Id), SliceTicks (Edit > Slice, the first value of Id ticked, G chosen, its first
-// value ticked, the window closed), TrivariateYXT (Y, X and T, both fits, both pages) and BivariateFits
+// value ticked, the window closed), SortsAndSaves (a sort by Y and by Id, each undone and
+// redone, then Save As and Save Session), TrivariateYXT (Y, X and T, both fits, both pages) and BivariateFits
 // (LS Linear with bootstrap intervals, Power, LS Quartic), BivariateQuartic (LS Quartic
 // alone), RegressionFits (Regression's Fit popup: Cubic, Quartic, Linear (0,0)),
 // UnivariateSplitById (Y split by Id, every page, the Quantile page among them),
@@ -57,10 +58,13 @@
 
 #include "app/Application.h"
 #include "data/EditColourMenuItem.h"
+#include "data/DataSheetView.h"
+#include "platform/qt/FileDialogs.h"
 #include "platform/qt/VectorStateGuard.h"
 
 #include <QComboBox>
 #include <QListView>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -182,6 +186,30 @@ void SliceTicks(App& app, MainFrame& frame, Sweep::Outcome& outcome)
     if (alive) step([&] { window->close(); }, "close");
 }
 
+// A click on the heading of a number (Y) and of a text (Id), each sort undone and done
+// again, then File > Save and File > Save Session into a folder of the step's own, each a
+// step.
+void SortsAndSaves(App& app, MainFrame& frame, Sweep::Outcome& outcome)
+{
+    DataWindow* data = app.FrontDataWindow();
+    Sweep::MarkOpened(outcome, data != nullptr);
+    if (!data) return;
+    QTemporaryDir folder;
+    Platform::RecordingFileDialogs dialogs;
+    const auto step = [&](const std::function<void()>& act, const std::string& label) { Sweep::TimedStep(outcome, frame, act, label); };
+    for (const char* heading : {"Y", "Id"}) {
+        const int column = data->Model().VariableID(QString::fromLatin1(heading)) - 1;
+        if (column < 0) continue;
+        step([&] { data->DataBox()->SortBy(column, 1); }, std::string("sort by ") + heading);
+        step([&] { data->Undo(); }, std::string("Undo Sort by ") + heading);
+        step([&] { data->Redo(); }, std::string("Redo Sort by ") + heading);
+    }
+    dialogs.Answer = folder.filePath(QStringLiteral("sweep.csv"));
+    step([&] { data->SaveFile(data->windowTitle(), true); }, "Save As");
+    dialogs.Answer = folder.filePath(QStringLiteral("sweep.tavrin"));
+    step([&] { app.Dispatch(QStringLiteral("FileSaveSession")); }, "Save Session");
+}
+
 // Two groups of a numeric Y, of 8,000 and 50,000 values, in a data window of their own made
 // the front one.
 void OpenTwoGroups(App& app)
@@ -226,6 +254,8 @@ const std::vector<Extra>& Extras()
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
              if (ColourBy(app, frame, "Id", outcome)) OpenAndSet(app, frame, "VisualiseScatterplot", {}, outcome, {}, true);
          }},
+        {"SortsAndSaves", "Sorts by Y and Id, Undo, Redo, Save",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) { SortsAndSaves(app, frame, outcome); }},
         {"SliceTicks", "Slice: Id ticked, G chosen and ticked, closed",
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) { SliceTicks(app, frame, outcome); }},
         {"TrivariateYXT", "Trivariate of Y, X, T",

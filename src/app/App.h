@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class BesideWork;
 class LogWindow;
 class MainFrame;
 class Menu;
@@ -211,6 +212,8 @@ private:
     ClipboardText clipboard_;
     QPointer<DataWindow> front_;
     QPointer<LogWindow> debugLog_;
+    // The session being saved beside the frame (made when first needed).
+    BesideWork* sessionSaving_ = nullptr;
     bool refreshing_ = false;
     // True while edits are being finished: the activation of a window whose sheet refused
     // its text finishes no other window's edit.

@@ -1,5 +1,5 @@
 // File > Save Session and the opening of a session file: every document and window open
-// written into one file (session/SessionArchive.h) and brought back as they were: each
+// written into one file (session/SessionArchive.h; beside the frame where the tables are large) and brought back as they were: each
 // document as a data window with its own choices, each window through the path its menu
 // command takes, taking the choices it stated and its frame's place and size.
 #include "app/App.h"
@@ -18,6 +18,7 @@
 #include "model/SheetModel.h"
 #include "platform/qt/FileDialogs.h"
 #include "session/SessionArchive.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/ChildWindow.h"
 
 #include <QFile>
@@ -137,6 +138,8 @@ bool App::_FileSaveSession_Action()
     for (QWidget* window : windows) {
         DataWindow* data = KeptData(window);
         if (!data) continue;
+        // The rows as the history stands: a sort still to land lands first.
+        data->SettleSort();
         const DataDocument& document = data->Doc();
         Session::Document kept;
         kept.Table = Session::TableEntry(static_cast<int>(documents.size()));
@@ -181,17 +184,40 @@ bool App::_FileSaveSession_Action()
     if (path.isEmpty()) return false;
     if (!FileTypes::IsSessionFile(path)) path += extension;
     const QString name = QFileInfo(path).fileName();
-    QString reason;
-    try {
-        reason = Session::Write(path, manifest, sheets);
-    } catch (const std::bad_alloc&) {
-        reason = QStringLiteral("There is not enough memory to save it");
+    // The tables as they stand now are written, here or beside the frame where they are
+    // many (with progress and Cancel, which leaves the file as it was); the windows may be
+    // edited meanwhile.
+    auto taken = std::make_shared<std::vector<DataText::SavedSheet>>();
+    double cells = 0;
+    for (const SheetModel* sheet : sheets) {
+        taken->push_back(DataText::SheetToSave(*sheet));
+        cells += static_cast<double>(taken->back().Rows) * static_cast<double>(taken->back().Columns.size());
     }
-    if (!reason.isEmpty()) {
-        Platform::ShowMessage(FileFailure("save", name, reason));
+    const auto write = [path, manifest = std::move(manifest), taken](const TextImport::Progress& progress) {
+        try {
+            return Session::Write(path, manifest, std::move(*taken), progress);
+        } catch (const std::bad_alloc&) {
+            return QStringLiteral("There is not enough memory to save it");
+        }
+    };
+    const auto written = [this, path, name](const QString& reason) {
+        if (!reason.isEmpty()) Platform::ShowMessage(FileFailure("save", name, reason));
+        else RememberFile(QFileInfo(path).absoluteFilePath());
+    };
+    if (cells < DataWindow::CountBesideFrom) {
+        written(write({}));
         return false;
     }
-    RememberFile(QFileInfo(path).absoluteFilePath());
+    if (!sessionSaving_) sessionSaving_ = new BesideWork(&frame_);
+    sessionSaving_->Start<QString>(
+        QStringLiteral("Saving %1...").arg(name),
+        [write](BesideWork::Run& run) {
+            return write([&run](double done) {
+                run.Tell({}, done);
+                return !run.Stopped();
+            });
+        },
+        [written](QString& reason) { written(reason); });
     return false;
 }
 

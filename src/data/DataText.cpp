@@ -184,24 +184,44 @@ std::vector<int> SavedColumns(const SheetModel& sheet)
     return saved;
 }
 
-SaveLines::SaveLines(const SheetModel& sheet) : sheet_(sheet), kept_(SavedColumns(sheet))
+SavedSheet SheetToSave(const SheetModel& sheet)
 {
-    cells_.resize(kept_.size());
+    SavedSheet saved;
+    saved.Rows = sheet.RowCount();
+    for (const int c : SavedColumns(sheet)) {
+        saved.Headings.push_back(sheet.Heading(c));
+        saved.Columns.push_back(sheet.Column(c).Snapshot());
+    }
+    return saved;
 }
+
+SaveLines::SaveLines(const SheetModel& sheet) : SaveLines(SheetToSave(sheet)) {}
+
+SaveLines::SaveLines(SavedSheet sheet) : sheet_(std::move(sheet))
+{
+    cells_.resize(sheet_.Columns.size());
+}
+
+double SaveLines::Done() const { return sheet_.Rows > 0 ? std::min(1.0, static_cast<double>(next_) / sheet_.Rows) : 1.0; }
+
+double SaveLines::Cells() const { return static_cast<double>(sheet_.Rows) * static_cast<double>(sheet_.Columns.size()); }
 
 bool SaveLines::Next(QByteArray& block)
 {
-    if (next_ > sheet_.RowCount()) return false;
+    if (next_ > sheet_.Rows) return false;
     if (next_ == 0) {
-        for (std::size_t k = 0; k < kept_.size(); ++k) cells_[k] = sheet_.Heading(kept_[k]);
+        for (std::size_t k = 0; k < cells_.size(); ++k) cells_[k] = sheet_.Headings[k];
         block += FileLine(cells_, true).toUtf8();
         ++next_;
     }
     // Rows until this call has added about BlockBytes (a row longer than that is a block of its
     // own), whatever the block held before.
     const qsizetype start = block.size();
-    for (; next_ <= sheet_.RowCount() && block.size() - start < BlockBytes; ++next_) {
-        for (std::size_t k = 0; k < kept_.size(); ++k) cells_[k] = sheet_.Cell(next_ - 1, kept_[k]);
+    for (; next_ <= sheet_.Rows && block.size() - start < BlockBytes; ++next_) {
+        for (std::size_t k = 0; k < cells_.size(); ++k) {
+            const CellColumn& column = sheet_.Columns[k];
+            cells_[k] = next_ - 1 < column.Size() ? column.Text(next_ - 1) : QString();
+        }
         block += FileLine(cells_, false).toUtf8();
     }
     return true;

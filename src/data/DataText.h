@@ -2,6 +2,8 @@
 // The texts a data window writes from its sheet's cells: the comma-separated file and the
 // four clipboard forms (tab-separated table or LaTeX table rows, grouped LaTeX rows of two
 // columns, LaTeX rows of ten values of one column, nested brace list).
+#include "model/CellColumn.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,18 +25,32 @@ namespace DataText {
 // The columns the file holds (from 0), in order: every one but the program's own residuals.
 std::vector<int> SavedColumns(const SheetModel& sheet);
 
+// What a save writes of a sheet, taken as the sheet stands: the headings and snapshots of
+// the columns saved (CellColumn::Snapshot: a byte a cell copied, the rest shared), so that
+// the lines can be written on another thread while the sheet is edited meanwhile.
+struct SavedSheet {
+    std::vector<QString> Headings;
+    std::vector<CellColumn> Columns;
+    int Rows = 0;
+};
+SavedSheet SheetToSave(const SheetModel& sheet);
+
 // The file is given a block of lines at a time, as UTF-8, so that a save never holds it whole:
 class SaveLines {
 public:
     explicit SaveLines(const SheetModel& sheet);
+    explicit SaveLines(SavedSheet sheet);
     // Appends the next lines to block: the headings first, then rows until they come to
     // about BlockBytes; false once every line was given.
     bool Next(QByteArray& block);
     static constexpr qsizetype BlockBytes = qsizetype{1} << 20;
+    // The part of the lines given, from 0 to 1.
+    double Done() const;
+    // The cells written: rows times columns.
+    double Cells() const;
 
 private:
-    const SheetModel& sheet_;
-    std::vector<int> kept_;      // the columns written, in order
+    SavedSheet sheet_;
     std::vector<QString> cells_; // one line's fields
     int next_ = 0;               // the next row to write, from 1; 0 before the headings
 };

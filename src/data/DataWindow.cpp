@@ -9,6 +9,7 @@
 #include "data/LabelWindow.h"
 #include "document/DocumentList.h"
 #include "document/CellEdit.h"
+#include "model/Reordering.h"
 #include "model/SheetModel.h"
 
 #include "data/WindowPlacement.h"
@@ -95,6 +96,10 @@ QWidget* DataWindow::Frame()
 
 void DataWindow::DataBox_CellTyped(int row, int column, const QString& text)
 {
+    // A sort still to land lands first; the text goes to the row the user typed it in, as
+    // it was shown, now moved.
+    if (const std::vector<int> moved = doc_.SettleSort(); row >= 0 && row < static_cast<int>(moved.size()))
+        row = Reordering::Inverse(moved)[static_cast<std::size_t>(row)];
     // The edit writes the cell; the slice, the colours and every following window follow.
     CellEdit::Type(doc_, *this, row, column, text);
 }
@@ -121,10 +126,10 @@ bool DataWindow::FinishEdit()
     return false;
 }
 
-void DataWindow::Save(bool saveAs)
+void DataWindow::Save(bool saveAs, bool here)
 {
     if (!FinishEdit()) return;
-    SaveFile(windowTitle(), saveAs);
+    SaveFile(windowTitle(), saveAs, here);
     // Only a save that wrote the file lowers the mark; the edits are then on disk.
     UpdateMark();
 }
@@ -139,7 +144,8 @@ bool DataWindow::AskBeforeClosing()
     const std::string question = "Save changes to " + TitleName(windowTitle()).toStdString() + "?";
     switch (Platform::AskToSave(question)) {
     case Platform::SaveAnswer::Save:
-        Save(false);
+        // The close waits for the file.
+        Save(false, true);
         closeAnswered_ = !HasUnsavedEdits();
         break;
     case Platform::SaveAnswer::DontSave:

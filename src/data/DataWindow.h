@@ -99,6 +99,8 @@ public:
                            const QString& title) override;
     void CloseIfUntouched() override;
     bool CountBeside(const std::shared_ptr<LevelCount>& count, std::function<void()> land) override;
+    // A sort of as many cells as a count beside is sorted beside too.
+    bool SortBeside(const std::shared_ptr<RowSort>& sort, std::function<void()> land) override;
     // The levels of a slice are counted beside the window from this many cells
     // (observations times categorical variables): a million rows take about a tenth of a
     // second a variable of many values.
@@ -169,6 +171,10 @@ public:
     // selected. What cannot be placed (a column the program wrote, which takes no typing;
     // more rows or columns than a sheet holds) is refused with the reason, nothing changed.
     void PasteCells(const QString& text);
+
+    // A sort still to land lands now: what is saved next holds the rows as the history
+    // stands.
+    void SettleSort() { doc_.SettleSort(); }
 
     // ---- The window's own state ----
     // The file read from or last saved to; empty when none.
@@ -258,7 +264,10 @@ public:
     void HideMe();
     void ShowMe();
     bool DataBox_SortColumn(int column);
-    void SaveFile(const QString& name, bool saveAs);
+    // File > Save (Save As when saveAs): the cells written beside the window where they are
+    // as many as a count beside, with progress and Cancel, unless here (a close waiting for
+    // it); the window may be edited meanwhile.
+    void SaveFile(const QString& name, bool saveAs, bool here = false);
     // Edit > Copy: the cells selected (the rows and columns that hold a selected cell) as TAB
     // text, a line a row; with nothing selected or everything, the whole sheet in the form
     // the modifier keys choose (DataText::CopyText).
@@ -331,6 +340,8 @@ private:
     std::vector<QPointer<CutWindow>> slices_{nullptr};
     // The count of a slice's levels running beside the window (made when first needed).
     BesideWork* levelCount_ = nullptr;
+    // The sort of the rows running beside the window (made when first needed).
+    BesideWork* rowSort_ = nullptr;
     // The Ids of the conditions the slice windows showed when they last followed the
     // document: a condition new to them opens a window, a known one whose window was
     // deleted does not.
@@ -373,7 +384,12 @@ private:
     void KeepHeldSorts();
     void ShowSortOfHistory();
     // Saves as File > Save does; the modified mark follows the outcome.
-    void Save(bool saveAs);
+    void Save(bool saveAs, bool here = false);
+    // A save to target has ended: its failure said (reason), or the window takes the file,
+    // saved as the history stood at place.
+    void Saved(const QString& target, const DataDocument::SavedPlace& place, const QString& reason);
+    // The save running beside the window (made when first needed).
+    BesideWork* saving_ = nullptr;
     // The name Save As proposes: the file's own, or the title as a text file's name.
     QString SuggestedFileName() const;
     // Whether the sheet may be written to target: asks first when another open window holds

@@ -1,4 +1,5 @@
-// File > Save, Save As and Edit > Copy of a data window.
+// File > Save, Save As and Edit > Copy of a data window; a save of many cells is written beside
+// the window from a snapshot of them, with its progress and Cancel.
 #include "data/DataSheetView.h"
 #include "data/DataText.h"
 #include "data/DataWindow.h"
@@ -6,6 +7,7 @@
 #include "model/OpeningCost.h"
 #include "model/SheetModel.h"
 #include "data/WindowTitle.h"
+#include "windowkit/BesideWork.h"
 
 #include "platform/Memory.h"
 #include "platform/Platform.h"
@@ -18,7 +20,10 @@
 #include <QGuiApplication>
 #include <QVariant>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <limits>
 #include <new>
 
@@ -27,6 +32,9 @@ void DataWindow::SetDocument(const QString& file) { SetDocument(file, DiskStamp:
 void DataWindow::SetDocument(const QString& file, const DiskStamp& stamp) { doc_.SetFile(file, stamp); }
 
 namespace {
+
+// The reason a save gives when memory ran out, told apart from the disk's refusals.
+constexpr const char* outOfMemory = "There is not enough memory to save it";
 
 // The other program's file a window's data were read from, set by the opening as the
 // window's property "sourceFile" (none for a text file or pasted data): never written over;
@@ -70,7 +78,7 @@ bool DataWindow::MayWriteOver(const QString& target) const
     return true;
 }
 
-void DataWindow::SaveFile(const QString&, bool saveAs)
+void DataWindow::SaveFile(const QString&, bool saveAs, bool here)
 {
     const QString file = doc_.File();
     QString target = file;
@@ -96,15 +104,41 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
         return;
     }
     if (!MayWriteOver(target)) return;
-    // A failed save leaves the old file whole and the window as it was (its edits kept,
-    // still marked); the window takes the new name only once written.
+    // The cells as they stand now are written, here or beside the window where they are
+    // many; the window may be edited meanwhile. A failed or cancelled save leaves the old
+    // file whole and the window as it was (its edits kept, still marked); the window takes
+    // the new name only once written.
     // The file is written a block of lines at a time as they are formatted; an allocation
     // that fails all the same fails this save alone.
-    QString reason;
-    try {
-        DataText::SaveLines lines(*sheet_);
-        reason = Platform::ReplaceFile(target, [&lines](QByteArray& block) { return lines.Next(block); });
-    } catch (const std::bad_alloc&) {
+    // A sort still to land lands first: the file holds the rows as the history stands.
+    doc_.SettleSort();
+    auto lines = std::make_shared<DataText::SaveLines>(DataText::SheetToSave(*sheet_));
+    const DataDocument::SavedPlace place = doc_.Place();
+    const auto write = [lines, target](const std::atomic<bool>* stop, const std::function<void(double)>& tell) {
+        try {
+            return Platform::ReplaceFile(target, [&](QByteArray& block) {
+                if (stop && stop->load(std::memory_order_relaxed)) throw Platform::WritingStopped();
+                if (tell) tell(lines->Done());
+                return lines->Next(block);
+            });
+        } catch (const std::bad_alloc&) {
+            return QString::fromLatin1(outOfMemory);
+        }
+    };
+    if (here || lines->Cells() < CountBesideFrom) {
+        Saved(target, place, write(nullptr, {}));
+        return;
+    }
+    if (!saving_) saving_ = new BesideWork(this);
+    saving_->Start<QString>(
+        QStringLiteral("Saving %1...").arg(QFileInfo(target).fileName()),
+        [write](BesideWork::Run& run) { return write(run.StopFlag(), [&run](double done) { run.Tell({}, done); }); },
+        [this, target, place](QString& reason) { Saved(target, place, reason); });
+}
+
+void DataWindow::Saved(const QString& target, const DataDocument::SavedPlace& place, const QString& reason)
+{
+    if (reason == QLatin1String(outOfMemory)) {
         Platform::ShowMessage(FileFailure("save", QFileInfo(target).fileName(),
                                           QStringLiteral("There is not enough memory to save it")));
         return;
@@ -120,10 +154,14 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
     }
     // Another window holding the file now holds data that is nowhere on disk.
     for (DataWindow* holder : HoldersOf(target)) holder->MarkEdited();
+    const QString file = doc_.File();
     doc_.SetFile(target, DiskStamp::Of(target));
     if (target != file) setWindowTitle(LiteralTitle(QFileInfo(target).fileName()));
-    doc_.MarkSaved();
-    dataHasChanged_ = false;
+    // The file holds the data as they stood when the save began: an edit made since keeps
+    // the window marked.
+    doc_.MarkSaved(place);
+    if (doc_.AtPlace(place)) dataHasChanged_ = false;
+    UpdateMark();
     AppServices::Current().FileSaved(target);
     AppServices::Current().RefreshMenus();
 }

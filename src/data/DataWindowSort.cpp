@@ -1,4 +1,5 @@
-// Sorting the sheet's rows by a clicked heading, recorded: the document finds the order. The
+// Sorting the sheet's rows by a clicked heading, recorded: the document finds the order, here
+// or beside the window (with its progress and Cancel) where the sheet is large. The
 // heading's arrow is the view's own: it shows the newest sort done as the history stands, so
 // that an Undo of a sort takes it back to where it was, and on the heading its column has
 // as the history stands, after the columns inserted or deleted since.
@@ -6,8 +7,10 @@
 #include "data/DataWindow.h"
 #include "document/ColumnMove.h"
 #include "document/ColumnsEdit.h"
+#include "document/RowSort.h"
 #include "document/SortEdit.h"
 #include "model/SheetModel.h"
+#include "windowkit/BesideWork.h"
 
 #include <QUndoStack>
 
@@ -17,12 +20,33 @@ bool DataWindow::DataBox_SortColumn(int column)
 {
     if (doc_.Changing()) return false;
     const int direction = dataBox_->SortDirection(column);
-    SortEdit::Sort(doc_, *this, column, direction == -1);
-    // The heading's direction before this sort: that of the last sort by it still held.
-    int before = 0;
-    for (const ShownSort& sort : sorts_)
-        if (sort.Column == column) before = sort.Direction;
-    if (const DataEdit* made = doc_.Edit(doc_.History().index() - 1)) sorts_.push_back({made, column, direction, before});
+    SortEdit::Sort(doc_, *this, column, direction == -1, [this, column, direction](const DataEdit& made) {
+        // The heading's direction before this sort: that of the last sort by it still held.
+        int before = 0;
+        for (const ShownSort& sort : sorts_)
+            if (sort.Column == column) before = sort.Direction;
+        sorts_.push_back({&made, column, direction, before});
+    });
+    return true;
+}
+
+bool DataWindow::SortBeside(const std::shared_ptr<RowSort>& sort, std::function<void()> land)
+{
+    if (!sort || sort->Cells() < CountBesideFrom) return false;
+    if (!rowSort_) {
+        rowSort_ = new BesideWork(this);
+        // A Cancel leaves the rows as they stood, and the headings' arrows with them.
+        connect(rowSort_, &BesideWork::Cancelled, this, [this] {
+            doc_.CancelSort();
+            ShowSortOfHistory();
+        });
+    }
+    rowSort_->Start<bool>(
+        QStringLiteral("Sorting the rows..."),
+        [sort](BesideWork::Run& run) { return sort->Run(*run.StopFlag(), [&run](double done) { run.Tell({}, done); }); },
+        [land = std::move(land)](bool sorted) {
+            if (sorted) land();
+        });
     return true;
 }
 

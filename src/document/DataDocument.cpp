@@ -36,8 +36,13 @@ void DataDocument::RemoveView(const DocumentView& view)
     // The view counting beside goes: its count will not land, so it is done here for the
     // views that stay (with none, the document goes).
     if (!views_.empty() && views_.front() == &view) {
-        if (views_.size() > 1) SettleCount();
-        else StopCount();
+        if (views_.size() > 1) {
+            SettleCount();
+            SettleSort();
+        } else {
+            StopCount();
+            StopSort();
+        }
     }
     std::erase(views_, &view);
 }

@@ -22,12 +22,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 struct BuiltTable;
 class CellColumn;
+class RowSort;
 struct ColumnMove;
 class DocumentView;
 struct DocumentState;
@@ -157,6 +159,18 @@ public:
     bool Unsaved() const;
     // The present state is the file's.
     void MarkSaved();
+    // Where the history stands, as a save that began there marks it saved when it ends: its
+    // index and the edit before it (null at the start).
+    struct SavedPlace {
+        int Index = 0;
+        const DataEdit* Last = nullptr;
+    };
+    SavedPlace Place() const;
+    // Whether the history stands there still.
+    bool AtPlace(const SavedPlace& place) const;
+    // The state at place is the file's: an edit made since it keeps the present unsaved; one
+    // the history no longer reaches leaves every state unsaved.
+    void MarkSaved(const SavedPlace& place);
     // The present state exists nowhere on disk, whatever Undo does.
     void MarkNowhereOnDisk();
 
@@ -213,11 +227,35 @@ public:
     void TypeCell(int row, int column, const QString& text);
     // The sort by sheet column (from 0): new row i holds the row that was rows[i] (from 0).
     std::vector<int> SortedRows(int column, bool descending) const;
-    // The sheet's rows put in that order, and the model's observations with them: the cells'
-    // codes and numbers move, never a text, and nothing is classified anew. The levels are
-    // counted again, since levels of equal counts stand by the rows' order; each keeps its
-    // label, so the orders chosen and every window's choice of a level stay.
+    // The sheet's rows put in that order, and the model's observations with them, here and
+    // at once: the cells' codes and numbers move, never a text, and nothing is classified
+    // anew. The levels are counted again, since levels of equal counts stand by the rows'
+    // order; each keeps its label, so the orders chosen and every window's choice of a level
+    // stay.
     void ApplySort(const std::vector<int>& rows);
+
+    // ---- Sorts beside the view (DataDocumentSort.cpp) ----
+    // What a sort is to the history: a new one, recorded once it lands, or the Redo or the
+    // Undo of one recorded, which the history has passed already.
+    enum class SortStep { New, Done, Undone };
+    // The rows put in the order of sort (RowSort, taken from this document) as ApplySort
+    // puts them: here at once, or beside the first view's window where it is long
+    // (DocumentView::SortBeside). Until it lands the sheet and the model stand whole as
+    // before it; landed hears the order, on this thread, once the rows stand in it. Every
+    // other change, Undo and Redo first settles it (SettleSort), so that they land after it.
+    void SortRows(std::shared_ptr<RowSort> sort, SortStep step, std::function<void(const std::vector<int>&)> landed);
+    // A sort beside the view has yet to land.
+    bool Sorting() const { return sorting_ != nullptr; }
+    // The view's sort ended: the rows take its order, unless a later change gave it up; sorted
+    // again here where the data it read changed meanwhile.
+    void LandSort(const std::shared_ptr<RowSort>& sort);
+    // The user cancelled the sort: nothing changed; an Undo or a Redo that began it is taken
+    // back in the history, the data untouched.
+    void CancelSort();
+    // A sort beside yet to land is done at once, here, and lands: the order it put the rows
+    // in (new row i holds the row that was [i]), none when no sort was to land. A change
+    // the user made on the rows as they stood before follows them to their new places.
+    std::vector<int> SettleSort();
     // Edit > Types: column c (from 1) treated as categorical, or else as numeric; true when
     // that changed. A kind the column's cells do not allow is refused (false, nothing changed).
     bool TreatColumnAs(int c, bool categorical);
@@ -375,9 +413,19 @@ private:
     void SettleCount();
     // The slice counted here, from the conditions and cells as they are, and shown.
     void SliceHere();
-    // A count begun by the change just made, or undone or redone, takes the history's index
-    // after it.
+    // A count or a sort begun by the change just made, or undone or redone, takes the
+    // history's index after it.
     void MarkCounting();
+    // The sort beside the view yet to land (null when none), what it is to the history, the
+    // history's index once the step that began it was taken, and what follows its landing.
+    std::shared_ptr<RowSort> sorting_;
+    SortStep sortStep_ = SortStep::New;
+    int sortIndex_ = -1;
+    std::function<void(const std::vector<int>&)> sortLanded_;
+    // Gives the sort beside up: it will not land.
+    void StopSort();
+    // The sheet and the model take the rows and arrays of a sort that has run.
+    void TakeSort(RowSort& sort);
     // Forgets the history and the orders chosen, and raises the revision: a new table.
     void NewTable();
     // The columns (from 1) written since the last classification, and whether the table is

@@ -1,6 +1,6 @@
 // The named edits of a document as they change its sheet and model: a new table, a column
-// appended or written, a typed cell, a sort's row order, the types, the level order and
-// the colouring (the slice is DataDocumentSlice.cpp's). The view that shows the document records each for Undo and
+// appended or written, a typed cell, the types, the level order and the colouring (the
+// slice is DataDocumentSlice.cpp's, a sort's row order DataDocumentSort.cpp's). The view that shows the document records each for Undo and
 // shows it; what is computed here needs no window.
 #include "document/DataDocument.h"
 
@@ -8,17 +8,13 @@
 #include "model/CellColumn.h"
 #include "model/CellNumbers.h"
 #include "model/GroupCounts.h"
-#include "model/SelectionOrder.h"
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
-#include "numerics/RadixSort.h"
-#include "numerics/TextOrder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <string_view>
 #include <utility>
 
 using Arrays::At;
@@ -26,6 +22,8 @@ using Arrays::At;
 
 void DataDocument::NewTable()
 {
+    // A sort still to land sorted the table going.
+    StopSort();
     newTable_ = true;
     written_.clear();
     ForgetHistory();
@@ -73,6 +71,8 @@ std::vector<DataModel::ColumnKind> DataDocument::ColumnKinds() const
 
 void DataDocument::Classify(const std::vector<DataModel::ColumnKind>& kinds)
 {
+    // A sort still to land is done first: classifying reads the rows as it leaves them.
+    SettleSort();
     // Classifying judges every column by its cells alone, which would drop the types the
     // user chose: a numeric column of few values made categorical (or a categorical one made
     // numeric) stays so while it can still be both. A column just written is another
@@ -158,76 +158,6 @@ void DataDocument::TypeCell(int row, int column, const QString& text)
 {
     sheet_->SetCell(row, column, text);
     TakeCell(row, column);
-}
-
-std::vector<int> DataDocument::SortedRows(int column, bool descending) const
-{
-    const int n = std::min(model_.Observations(), sheet_->RowCount());
-    std::vector<int> order(At(n) + 1, 0);
-    for (int i = 1; i <= n; ++i) order[At(i)] = i;
-    // The kind of comparison follows the sheet, not the model; a column whose kind changed
-    // through edits since the last classification, and that the model does not list under
-    // that kind, does not move.
-    // Each row's key: a categorical text's rank among the column's distinct texts, each
-    // text sorted once; a number's bits in the numbers' order, a missing one after every
-    // present one.
-    std::vector<std::uint64_t> keys;
-    if (model_.IsCategoricalVariable(column)) {
-        if (const int k = model_.CategoricalOfColumn(column + 1); k > 0 && k <= UBound(model_.Categorical())) {
-            const CategoricalColumn& texts = model_.Categorical()[At(k)];
-            std::vector<std::u16string_view> distinct(texts.Texts() + 1);
-            for (std::uint32_t t = 0; t < distinct.size(); ++t) {
-                const QStringView text = texts.TextOfCode(t);
-                distinct[t] = std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size()));
-            }
-            // Texts equal in the text order share a rank.
-            const std::vector<std::uint32_t> rank = TextOrder::Ranks(distinct);
-            keys.assign(At(n) + 1, rank[0]);
-            for (int j = 1; j <= n && j <= UBound(texts); ++j) keys[At(j)] = rank[texts.CodeAt(At(j))];
-        }
-    } else if (const int v = model_.NumericOfColumn(column + 1); v > 0 && v <= UBound(model_.Present())) {
-        const NumberColumn& values = model_.Continuous()[At(v)];
-        const std::vector<bool>& present = model_.Present()[At(v)];
-        keys.assign(At(n) + 1, std::numeric_limits<std::uint64_t>::max());
-        bool ordered = true;
-        for (int j = 1; j <= n && j <= UBound(values) && j <= UBound(present); ++j) {
-            if (!present[At(j)]) continue;
-            // -0 and 0 compare equal, so they share a key.
-            const double value = values[At(j)] == 0 ? 0.0 : values[At(j)];
-            // A NaN compares with nothing: the rows are compared as pairs, as ever.
-            if (std::isnan(value)) ordered = false;
-            keys[At(j)] = RadixSort::OrderedKey(value);
-        }
-        if (!ordered) {
-            keys.clear();
-            order = SelectionOrder::Order(n, [&](int a, int b) {
-                if (!present[At(a)] || !present[At(b)]) return present[At(a)] && !present[At(b)];
-                return values[At(a)] < values[At(b)];
-            });
-        }
-    }
-    if (!keys.empty()) order = SelectionOrder::OrderOfKeys(keys);
-    if (descending) {
-        const std::vector<int> copy = order;
-        for (int i = 1; i <= n; ++i) order[At(i)] = copy[At(n - i + 1)];
-    }
-    // Rows 0 .. n - 1 take their new order; any row beyond the observations stays.
-    std::vector<int> rows(At(sheet_->RowCount()));
-    for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = static_cast<int>(r);
-    for (int i = 1; i <= n; ++i) rows[At(i - 1)] = order[At(i)] - 1;
-    return rows;
-}
-
-void DataDocument::ApplySort(const std::vector<int>& rows)
-{
-    SettleCount();
-    // Which of the model's arrays are the sheet's, seen before the sheet's columns move:
-    // those are taken from the moved columns rather than moved a second time.
-    const DataModel::SheetShares shared = model_.SharedWithSheet();
-    sheet_->ReorderRows(rows, std::min(UBound(model_.Variable()), sheet_->ColumnCount()));
-    model_.ReorderObservations(rows, shared);
-    model_.GetGroups();
-    KeepChosenOrders();
 }
 
 bool DataDocument::TreatColumnAs(int c, bool categorical)

@@ -74,6 +74,8 @@ void DataDocument::Carry(std::shared_ptr<DataEdit> edit)
     // A change of the slice or the colouring starts from the conditions as they are; any
     // other change from the slice they give, counted now if it is still being counted.
     if (!dynamic_cast<const SliceColourEdit*>(edit.get())) SettleCount();
+    // Every change lands after a sort still to land.
+    SettleSort();
     applying_ = true;
     if (holding_ == Holding::None) {
         // The stack's push does the edit, through the redo every Redo takes.
@@ -107,13 +109,15 @@ bool DataDocument::Apply(bool forward)
     // Only the change being counted is taken back without its count: every other step
     // starts from the slice its conditions give.
     if (counting_ && (countingIndex_ != history_->index() || forward == countingForward_)) SettleCount();
+    SettleSort();
     applying_ = true;
     if (forward) history_->redo();
     else history_->undo();
     applying_ = false;
     MarkCounting();
-    // Every following window derives again at once, whatever the edit told it.
-    TellFollowers(true);
+    // Every following window derives again at once, whatever the edit told it; a sort beside
+    // the view tells them as it lands.
+    if (!sorting_) TellFollowers(true);
     TellPending();
     return true;
 }
@@ -141,6 +145,8 @@ void DataDocument::Push(std::shared_ptr<DataEdit> edit, bool done)
 
 void DataDocument::HoldEdits()
 {
+    // What is held starts from the rows as a sort still to land leaves them.
+    SettleSort();
     ReleaseHeld();
     holding_ = Holding::Held;
 }
@@ -230,9 +236,39 @@ bool DataDocument::Unsaved() const
 
 void DataDocument::MarkSaved() { history_->setClean(); }
 
+DataDocument::SavedPlace DataDocument::Place() const { return {history_->index(), Edit(history_->index() - 1)}; }
+
+bool DataDocument::AtPlace(const SavedPlace& place) const
+{
+    return history_->index() == place.Index && Edit(place.Index - 1) == place.Last;
+}
+
+void DataDocument::MarkSaved(const SavedPlace& place)
+{
+    if (AtPlace(place)) {
+        history_->setClean();
+        return;
+    }
+    // The history's clean state is its index when marked: the history steps there without
+    // doing anything, is marked, and steps back.
+    if (place.Index > history_->count() || Edit(place.Index - 1) != place.Last) {
+        history_->resetClean();
+        return;
+    }
+    const int now = history_->index();
+    replaying_ = true;
+    while (history_->index() > place.Index) history_->undo();
+    while (history_->index() < place.Index) history_->redo();
+    history_->setClean();
+    while (history_->index() > now) history_->undo();
+    while (history_->index() < now) history_->redo();
+    replaying_ = false;
+}
+
 void DataDocument::MarkNowhereOnDisk() { history_->resetClean(); }
 
 void DataDocument::MarkCounting()
 {
     if (counting_ && countingIndex_ < 0) countingIndex_ = history_->index();
+    if (sorting_ && sortIndex_ < 0) sortIndex_ = history_->index();
 }

@@ -130,6 +130,8 @@ std::vector<bool> DataDocument::ConditionFlags()
 
 void DataDocument::Slice()
 {
+    // The flags follow the rows as a sort still to land leaves them.
+    SettleSort();
     // Counted here, from the conditions as they are: a count beside for them is not waited for.
     StopCount();
     // Labels kept from texts the cells have since changed are let go of now: SliceLabels would

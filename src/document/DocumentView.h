@@ -12,6 +12,7 @@
 #include <vector>
 
 class LevelCount;
+class RowSort;
 class QObject;
 
 class DocumentView {
@@ -43,6 +44,9 @@ public:
     // be worth it; land follows on this thread once it has counted, unless it was stopped.
     // False when the view runs nothing beside: the document counts at once.
     virtual bool CountBeside(const std::shared_ptr<LevelCount>& /*count*/, std::function<void()> /*land*/) { return false; }
+    // The same for a sort of the rows, whose Cancel reaches the document as
+    // DataDocument::CancelSort.
+    virtual bool SortBeside(const std::shared_ptr<RowSort>& /*sort*/, std::function<void()> /*land*/) { return false; }
     // The object whose destruction ends the view.
     virtual const QObject* Lifetime() const = 0;
 

@@ -597,6 +597,27 @@ void CellColumn::Reorder(const std::vector<int>& order)
     if (codes_) codes_ = std::make_shared<std::vector<std::uint32_t>>(Reordering::Gathered(*codes_, order, 1));
 }
 
+CellColumn CellColumn::Snapshot() const
+{
+    CellColumn copy;
+    copy.kinds_ = kinds_;
+    copy.values_ = values_;
+    copy.codes_ = codes_;
+    copy.texts_ = texts_;
+    copy.textsUnequal_ = textsUnequal_;
+    return copy;
+}
+
+bool CellColumn::TakeRows(CellColumn&& moved)
+{
+    if (moved.texts_ != texts_ || moved.kinds_.size() != kinds_.size()) return false;
+    FinishAppending();
+    kinds_ = std::move(moved.kinds_);
+    values_ = std::move(moved.values_);
+    codes_ = std::move(moved.codes_);
+    return true;
+}
+
 void CellColumn::FinishAppending()
 {
     // Assigned fresh containers, so that their storage is released: assigning {} would

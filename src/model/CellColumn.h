@@ -84,6 +84,14 @@ public:
     void Reorder(const std::vector<int>& order);
     // Releases what only appending needed.
     void FinishAppending();
+    // A copy that shares the numbers, codes and texts and copies the kinds (a byte a row),
+    // without the lookups of texts, which a write would build again: what work on another
+    // thread reads or reorders (a save, a sort) while this column may be written meanwhile,
+    // cheaply taken even for a million distinct texts.
+    CellColumn Snapshot() const;
+    // A sort landing: the rows become those of moved, a snapshot of this column reordered
+    // (its texts this column's own, so the lookups stay); false, nothing changed, otherwise.
+    bool TakeRows(CellColumn&& moved);
 
 private:
     void Store(std::size_t row, Kind kind, double value, std::uint32_t code);

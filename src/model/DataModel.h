@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+class CellColumn;
 class SheetModel;
 
 class DataModel {
@@ -139,8 +140,11 @@ public:
     // observation i + 1 is the one that was observation order[i] + 1): the arrays that
     // shared the sheet's (as SharedWithSheet found before the move) share its moved ones
     // again, every other array by observation moves; the variables, their kinds, levels and
-    // labels stay, since a sort changes no value.
-    void ReorderObservations(const std::vector<int>& order, const SheetShares& shared);
+    // labels stay, since a sort changes no value. With moved (a sort done on a part, beside
+    // the window), those columns (by sheet column from 0, moved already) stand in for the
+    // sheet's.
+    void ReorderObservations(const std::vector<int>& order, const SheetShares& shared,
+                             const std::vector<CellColumn>* moved = nullptr);
 
     // ---- A part of the model for work on another thread (DataModelPart.cpp) ----
     // A copy holding only what a computation on another thread reads: the arrays of the

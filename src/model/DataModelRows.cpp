@@ -29,14 +29,19 @@ DataModel::SheetShares DataModel::SharedWithSheet() const
     return shared;
 }
 
-void DataModel::ReorderObservations(const std::vector<int>& order, const SheetShares& shared)
+void DataModel::ReorderObservations(const std::vector<int>& order, const SheetShares& shared,
+                                    const std::vector<CellColumn>* moved)
 {
+    const auto cellsOf = [&](int c) -> const CellColumn* {
+        if (moved) return c <= static_cast<int>(moved->size()) ? &(*moved)[At(c - 1)] : nullptr;
+        return f_Sheet && c <= f_Sheet->ColumnCount() ? &f_Sheet->Column(c - 1) : nullptr;
+    };
     const auto sharedAt = [](const std::vector<char>& flags, int c) { return c >= 1 && c <= UBound(flags) && flags[At(c)] != 0; };
     // Every array moves on its own: a variable's numbers and codes, each flag array, each
     // code array, the slice and the colours, all side by side.
     std::vector<std::function<void()>> moves;
     for (int c = 1; c <= UBound(f_Variable); ++c) moves.emplace_back([&, c] {
-        const CellColumn* cells = f_Sheet && c <= f_Sheet->ColumnCount() ? &f_Sheet->Column(c - 1) : nullptr;
+        const CellColumn* cells = cellsOf(c);
         const std::shared_ptr<std::vector<double>> numbers = cells ? cells->Numbers() : nullptr;
         const std::shared_ptr<std::vector<std::uint32_t>> codes = cells ? cells->Codes() : nullptr;
         // An array the model came to hold apart from the sheet's (a typed cell writes both)

@@ -146,6 +146,22 @@ void SheetModel::ReorderRows(const std::vector<int>& order, int columns)
     if (shown_ > 0 && columns > 0) emit dataChanged(index(0, 0), index(shown_ - 1, columns - 1));
 }
 
+std::vector<CellColumn> SheetModel::Snapshots(int count) const
+{
+    std::vector<CellColumn> columns;
+    count = std::min(count, ColumnCount());
+    columns.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int c = 0; c < count; ++c) columns.push_back(columns_[At(c)].Snapshot());
+    return columns;
+}
+
+void SheetModel::TakeRows(std::vector<CellColumn>& moved)
+{
+    const int columns = std::min(static_cast<int>(moved.size()), ColumnCount());
+    for (int c = 0; c < columns; ++c) columns_[At(c)].TakeRows(std::move(moved[At(c)]));
+    if (shown_ > 0 && columns > 0) emit dataChanged(index(0, 0), index(shown_ - 1, columns - 1));
+}
+
 void SheetModel::InsertRows(const std::vector<int>& rows, const std::vector<std::vector<QString>>* cells)
 {
     if (rows.empty()) return;

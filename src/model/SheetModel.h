@@ -43,6 +43,11 @@ public:
     // A sort: row i of columns 0 .. columns - 1 takes the cell of row order[i] (rows beyond
     // order stay); the views repaint once.
     void ReorderRows(const std::vector<int>& order, int columns);
+    // Columns 0 .. count - 1 as snapshots (CellColumn::Snapshot), for work on another thread.
+    std::vector<CellColumn> Snapshots(int count) const;
+    // A sort done on snapshots lands: column c takes the rows of moved[c], its snapshot
+    // reordered; the views repaint once.
+    void TakeRows(std::vector<CellColumn>& moved);
     // Rows and columns inserted and removed; the views are given the sheet afresh. Inserts
     // rows so that they stand at the rows given (ascending, from 0, in the longer sheet),
     // empty, or holding cells[c][i] in column c of the i-th of them when cells are given.

@@ -5,6 +5,7 @@
 #include "model/FileTable.h"
 #include "model/OpeningCost.h"
 #include "model/TextSurvey.h"
+#include "numerics/Parallel.h"
 #include "model/SheetModel.h"
 #include "platform/Memory.h"
 #include "platform/qt/FileWriter.h"
@@ -32,13 +33,19 @@ constexpr std::int64_t firstReadBytes = std::int64_t{1} << 26;
 // never held whole.
 class TableSource {
 public:
-    explicit TableSource(const SheetModel& sheet) : sheet_(sheet) {}
+    // The rows written so far of every table are counted in written, and progress hears the
+    // part of total done; false from it stops the archive.
+    TableSource(const DataText::SavedSheet& sheet, std::int64_t& written, double total, const TextImport::Progress& progress)
+        : sheet_(sheet), written_(written), total_(total), progress_(progress)
+    {
+    }
 
     static zip_int64_t Call(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command)
     {
         return static_cast<TableSource*>(self)->Answer(data, length, command);
     }
     bool OutOfMemory() const { return outOfMemory_; }
+    bool Stopped() const { return stopped_; }
 
 private:
     zip_int64_t Answer(void* data, zip_uint64_t length, zip_source_cmd_t command)
@@ -80,7 +87,14 @@ private:
                 if (at_ >= block_.size()) {
                     block_.clear();
                     at_ = 0;
+                    if (progress_ && total_ > 0 && !progress_(std::min(1.0, static_cast<double>(written_) / total_))) {
+                        stopped_ = true;
+                        zip_error_set(&error_, ZIP_ER_INTERNAL, 0);
+                        return -1;
+                    }
+                    const double before = lines_ ? lines_->Done() : 0.0;
                     if (!lines_ || !lines_->Next(block_)) break;
+                    written_ += static_cast<std::int64_t>((lines_->Done() - before) * sheet_.Rows);
                     continue;
                 }
                 const auto take = std::min<zip_uint64_t>(most - given, static_cast<zip_uint64_t>(block_.size() - at_));
@@ -97,7 +111,11 @@ private:
         }
     }
 
-    const SheetModel& sheet_;
+    const DataText::SavedSheet& sheet_;
+    std::int64_t& written_;
+    double total_;
+    const TextImport::Progress& progress_;
+    bool stopped_ = false;
     std::optional<DataText::SaveLines> lines_;
     QByteArray block_;
     qsizetype at_ = 0;
@@ -113,8 +131,12 @@ struct Packed {
 
 QString LibraryReason(zip_error_t* error) { return QString::fromUtf8(zip_error_strerror(error)); }
 
-Packed Pack(const QByteArray& manifest, const std::vector<QString>& entries, const std::vector<const SheetModel*>& sheets)
+Packed Pack(const QByteArray& manifest, const std::vector<QString>& entries, const std::vector<DataText::SavedSheet>& sheets,
+            const TextImport::Progress& progress)
 {
+    std::int64_t written = 0;
+    double total = 0;
+    for (const DataText::SavedSheet& sheet : sheets) total += sheet.Rows;
     Packed packed;
     zip_error_t error;
     zip_error_init(&error);
@@ -147,12 +169,15 @@ Packed Pack(const QByteArray& manifest, const std::vector<QString>& entries, con
     added = add(QString::fromLatin1(ManifestEntry),
                 zip_source_buffer(archive, manifest.constData(), static_cast<zip_uint64_t>(manifest.size()), 0));
     for (std::size_t i = 0; added && i < sheets.size(); ++i) {
-        tables.push_back(std::make_unique<TableSource>(*sheets[i]));
+        tables.push_back(std::make_unique<TableSource>(sheets[i], written, total, progress));
         added = add(entries[i], zip_source_function(archive, &TableSource::Call, tables.back().get()));
     }
     if (!added || zip_close(archive) != 0) {
         const bool memory = std::any_of(tables.begin(), tables.end(), [](const auto& table) { return table->OutOfMemory(); });
-        packed.Failure = memory ? QStringLiteral("There is not enough memory to save it") : LibraryReason(zip_get_error(archive));
+        const bool stopped = std::any_of(tables.begin(), tables.end(), [](const auto& table) { return table->Stopped(); });
+        packed.Failure = stopped  ? QString::fromLatin1(Platform::StoppedReason)
+                         : memory ? QStringLiteral("There is not enough memory to save it")
+                                  : LibraryReason(zip_get_error(archive));
         zip_discard(archive);
         zip_source_free(target);
         return packed;
@@ -167,21 +192,40 @@ QString TableEntry(int document) { return QStringLiteral("data%1.csv").arg(docum
 
 QString Write(const QString& path, const Manifest& manifest, const std::vector<const SheetModel*>& sheets)
 {
+    std::vector<DataText::SavedSheet> taken;
+    for (const SheetModel* sheet : sheets) taken.push_back(DataText::SheetToSave(*sheet));
+    return Write(path, manifest, std::move(taken));
+}
+
+QString Write(const QString& path, const Manifest& manifest, std::vector<DataText::SavedSheet> sheets,
+              const TextImport::Progress& progress)
+{
     std::vector<QString> entries;
     for (const Document& document : manifest.Documents) entries.push_back(document.Table);
     if (entries.size() != sheets.size()) return QStringLiteral("Its documents and their tables do not match");
     const QByteArray described = WriteManifest(manifest);
-    Packed packed = Pack(described, entries, sheets);
+    // The tables take nine tenths of the time, the archive's copy to the disk the rest.
+    Packed packed = Pack(described, entries, sheets, Parallel::Part(progress, 0.0, 0.9));
     if (!packed.Bytes) return packed.Failure;
+    const TextImport::Progress copying = Parallel::Part(progress, 0.9, 1.0);
+    const zip_int64_t size = [&] {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        return zip_source_stat(packed.Bytes, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) ? static_cast<zip_int64_t>(stat.size) : 0;
+    }();
+    zip_int64_t copied = 0;
     // The archive goes to the disk a block at a time, the careful way every save goes.
     QString reason;
     if (zip_source_open(packed.Bytes) != 0) {
         reason = LibraryReason(zip_source_error(packed.Bytes));
     } else {
-        reason = Platform::ReplaceFile(path, [&packed](QByteArray& block) {
+        reason = Platform::ReplaceFile(path, [&](QByteArray& block) {
+            if (copying && !copying(size > 0 ? static_cast<double>(copied) / static_cast<double>(size) : 0.0))
+                throw Platform::WritingStopped();
             block.resize(writeBlockBytes);
             const zip_int64_t got = zip_source_read(packed.Bytes, block.data(), static_cast<zip_uint64_t>(block.size()));
             block.resize(got > 0 ? static_cast<qsizetype>(got) : 0);
+            if (got > 0) copied += got;
             return got > 0;
         });
         zip_source_close(packed.Bytes);

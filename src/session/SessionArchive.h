@@ -6,6 +6,7 @@
 // then renamed over it, as every save is (Platform::ReplaceFile). Reading checks the whole
 // archive (the manifest, every table and its columns against the manifest) before anything
 // is built from it, within the bounds of sizes that ZipArchive and the manifest keep.
+#include "data/DataText.h"
 #include "model/BuiltTable.h"
 #include "model/TextImport.h"
 #include "session/SessionManifest.h"
@@ -24,7 +25,12 @@ QString TableEntry(int document);
 
 // Writes the session at path: the manifest, then the sheet of each document under its
 // entry (manifest.Documents[i].Table for sheets[i]). The empty text when it was written;
-// else the reason ("Permission denied"), the file at path as it was.
+// else the reason ("Permission denied"), the file at path as it was. The sheets are taken
+// as they stand (DataText::SavedSheet), so the writing may run on another thread; progress
+// hears the part done (0 to 1) there, and false from it stops the writing (the reason is
+// then Platform::StoppedReason), the file at path as it was.
+QString Write(const QString& path, const Manifest& manifest, std::vector<DataText::SavedSheet> sheets,
+              const TextImport::Progress& progress = {});
 QString Write(const QString& path, const Manifest& manifest, const std::vector<const SheetModel*>& sheets);
 
 struct Reading {

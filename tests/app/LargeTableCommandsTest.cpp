@@ -4,6 +4,8 @@
 // command alone, with a message, and every window stays with its data; a long paste shows its
 // progress and can be cancelled, as an opening does.
 #include "AppHarness.h"
+
+#include "common/BesideWait.h"
 #include "MemoryLimit.h"
 #include "ProgressCanceller.h"
 
@@ -79,6 +81,7 @@ TEST_F(LargeTable, UnderAnAddressSpaceLimitASaveWritesTheFileInBlocks)
         big->MarkEdited();
         LimitAddressSpace(std::int64_t{48} << 20);
         app.Dispatch(QStringLiteral("FileSave"));
+        ASSERT_TRUE(BesideWait::AllShown());
         EXPECT_EQ(messages.Sentences, std::vector<std::string>{});
         EXPECT_FALSE(big->HasUnsavedEdits());
         LimitAddressSpace(std::int64_t{4} << 30);
@@ -125,6 +128,8 @@ TEST_F(LargeTable, AnAllocationFailingPartWayFailsThatCommandAlone)
     {
         ExhaustedFileWriter disk;
         app.Dispatch(QStringLiteral("FileSave"));
+        // A save of many cells is written beside the window.
+        ASSERT_TRUE(BesideWait::AllShown());
     }
     EXPECT_EQ(messages.Sentences,
               std::vector<std::string>{"Could not save the file big.txt. There is not enough memory to save it."});

@@ -1,5 +1,6 @@
 // Saving a sheet as comma-separated text and copying it to the clipboard.
 #include "DataFixture.h"
+#include "common/BesideWait.h"
 #include "common/DataWindowAccess.h"
 
 #include "common/SavedText.h"
@@ -142,6 +143,8 @@ TEST(Save, WritesTheFileABlockAtATime)
     data->SetDocument(dir.filePath(u"big.txt"_s));
     RecordingFileWriter disk;
     data->SaveFile(data->windowTitle(), false);
+    // A save of many cells is written beside the window.
+    ASSERT_TRUE(BesideWait::AllShown());
     ASSERT_GE(disk.Blocks.size(), 2u);
     QByteArray whole;
     for (const QByteArray& block : disk.Blocks) {

@@ -74,7 +74,11 @@ FileWriter& FileWriter::Default()
 
 QString ReplaceFile(const QString& path, const FileBlocks& blocks)
 {
-    return Seam<FileWriter>::Current().Replace(path, blocks);
+    try {
+        return Seam<FileWriter>::Current().Replace(path, blocks);
+    } catch (const WritingStopped&) {
+        return QString::fromLatin1(StoppedReason);
+    }
 }
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

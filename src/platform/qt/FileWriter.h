@@ -33,7 +33,14 @@ public:
     static FileWriter& Default();
 };
 
+// Thrown by a producer of blocks whose work was stopped (a save the user cancelled): the
+// new file is dropped, and the file at path stays as it was.
+struct WritingStopped {};
+
+// FileWriter's Replace through the writer installed; a producer's WritingStopped gives
+// StoppedReason.
 QString ReplaceFile(const QString& path, const FileBlocks& blocks);
+inline const char* const StoppedReason = "The save was cancelled";
 
 // The system's text for an error number.
 QString SystemReason(int error);
