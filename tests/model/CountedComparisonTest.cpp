@@ -29,14 +29,6 @@ SamplesOfBoth SamplesOf(const std::vector<CountedRow>& rows)
             Extraction::NumericalByLevel(e, e.ContinuousID("X"), e.CategoricalID("G"), QString())};
 }
 
-std::vector<QString> Cells(const ReportTable& table)
-{
-    std::vector<QString> cells;
-    for (int r = 0; r < table.RowCount(); ++r)
-        for (int c = 0; c < table.CellsInRow(r); ++c) cells.push_back(table.Text(r, c));
-    return cells;
-}
-
 // Two groups, tied values within and across them, zeros and a large count.
 const std::vector<CountedRow> kTwo = {
     {"3.5\ta", 4}, {"5\tb", 2}, {"2\ta", 0}, {"5\ta", 3}, {"6.5\tb", 25}, {"4\tb", 1},
@@ -76,11 +68,11 @@ TEST(CountedComparison, AnalysisOfVarianceEqualsThatOfTheExpandedSamples)
         const OneWayAnova expanded = OneWayAnalysis(s.Expanded);
         EXPECT_EQ(counted.N, expanded.N);
         EXPECT_EQ(counted.counts, expanded.counts);
-        EXPECT_EQ(Cells(AnovaTable(counted, "G")), Cells(AnovaTable(expanded, "G")));
+        EXPECT_EQ(ModelTest::CellTexts(AnovaTable(counted, "G")), ModelTest::CellTexts(AnovaTable(expanded, "G")));
         EXPECT_EQ(RSquaredText(counted), RSquaredText(expanded));
         for (Comparisons multiple : {Comparisons::Individual, Comparisons::Bonferroni, Comparisons::Tukey})
-            EXPECT_EQ(Cells(IntervalTable(counted, {"1", "2", "3"}, multiple, 0.05)),
-                      Cells(IntervalTable(expanded, {"1", "2", "3"}, multiple, 0.05)));
+            EXPECT_EQ(ModelTest::CellTexts(IntervalTable(counted, {"1", "2", "3"}, multiple, 0.05)),
+                      ModelTest::CellTexts(IntervalTable(expanded, {"1", "2", "3"}, multiple, 0.05)));
         EXPECT_EQ(KruskalWallisText(KruskalWallisTest(s.Counted)), KruskalWallisText(KruskalWallisTest(s.Expanded)));
         EXPECT_EQ(KruskalWallisTest(s.Counted).df, KruskalWallisTest(s.Expanded).df);
     }

@@ -4,8 +4,13 @@
 
 #include "analyses/StatsTables.h"
 #include "model/Extraction.h"
+#include "model/GroupSummaries.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using ModelTest::CountedRow;
 using ModelTest::CountedTable;
@@ -62,6 +67,27 @@ TEST(CountedStats, EveryTableEqualsTheExpandedTables)
             Stats::StatisticsTable(*tables.Expanded, ChoiceOf(*tables.Expanded, c.variable, c.by, c.method));
         ExpectSameCells(counted, expanded, QStringLiteral("2 rows counted 0 are left out."));
     }
+}
+
+// The level summaries and the correlation that plots read straight from the model.
+TEST(CountedStats, LevelSummariesAndCorrelationEqualTheExpandedOnes)
+{
+    const auto tables = CountedTable("X\tY\tG", kRows);
+    auto summaries = [](const DataModel& data) {
+        std::vector<int> counts;
+        std::vector<double> means, sds;
+        Numerics::GroupStats(data, data.ContinuousID("X"), data.CategoricalID("G"), counts, means, sds);
+        return std::make_tuple(counts, means, sds, Numerics::CorrelationJK(data, data.ContinuousID("X"), data.ContinuousID("Y")));
+    };
+    const auto [countsC, meansC, sdsC, rC] = summaries(*tables.Counted);
+    const auto [countsE, meansE, sdsE, rE] = summaries(*tables.Expanded);
+    EXPECT_EQ(countsC, countsE);
+    ASSERT_EQ(meansC.size(), meansE.size());
+    for (std::size_t i = 1; i < meansE.size(); ++i) {
+        EXPECT_NEAR(meansC[i], meansE[i], 1e-13 * std::abs(meansE[i])) << i;
+        EXPECT_NEAR(sdsC[i], sdsE[i], 1e-12 * sdsE[i]) << i;
+    }
+    EXPECT_NEAR(rC, rE, 1e-13);
 }
 
 // Counts of a billion: were they expanded the table would need gigabytes; taken as counts

@@ -4,6 +4,8 @@
 // left out: what every counted figure must equal.
 #include "PlainData.h"
 
+#include "windowkit/ReportTable.h"
+
 #include <memory>
 #include <vector>
 
@@ -33,6 +35,15 @@ inline CountedAndExpanded CountedTable(const QString& headings, const std::vecto
     tables.Counted->SetCount(NumberColumn(std::move(counts)));
     tables.Counted->GetGroups();
     return tables;
+}
+
+// Every cell of a report table, row by row.
+inline std::vector<QString> CellTexts(const ReportTable& table)
+{
+    std::vector<QString> cells;
+    for (int r = 0; r < table.RowCount(); ++r)
+        for (int c = 0; c < table.CellsInRow(r); ++c) cells.push_back(table.Text(r, c));
+    return cells;
 }
 
 } // namespace ModelTest
