@@ -9,6 +9,10 @@
 #include <array>
 #include <vector>
 
+namespace Numerics {
+struct CountedPairs;
+}
+
 namespace Stats {
 
 struct LabelledText {
@@ -20,6 +24,9 @@ struct LabelledText {
 // 2): the measure's row, and for the two correlations three test rows ("SE", "T", "P" or
 // "SD", "Z", "P").
 std::vector<LabelledText> AssociationRows(Method method, const std::vector<double>& xs, const std::vector<double>& ys);
+// The same for pairs that each stand for their count of observations: the rows of the
+// expanded pairs, n their total count.
+std::vector<LabelledText> AssociationRows(Method method, const Numerics::CountedPairs& pairs);
 
 // A correlation with four decimals and its sign: "+0.5000", "-0.5000", "0.0000"; empty when
 // it is undefined (a constant variable).
@@ -30,6 +37,6 @@ QString CorrelationText(double r);
 // Spearman: the large-sample standard deviation sqrt(1 / (n - 1)), the normal score and its
 // two-sided P. Both need at least three pairs; otherwise, and for the other measures, the
 // texts are empty.
-std::array<QString, 3> AddTest(Method method, int n, double r);
+std::array<QString, 3> AddTest(Method method, double n, double r);
 
 } // namespace Stats

@@ -9,6 +9,7 @@
 #include "analyses/TwoSampleTests.h"
 #include "analyses/TwoWayDisplay.h"
 #include "data/DataSource.h"
+#include "model/CountedExtraction.h"
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
@@ -270,13 +271,15 @@ CompareGroupsWindow::Comparison CompareGroupsWindow::Compare(const DataModel& da
     comparison.Group = options.Group;
     comparison.Levels = k;
     comparison.GroupName = options.GroupName;
-    std::vector<std::vector<double>> samples = Extraction::NumericalByLevel(data, options.Variable, options.Group, QString());
-    if (UBound(samples) < k) samples.resize(At(k) + 1, std::vector<double>{0.0});
+    // Each row stands for its count of observations (1 each without counts).
+    CountedSamples samples = Extraction::CountedByLevel(data, options.Variable, options.Group, QString()).Samples;
+    if (UBound(samples) < k) samples.resize(At(k) + 1);
 
     if (k == 2) {
         const QStringList labels = LevelLabels(data, options.Group);
-        if (UBound(samples[1]) < 2 || UBound(samples[2]) < 2) {
-            comparison.T = QStringLiteral("Only 1 observation in ") + labels.value(UBound(samples[1]) < 2 ? 0 : 1);
+        const bool firstShort = Numerics::Total(samples[1]) < 2;
+        if (firstShort || Numerics::Total(samples[2]) < 2) {
+            comparison.T = QStringLiteral("Only 1 observation in ") + labels.value(firstShort ? 0 : 1);
         } else {
             const TwoSampleT t = TwoSampleTTest(samples[1], samples[2], options.Degrees, options.Sides, options.Alpha);
             comparison.T = QString::fromStdString(TwoSampleTText(t, labels.value(0).toStdString(),

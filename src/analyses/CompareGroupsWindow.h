@@ -42,6 +42,8 @@ public:
     void CompareGroups();
 
 private:
+    // Every figure takes each row as its count of observations.
+    bool TakesCounts() const override { return true; }
     void FillPopups() override;
     void Refresh() override { CompareGroups(); }
     bool OwnMenuAction(Command command) override;

@@ -3,6 +3,7 @@
 #include "analyses/EqualValues.h"
 
 #include "numerics/Arrays.h"
+#include "numerics/CountedValues.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Sorting.h"
 #include "numerics/StringRoutines.h"
@@ -66,9 +67,9 @@ const std::array<QString, SummaryRows>& SummaryLabels()
     return labels;
 }
 
-int SummaryDecimals(int n, double s)
+int SummaryDecimals(double n, double s)
 {
-    const double q = 2 * s / std::sqrt(static_cast<double>(n));
+    const double q = 2 * s / std::sqrt(n);
     if (!(q > 0) || !std::isfinite(q)) return FallbackDecimals;
     // The natural logarithms are divided (not log10): at q = 0.1 the quotient lies just above
     // -1, and the decimals shown depend on it.
@@ -76,72 +77,82 @@ int SummaryDecimals(int n, double s)
     return 3 - static_cast<int>(digits);
 }
 
-std::array<QString, SummaryRows> NumericalStats(const std::vector<double>& sorted)
+std::array<QString, SummaryRows> NumericalStats(const Numerics::CountedValues& sorted)
 {
     std::array<QString, SummaryRows> rows;
-    const int n = std::max(UBound(sorted), 0);
-    rows[N] = QString::number(n);
+    const double n = std::max(Numerics::Total(sorted), 0.0);
+    rows[N] = QString::number(static_cast<qlonglong>(n));
     if (n == 0) return rows;
 
-    const bool equal = AllEqual(sorted);
-    const double s = equal ? 0.0 : Numerics::StandardDeviation(sorted);
+    const bool equal = AllEqual(sorted.Values);
+    const double s = equal ? 0.0 : Numerics::CountedStandardDeviation(sorted);
     const std::string value = Numerics::FormatString(SummaryDecimals(n, s));
     const std::string spread = value + "0";
 
-    rows[Mean] = Masked(Numerics::Mean(sorted), value);
+    rows[Mean] = Masked(Numerics::CountedMean(sorted), value);
     if (n > 1) {
         rows[StDev] = Masked(s, spread);
-        rows[StError] = Masked(s / std::sqrt(static_cast<double>(n)), spread);
+        rows[StError] = Masked(s / std::sqrt(n), spread);
         rows[SSQ] = Masked((n - 1) * (s * s), spread);
     }
-    if (n > 2 && !equal) rows[Skewness] = SigFigsOrBlank(Numerics::Skewness(sorted));
-    if (n > 3 && !equal) rows[Kurtosis] = SigFigsOrBlank(Numerics::Kurtosis(sorted));
+    if (n > 2 && !equal) rows[Skewness] = SigFigsOrBlank(Numerics::CountedSkewness(sorted));
+    if (n > 3 && !equal) rows[Kurtosis] = SigFigsOrBlank(Numerics::CountedKurtosis(sorted));
 
-    const double p25 = Numerics::Percentile(sorted, 25);
-    const double p75 = Numerics::Percentile(sorted, 75);
-    rows[Median] = Masked(Numerics::Percentile(sorted, 50), value);
+    const double p25 = Numerics::CountedPercentile(sorted, 25);
+    const double p75 = Numerics::CountedPercentile(sorted, 75);
+    rows[Median] = Masked(Numerics::CountedPercentile(sorted, 50), value);
     rows[Q1] = Masked(p25, value);
     rows[Q3] = Masked(p75, value);
     rows[IQR] = Masked(p75 - p25, value);
-    const double minimum = Numerics::Minimum(sorted);
-    const double maximum = Numerics::Maximum(sorted);
+    const double minimum = Numerics::Minimum(sorted.Values);
+    const double maximum = Numerics::Maximum(sorted.Values);
     rows[Min] = Masked(minimum, value);
     rows[Max] = Masked(maximum, value);
     rows[Range] = Masked(maximum - minimum, value);
-    rows[P2_5] = Masked(Numerics::Percentile(sorted, 2.5), value);
-    rows[P97_5] = Masked(Numerics::Percentile(sorted, 97.5), value);
+    rows[P2_5] = Masked(Numerics::CountedPercentile(sorted, 2.5), value);
+    rows[P97_5] = Masked(Numerics::CountedPercentile(sorted, 97.5), value);
 
     // The library gives -1 at a negative value: no geometric mean.
-    const double gm = Numerics::GeometricMean(sorted);
+    const double gm = Numerics::CountedGeometricMean(sorted);
     if (gm >= 0) rows[GM] = SigFigsOrBlank(gm);
     return rows;
 }
 
-std::vector<CellRoom::NumberShape> NumericalStatsShapes(const std::vector<double>& sorted)
+std::array<QString, SummaryRows> NumericalStats(const std::vector<double>& sorted)
 {
-    const int n = std::max(UBound(sorted), 0);
+    return NumericalStats(Numerics::CountedOnce(sorted));
+}
+
+std::vector<CellRoom::NumberShape> NumericalStatsShapes(const Numerics::CountedValues& sorted)
+{
+    const double n = std::max(Numerics::Total(sorted), 0.0);
     std::vector<CellRoom::NumberShape> shapes{FixedShape(n, 0, 1)};
     if (n == 0) return shapes;
-    const bool equal = AllEqual(sorted);
-    const double s = equal ? 0.0 : Numerics::StandardDeviation(sorted);
+    const bool equal = AllEqual(sorted.Values);
+    const double s = equal ? 0.0 : Numerics::CountedStandardDeviation(sorted);
     // FormatString: no decimals below 1, at most 5; the spreads one more ("-0" + "0": two
     // integer places, no point).
     const int d = SummaryDecimals(n, s);
     const int value = d < 1 ? 0 : std::min(d, 5);
     const int spread = d < 1 ? 0 : value + 1;
     const int spreadIntegers = d < 1 ? 2 : 1;
-    const double minimum = Numerics::Minimum(sorted);
-    const double maximum = Numerics::Maximum(sorted);
+    const double minimum = Numerics::Minimum(sorted.Values);
+    const double maximum = Numerics::Maximum(sorted.Values);
     shapes.push_back(FixedShape(minimum, value, 1));
     shapes.push_back(FixedShape(maximum, value, 1));
     shapes.push_back(FixedShape(maximum - minimum, value, 1));
     shapes.push_back(FixedShape(s, spread, spreadIntegers));
     shapes.push_back(FixedShape((n - 1) * (s * s), spread, spreadIntegers));
-    if (n > 2 && !equal) shapes.push_back(FourFiguresShape(Numerics::Skewness(sorted)));
-    if (n > 3 && !equal) shapes.push_back(FourFiguresShape(Numerics::Kurtosis(sorted)));
-    const double gm = Numerics::GeometricMean(sorted);
+    if (n > 2 && !equal) shapes.push_back(FourFiguresShape(Numerics::CountedSkewness(sorted)));
+    if (n > 3 && !equal) shapes.push_back(FourFiguresShape(Numerics::CountedKurtosis(sorted)));
+    const double gm = Numerics::CountedGeometricMean(sorted);
     if (gm >= 0) shapes.push_back(FourFiguresShape(gm));
     return shapes;
+}
+
+std::vector<CellRoom::NumberShape> NumericalStatsShapes(const std::vector<double>& sorted)
+{
+    return NumericalStatsShapes(Numerics::CountedOnce(sorted));
 }
 
 QString SummaryColumnWidth(int levels)

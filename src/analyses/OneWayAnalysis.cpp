@@ -4,6 +4,7 @@
 #include "analyses/OneSampleTests.h"
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
+#include "numerics/Sorting.h"
 #include "numerics/Ranks.h"
 #include "numerics/StringRoutines.h"
 #include "numerics/StudentizedRange.h"
@@ -23,7 +24,25 @@ using Reports::Sig;
 
 } // namespace
 
-OneWayAnova OneWayAnalysis(const Samples& samples)
+namespace {
+
+CountedSamples EachCountedOnce(const Samples& samples)
+{
+    CountedSamples counted;
+    counted.reserve(samples.size());
+    for (const std::vector<double>& sample : samples) counted.push_back(Numerics::CountedOnce(sample));
+    return counted;
+}
+
+int SampleItems(const Numerics::CountedValues& x) { return std::min(UBound(x.Values), UBound(x.Counts)); }
+
+} // namespace
+
+OneWayAnova OneWayAnalysis(const Samples& samples) { return OneWayAnalysis(EachCountedOnce(samples)); }
+
+KruskalWallis KruskalWallisTest(const Samples& samples) { return KruskalWallisTest(EachCountedOnce(samples)); }
+
+OneWayAnova OneWayAnalysis(const CountedSamples& samples)
 {
     OneWayAnova a;
     const int k = static_cast<int>(samples.size()) - 1;
@@ -35,9 +54,9 @@ OneWayAnova OneWayAnalysis(const Samples& samples)
     bool first = true;
     for (int i = 1; i <= k; ++i) {
         const auto& x = samples[At(i)];
-        const int n = UBound(x);
+        const int n = static_cast<int>(Numerics::Total(x));
         if (n < 1) continue;
-        if (first) a.shift = x[1];
+        if (first) a.shift = x.Values[1];
         first = false;
         a.counts[At(i)] = n;
         ++a.m;
@@ -49,7 +68,7 @@ OneWayAnova OneWayAnalysis(const Samples& samples)
         const int n = a.counts[At(i)];
         if (n < 1) continue;
         double sum = 0;
-        for (int j = 1; j <= n; ++j) sum += x[At(j)] - a.shift;
+        for (int j = 1; j <= SampleItems(x); ++j) sum += x.Counts[At(j)] * (x.Values[At(j)] - a.shift);
         a.offsets[At(i)] = sum / n;
         a.means[At(i)] = a.shift + a.offsets[At(i)];
         total += sum;
@@ -61,10 +80,11 @@ OneWayAnova OneWayAnalysis(const Samples& samples)
         const auto& x = samples[At(i)];
         if (a.counts[At(i)] < 1) continue;
         const double mean = a.offsets[At(i)];
-        for (int j = 1; j <= UBound(x); ++j) {
-            const double y = x[At(j)] - a.shift;
-            a.SSE += (y - mean) * (y - mean);
-            a.SST += (y - grand) * (y - grand);
+        for (int j = 1; j <= SampleItems(x); ++j) {
+            const double w = x.Counts[At(j)];
+            const double y = x.Values[At(j)] - a.shift;
+            a.SSE += w * ((y - mean) * (y - mean));
+            a.SST += w * ((y - grand) * (y - grand));
         }
         a.SSB += a.counts[At(i)] * (mean - grand) * (mean - grand);
     }
@@ -192,28 +212,33 @@ ReportTable IntervalTable(const OneWayAnova& a, const QStringList& labels, Compa
     return table;
 }
 
-KruskalWallis KruskalWallisTest(const Samples& samples)
+KruskalWallis KruskalWallisTest(const CountedSamples& samples)
 {
-    std::vector<double> values{0};
-    std::vector<int> codes{0};
+    // Every sample in one, sorted with each value's count and level beside it, ranked as
+    // the expanded samples rank.
+    Numerics::CountedValues values;
+    std::vector<double> codes{0};
     const int k = static_cast<int>(samples.size()) - 1;
-    std::vector<int> counts(At(std::max(k, 0) + 1), 0);
+    std::vector<double> counts(At(std::max(k, 0) + 1), 0.0);
     for (int i = 1; i <= k; ++i)
-        for (int j = 1; j <= UBound(samples[At(i)]); ++j) {
-            values.push_back(samples[At(i)][At(j)]);
+        for (int j = 1; j <= SampleItems(samples[At(i)]); ++j) {
+            values.Values.push_back(samples[At(i)].Values[At(j)]);
+            values.Counts.push_back(samples[At(i)].Counts[At(j)]);
             codes.push_back(i);
-            ++counts[At(i)];
+            counts[At(i)] += samples[At(i)].Counts[At(j)];
         }
-    const int N = UBound(values);
+    const int rows = UBound(values.Values);
+    Numerics::SortXYZ(values.Values, values.Counts, codes);
+    const double N = Numerics::Total(values);
     std::vector<double> ranks;
-    std::vector<int> order;
-    Numerics::RanksAverage(values, ranks, order);
+    Numerics::CountedRanksAverage(values, ranks);
     std::vector<double> rankSums(counts.size(), 0.0);
     double S1 = 0, S2 = 0;
-    for (int r = 1; r <= N; ++r) {
-        rankSums[At(codes[At(order[At(r)])])] += ranks[At(r)];
-        S1 += ranks[At(r)];
-        S2 += ranks[At(r)] * ranks[At(r)];
+    for (int r = 1; r <= rows; ++r) {
+        const double w = values.Counts[At(r)];
+        rankSums[At(static_cast<int>(codes[At(r)]))] += w * ranks[At(r)];
+        S1 += w * ranks[At(r)];
+        S2 += w * (ranks[At(r)] * ranks[At(r)]);
     }
     KruskalWallis test;
     double between = 0;

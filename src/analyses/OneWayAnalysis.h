@@ -3,6 +3,7 @@
 // differences of level means, and the Kruskal-Wallis test. The input is one sample per
 // level, samples[i] holding the values of level i (i from 1; each sample used from index 1);
 // a level without values is left out of every count, sum, pair and degree of freedom.
+#include "numerics/CountedValues.h"
 #include "windowkit/ReportTable.h"
 
 #include <QString>
@@ -17,6 +18,10 @@ namespace Inference {
 enum class Comparisons { Individual, Bonferroni, Tukey };
 
 using Samples = std::vector<std::vector<double>>;
+// Samples whose values each stand for their count of observations: every figure is that of
+// the expanded samples (each value its count times). Plain samples are analysed as counted
+// ones with every count 1, to the last bit.
+using CountedSamples = std::vector<Numerics::CountedValues>;
 
 struct OneWayAnova {
     std::vector<int> counts;    // per level, from 1
@@ -31,6 +36,7 @@ struct OneWayAnova {
     // About the level means and the grand mean, so never negative.
     double SSB = 0, SSE = 0, SST = 0, MSE = 0, F = 0, p = 0;
 };
+OneWayAnova OneWayAnalysis(const CountedSamples& samples);
 OneWayAnova OneWayAnalysis(const Samples& samples);
 
 // Rows "Source", the group, "Error", "Total"; no rows when not computed.
@@ -63,6 +69,7 @@ struct KruskalWallis {
     double p = 0;
 };
 // Average ranks for ties; H is the tie-corrected statistic.
+KruskalWallis KruskalWallisTest(const CountedSamples& samples);
 KruskalWallis KruskalWallisTest(const Samples& samples);
 std::string KruskalWallisText(const KruskalWallis& test);
 

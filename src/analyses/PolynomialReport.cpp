@@ -2,6 +2,7 @@
 
 #include "analyses/ReportNumbers.h"
 #include "numerics/Arrays.h"
+#include "numerics/CountedValues.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Fits.h"
@@ -31,7 +32,7 @@ PolynomialKind PolynomialKindOf(int item)
 }
 
 std::optional<RegressionSolution> FitPolynomial(PolynomialKind kind, const std::vector<double>& x,
-                                                const std::vector<double>& y)
+                                                const std::vector<double>& y, const std::vector<double>* counts)
 {
     const int n = UBound(x);
     if (n < 1 || UBound(y) < n) return std::nullopt;
@@ -40,13 +41,13 @@ std::optional<RegressionSolution> FitPolynomial(PolynomialKind kind, const std::
     if (kind == PolynomialKind::Origin) {
         // One coefficient: any predictor value other than 0 carries it (and the check above
         // has found two different values, so one of them is not 0).
-        return Numerics::OriginRegression(degree, x, y);
+        return Numerics::OriginRegression(degree, x, y, counts);
     }
     // A polynomial of degree d through fewer than d + 1 distinct abscissae is not determined.
     std::set<double> distinct;
     for (int i = 1; i <= n && static_cast<int>(distinct.size()) <= degree; ++i) distinct.insert(x[At(i)]);
     if (static_cast<int>(distinct.size()) < degree + 1) return std::nullopt;
-    return Numerics::PolynomialRegression(degree, x, y);
+    return Numerics::PolynomialRegression(degree, x, y, counts);
 }
 
 QString TermName(const QString& predictor, int index, bool origin)
@@ -58,7 +59,8 @@ QString TermName(const QString& predictor, int index, bool origin)
 }
 
 PolynomialReport ReportPolynomial(const RegressionSolution& fit, const std::vector<double>& y,
-                                  const QString& response, const QString& predictor, double alpha)
+                                  const QString& response, const QString& predictor, double alpha,
+                                  const std::vector<double>* counts)
 {
     PolynomialReport report;
     const int k = fit.Estimate.Number();
@@ -96,9 +98,17 @@ PolynomialReport ReportPolynomial(const RegressionSolution& fit, const std::vect
     report.Equation = equation;
     report.ResidualError = QStringLiteral("Residual error = ") + Sig(s);
 
-    const int n = UBound(y);
+    int n = UBound(y);
+    double SST = fit.Origin ? Numerics::SumSquares(y) : (n - 1) * std::pow(Numerics::StandardDeviation(y), 2);
+    if (counts) {
+        // The sums of squares of the expanded responses, about 0 or about their mean.
+        const Numerics::CountedValues counted{y, *counts};
+        n = static_cast<int>(Numerics::Total(counted));
+        double squares = 0;
+        for (int i = 1; i <= UBound(y); ++i) squares += (*counts)[At(i)] * (y[At(i)] * y[At(i)]);
+        SST = fit.Origin ? squares : Numerics::CountedSquaredDeviations(counted);
+    }
     const int totalDf = fit.Origin ? n : n - 1;
-    const double SST = fit.Origin ? Numerics::SumSquares(y) : (n - 1) * std::pow(Numerics::StandardDeviation(y), 2);
     const double SSE = s * s * nu;
     const double SSR = SST - SSE;
     const int modelDf = totalDf - nu;

@@ -20,9 +20,10 @@ PolynomialKind PolynomialKindOf(int item);
 
 // The fit of y on x (both from index 1), or nothing when the pairs cannot carry it: no pair,
 // all predictor values equal, fewer distinct predictor values than coefficients, or through
-// the origin no predictor value other than 0.
+// the origin no predictor value other than 0. With counts (from index 1, positive) each pair
+// stands for its count of observations: the fit of the expanded pairs (CountedRegression).
 std::optional<RegressionSolution> FitPolynomial(PolynomialKind kind, const std::vector<double>& x,
-                                                const std::vector<double>& y);
+                                                const std::vector<double>& y, const std::vector<double>* counts = nullptr);
 
 // The label of coefficient index (from 1): "Constant", the predictor's name, or a power of it.
 QString TermName(const QString& predictor, int index, bool origin);
@@ -35,10 +36,12 @@ struct PolynomialReport {
     QString RSquared;
 };
 
-// The report of a fit of the responses y (from index 1); alpha is the confidence level's
-// complement. Cells whose test needs residual degrees of freedom stay empty without them.
+// The report of a fit of the responses y (from index 1), each counted counts(i) times when
+// there are counts; alpha is the confidence level's complement. Cells whose test needs
+// residual degrees of freedom stay empty without them.
 PolynomialReport ReportPolynomial(const RegressionSolution& fit, const std::vector<double>& y,
-                                  const QString& response, const QString& predictor, double alpha);
+                                  const QString& response, const QString& predictor, double alpha,
+                                  const std::vector<double>* counts = nullptr);
 
 // The five lines of the prediction at x, each ended by a line end: the fitted value, the
 // standard errors of the mean and of a prediction, and the confidence and prediction intervals

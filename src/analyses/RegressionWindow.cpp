@@ -4,6 +4,7 @@
 #include "analyses/PolynomialReport.h"
 #include "model/CellNumbers.h"
 #include "data/DataSource.h"
+#include "model/CountedExtraction.h"
 #include "model/Extraction.h"
 #include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
@@ -150,9 +151,18 @@ void RegressionWindow::SingleRegression()
             fitted.PredictorName = predictor;
             fitted.ResponseName = response;
             const Extraction::Pairs pairs = Extraction::NumericalBi(data, p, r, 0, 0, QString(), QString());
-            fitted.Solution = Regression::FitPolynomial(kind, pairs.X, pairs.Y);
+            if (!data.Counted()) {
+                fitted.Solution = Regression::FitPolynomial(kind, pairs.X, pairs.Y);
+                if (fitted.Solution)
+                    fitted.Report = Regression::ReportPolynomial(*fitted.Solution, pairs.Y, response, predictor, alpha);
+                return fitted;
+            }
+            // Each pair stands for its row's count of observations; rows counted 0 for none.
+            const Numerics::CountedPairs counted = Extraction::WithCounts(data, pairs).Pairs;
+            fitted.Solution = Regression::FitPolynomial(kind, counted.X, counted.Y, &counted.Counts);
             if (fitted.Solution)
-                fitted.Report = Regression::ReportPolynomial(*fitted.Solution, pairs.Y, response, predictor, alpha);
+                fitted.Report = Regression::ReportPolynomial(*fitted.Solution, counted.Y, response, predictor, alpha,
+                                                             &counted.Counts);
             return fitted;
         },
         [this](Fitted& fitted) { ShowFit(fitted); }, [this] { SingleRegression(); });

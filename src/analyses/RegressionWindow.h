@@ -43,6 +43,8 @@ public:
     QStringList TakeChoices(const QJsonObject& choices) override;
 
 private:
+    // Every figure takes each row as its count of observations.
+    bool TakesCounts() const override { return true; }
     void FillPopups() override;
     void Refresh() override { SingleRegression(); }
     bool OwnMenuAction(Command command) override;

@@ -36,6 +36,8 @@ public:
     Stats::Choice CurrentChoice() const;
 
 private:
+    // Every figure takes each row as its count of observations.
+    bool TakesCounts() const override { return true; }
     void FillPopups() override;
     void RefreshPopups() override { UpdateMenus(); }
     // Rebuilds the table from the popups' current choice.

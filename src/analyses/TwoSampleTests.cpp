@@ -3,6 +3,7 @@
 #include "analyses/OneSampleTests.h"
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
+#include "numerics/CountedValues.h"
 #include "numerics/Descriptive.h"
 #include "numerics/NormalDistribution.h"
 #include "numerics/Ranks.h"
@@ -20,10 +21,16 @@ namespace Inference {
 TwoSampleT TwoSampleTTest(const std::vector<double>& x1, const std::vector<double>& x2, Degrees degrees,
                           Alternative alternative, double alpha)
 {
+    return TwoSampleTTest(Numerics::CountedOnce(x1), Numerics::CountedOnce(x2), degrees, alternative, alpha);
+}
+
+TwoSampleT TwoSampleTTest(const Numerics::CountedValues& x1, const Numerics::CountedValues& x2, Degrees degrees,
+                          Alternative alternative, double alpha)
+{
     TwoSampleT test;
-    const int n1 = UBound(x1), n2 = UBound(x2);
-    const double m1 = Numerics::Mean(x1), m2 = Numerics::Mean(x2);
-    const double s1 = Numerics::StandardDeviation(x1), s2 = Numerics::StandardDeviation(x2);
+    const int n1 = static_cast<int>(Numerics::Total(x1)), n2 = static_cast<int>(Numerics::Total(x2));
+    const double m1 = Numerics::CountedMean(x1), m2 = Numerics::CountedMean(x2);
+    const double s1 = Numerics::CountedStandardDeviation(x1), s2 = Numerics::CountedStandardDeviation(x2);
     test.d = m1 - m2;
     const int smaller = std::min(n1 - 1, n2 - 1);
     double V = 0;
@@ -77,37 +84,42 @@ std::string TwoSampleTText(const TwoSampleT& test, const std::string& label1, co
 RankSum RankSumTest(const std::vector<double>& x1, const std::vector<double>& x2, int chosen, Scoring scoring,
                     Alternative alternative)
 {
-    std::vector<double> y{0};
-    std::vector<int> g{0};
-    for (int i = 1; i <= UBound(x1); ++i) {
-        y.push_back(x1[At(i)]);
-        g.push_back(1);
-    }
-    for (int i = 1; i <= UBound(x2); ++i) {
-        y.push_back(x2[At(i)]);
-        g.push_back(2);
-    }
-    const int N = UBound(y);
-    Numerics::SortXG(y, g);
+    return RankSumTest(Numerics::CountedOnce(x1), Numerics::CountedOnce(x2), chosen, scoring, alternative);
+}
+
+RankSum RankSumTest(const Numerics::CountedValues& x1, const Numerics::CountedValues& x2, int chosen, Scoring scoring,
+                    Alternative alternative)
+{
+    // Both samples in one, sorted with each value's count and sample beside it.
+    Numerics::CountedValues y;
+    std::vector<double> g{0};
+    auto add = [&](const Numerics::CountedValues& x, double sample) {
+        for (int i = 1; i <= std::min(UBound(x.Values), UBound(x.Counts)); ++i) {
+            y.Values.push_back(x.Values[At(i)]);
+            y.Counts.push_back(x.Counts[At(i)]);
+            g.push_back(sample);
+        }
+    };
+    add(x1, 1);
+    add(x2, 2);
+    const int rows = UBound(y.Values);
+    Numerics::SortXYZ(y.Values, y.Counts, g);
     std::vector<double> r;
-    if (scoring == Scoring::IntegerScoring) {
-        r.assign(At(N + 1), 0.0);
-        for (int i = 1; i <= N; ++i)
-            r[At(i)] = i == 1 ? 1 : r[At(i - 1)] + (y[At(i)] != y[At(i - 1)] ? 1 : 0);
-    } else {
-        std::vector<int> order;
-        Numerics::RanksAverage(y, r, order);
-    }
+    if (scoring == Scoring::IntegerScoring) Numerics::CountedRunScores(y, r);
+    else Numerics::CountedRanksAverage(y, r);
+    const Numerics::CountedValues scores{r, y.Counts};
 
     RankSum test;
-    for (int i = 1; i <= N; ++i)
+    double chosenCount = 0;
+    for (int i = 1; i <= rows; ++i)
         if (g[At(i)] == chosen) {
-            test.W += r[At(i)];
-            ++test.k;
+            test.W += y.Counts[At(i)] * r[At(i)];
+            chosenCount += y.Counts[At(i)];
         }
-    const double k = test.k, n = N;
-    test.E = k * Numerics::Mean(r);
-    test.S = std::sqrt(k * (n - k) / (n * (n - 1)) * Numerics::SquaredDeviations(r));
+    test.k = static_cast<int>(chosenCount);
+    const double k = chosenCount, n = Numerics::Total(y);
+    test.E = k * Numerics::CountedMean(scores);
+    test.S = std::sqrt(k * (n - k) / (n * (n - 1)) * Numerics::CountedSquaredDeviations(scores));
     const double below = (test.W + 0.5 - test.E) / test.S, above = (test.W - 0.5 - test.E) / test.S;
     switch (alternative) {
     case Alternative::NotEqual:

@@ -4,6 +4,7 @@
 // approximation with a continuity correction, each as numbers and as report text. Values
 // are used from index 1. Lines end with "\n", the last included.
 #include "analyses/Alternative.h"
+#include "numerics/CountedValues.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +26,11 @@ struct TwoSampleT {
 };
 // Needs at least two values in each sample. Welch's degrees of freedom are floored and
 // never fewer than the smaller sample's; when they are not finite (both samples constant)
-// the smaller sample's are used.
+// the smaller sample's are used. Counted samples give the test of their expanded samples
+// (each value its count times); the plain form is the counted one with every count 1, to
+// the last bit.
+TwoSampleT TwoSampleTTest(const Numerics::CountedValues& x1, const Numerics::CountedValues& x2, Degrees degrees,
+                          Alternative alternative, double alpha);
 TwoSampleT TwoSampleTTest(const std::vector<double>& x1, const std::vector<double>& x2, Degrees degrees,
                           Alternative alternative, double alpha);
 std::string TwoSampleTText(const TwoSampleT& test, const std::string& label1, const std::string& label2,
@@ -37,6 +42,10 @@ struct RankSum {
     double E = 0, S = 0, z = 0, p = 0;
 };
 // The scores of the chosen sample (1 or 2) summed; the P value is always the normal one.
+// Counted samples are ranked as their expanded samples (CountedRanksAverage: tied values
+// as the expanded data tie them); the plain form is the counted one with every count 1.
+RankSum RankSumTest(const Numerics::CountedValues& x1, const Numerics::CountedValues& x2, int chosen, Scoring scoring,
+                    Alternative alternative);
 RankSum RankSumTest(const std::vector<double>& x1, const std::vector<double>& x2, int chosen, Scoring scoring,
                     Alternative alternative);
 std::string RankSumText(const RankSum& test, const std::string& chosenLabel);

@@ -101,7 +101,8 @@ public:
     void SetCategorical(int k, CategoricalColumn texts);
     // Colours by that variable (from 1; 0 for none), once the colouring is computed.
     void SetColourVariable(int variable) { f_ColourVariable = variable; }
-    // Each observation's count from index 1 (see Count); an empty column for none.
+    // Each observation's count from index 1 (see Count); an empty column for none. The levels
+    // stand in the order of their counted observations: GetGroups follows a change.
     void SetCount(NumberColumn counts) { f_Count = std::move(counts); }
 
     // ---- Building the model from the cells ----

@@ -22,12 +22,13 @@ namespace {
 
 // The levels of the codes given in order of first inclusion (from index 1), under the
 // system's text equality, looking each code's text up once: level holds each code's count
-// and is given its level; each level is kept as the code of its first text, so a column of
+// (weight its counted observations instead, when the data set has counts) and is given its
+// level; each level is kept as the code of its first text, so a column of
 // many distinct texts (an identifier) is levelled without a second list of its texts. A
 // table of many texts is larger than the cache, so each lookup's slot is brought in a few
 // codes ahead.
 void LevelsByText(const CategoricalColumn& texts, const std::vector<std::uint32_t>& order, std::vector<int>& level,
-                  std::vector<std::uint32_t>& firstCode, std::vector<double>& counts)
+                  const std::vector<double>& weight, std::vector<std::uint32_t>& firstCode, std::vector<double>& counts)
 {
     const std::size_t codes = order.size() - 1;
     HashSlots index(codes);
@@ -53,7 +54,7 @@ void LevelsByText(const CategoricalColumn& texts, const std::vector<std::uint32_
             firstCode.push_back(t);
             counts.push_back(0.0);
         }
-        counts[found] += level[t];
+        counts[found] += weight.empty() ? level[t] : weight[t];
         level[t] = static_cast<int>(found);
     }
 }
@@ -131,8 +132,13 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
     std::vector<std::uint32_t> order; // from 1
     LargePages::Reserve(order, texts.Texts() + 1);
     order.push_back(0);
-    if (!pass([&](int, std::uint32_t t) {
+    // With counts, the levels stand in the order of their counted observations, as they
+    // would on the table with each row repeated its count times.
+    std::vector<double> weight; // by code: its counted observations; empty without counts
+    if (Counted()) weight.resize(texts.Texts() + 1, 0.0);
+    if (!pass([&](int j, std::uint32_t t) {
             if (t != 0 && level[t]++ == 0) order.push_back(t);
+            if (t != 0 && !weight.empty()) weight[t] += CountOf(j);
         }))
         return;
     // Levels numbered in order of first appearance; the dictionary is keyed by the system's
@@ -146,13 +152,13 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
         LargePages::Reserve(counts, order.size());
         counts.resize(order.size());
         for (std::size_t i = 1; i < order.size(); ++i) {
-            counts[i] = level[order[i]];
+            counts[i] = weight.empty() ? level[order[i]] : weight[order[i]];
             level[order[i]] = static_cast<int>(i);
         }
     } else {
         firstCode.reserve(order.size());
         counts.reserve(order.size());
-        LevelsByText(texts, order, level, firstCode, counts);
+        LevelsByText(texts, order, level, weight, firstCode, counts);
     }
     const std::vector<std::uint32_t>& levelCode = unequal ? order : firstCode;
     const int n = UBound(levelCode);

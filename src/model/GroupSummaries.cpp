@@ -20,9 +20,9 @@ int LevelCount(const DataModel& data, int g)
     return g >= 1 && g <= UBound(data.Groups()) ? data.Groups()[At(g)] : 0;
 }
 
-// Calls visit(level, value) for every present value of numeric variable v on a row inside
-// the slice whose level of categorical variable g is 1 .. levels, in row order: one walk
-// serves every level.
+// Calls visit(level, value, count) for every present value of numeric variable v on a row
+// inside the slice whose level of categorical variable g is 1 .. levels, in row order, with
+// the row's count of observations (1 without counts): one walk serves every level.
 template <class Visit>
 void EachLevelValue(const DataModel& data, int v, int g, int levels, Visit visit)
 {
@@ -35,12 +35,13 @@ void EachLevelValue(const DataModel& data, int v, int g, int levels, Visit visit
             const int k = codes[At(r)];
             return k >= 1 && k <= levels;
         },
-        [&](int r) { visit(codes[At(r)], data.Continuous()[At(v)][At(r)]); });
+        [&](int r) { visit(codes[At(r)], data.Continuous()[At(v)][At(r)], data.CountOf(r)); });
 }
 
-// The values and sums of v per level of g, from index 1. Each sum starts from 0 and adds
-// its level's values in row order, as Sum does over that level's extracted column, so the
-// means agree to the last bit with the mean of each level's column.
+// The observations and sums of v per level of g, from index 1, each value taken its row's
+// count times. Each sum starts from 0 and adds its level's values (times 1 without counts) in
+// row order, as Sum does over that level's extracted column, so the means agree to the last
+// bit with the mean of each level's column.
 struct LevelSums {
     std::vector<int> Counts;
     std::vector<double> Sums;
@@ -49,9 +50,9 @@ struct LevelSums {
 LevelSums SumsByLevel(const DataModel& data, int v, int g, int levels)
 {
     LevelSums sums{std::vector<int>(At(levels) + 1, 0), std::vector<double>(At(levels) + 1, 0.0)};
-    EachLevelValue(data, v, g, levels, [&](int k, double x) {
-        ++sums.Counts[At(k)];
-        sums.Sums[At(k)] += x;
+    EachLevelValue(data, v, g, levels, [&](int k, double x, double count) {
+        sums.Counts[At(k)] += static_cast<int>(count);
+        sums.Sums[At(k)] += count * x;
     });
     return sums;
 }
@@ -86,7 +87,8 @@ void GroupStats(const DataModel& data, int v, int g, std::vector<int>& counts, s
     // The squared deviations from each level's mean, added in row order as
     // StandardDeviation adds them over the level's column: a second walk, not one per level.
     std::vector<double> squares(At(levels) + 1, 0.0);
-    EachLevelValue(data, v, g, levels, [&](int k, double x) { squares[At(k)] += std::pow(x - means[At(k)], 2); });
+    EachLevelValue(data, v, g, levels,
+                   [&](int k, double x, double count) { squares[At(k)] += count * std::pow(x - means[At(k)], 2); });
     for (int i = 1; i <= levels; ++i) {
         const int n = counts[At(i)];
         if (n > 1) sds[At(i)] = std::sqrt(squares[At(i)] / (n - 1));
@@ -105,14 +107,16 @@ double CorrelationJK(const DataModel& data, int a, int b)
     for (int r = 1; r <= data.Observations(); ++r) {
         const std::size_t at = static_cast<std::size_t>(r);
         if (!presentA[at] || !presentB[at]) continue;
+        // Each pair its row's count of times (once without counts).
+        const double w = data.CountOf(r);
         const double x = xa[at];
         const double y = xb[at];
-        n += 1.0;
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        syy += y * y;
-        sxy += x * y;
+        n += w;
+        sx += w * x;
+        sy += w * y;
+        sxx += w * (x * x);
+        syy += w * (y * y);
+        sxy += w * (x * y);
     }
     if (n < 2.0) return NaN;
     const double devX = std::sqrt((sxx - sx * sx / n) / (n - 1.0));

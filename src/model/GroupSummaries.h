@@ -1,6 +1,7 @@
 #pragma once
 // Per-level summaries of a numeric variable and the pairwise-complete correlation of two,
-// straight from a data window.
+// straight from a data window; each row taken as its count of observations when the data set
+// has counts (DataModel::CountOf), so that a row counted 0 adds nothing.
 #include <vector>
 
 class DataModel;

@@ -38,12 +38,22 @@ RegressionSolution MultipleRegression(const Matrix& design, const std::vector<do
                                       const std::vector<double>* weights = nullptr, bool parallel = true,
                                       const std::atomic<bool>* stop = nullptr);
 
+// The least squares of the same data when each observation (column of design) stands for
+// counts(j) alike observations (whole numbers, positive): the weighted fit with the counts as
+// weights, whose residual degrees of freedom are the sum of the counts less the rank, so that
+// its estimates, standard errors and tests are those of the data with each observation
+// repeated its count times.
+RegressionSolution CountedRegression(const Matrix& design, const std::vector<double>& y, const std::vector<double>& counts,
+                                     bool parallel = true, const std::atomic<bool>* stop = nullptr);
+
 // Least-squares polynomial of the given degree in x, with a constant term (degree + 1
 // parameters) or through the origin (degree parameters, Origin true), by MultipleRegression on
-// the raw powers of x. N is the upper bound of x; y must have at least N elements. Aliased
-// powers are reported as such, never with a message.
-RegressionSolution PolynomialRegression(int degree, const std::vector<double>& x, const std::vector<double>& y);
-RegressionSolution OriginRegression(int degree, const std::vector<double>& x, const std::vector<double>& y);
+// the raw powers of x (CountedRegression with counts). N is the upper bound of x; y must have
+// at least N elements. Aliased powers are reported as such, never with a message.
+RegressionSolution PolynomialRegression(int degree, const std::vector<double>& x, const std::vector<double>& y,
+                                        const std::vector<double>* counts = nullptr);
+RegressionSolution OriginRegression(int degree, const std::vector<double>& x, const std::vector<double>& y,
+                                    const std::vector<double>* counts = nullptr);
 // The fitted value at x.
 double Predicted(double x, const RegressionSolution& fit);
 // v' Covariance v for the powers v of x: the unscaled variance factor of the fitted mean.

@@ -16,7 +16,7 @@ using Arrays::At;
 
 // The least-squares polynomial whose coefficient i belongs to x^(i - 1 + firstPower).
 RegressionSolution FitPowers(int parameters, int firstPower, const std::vector<double>& x,
-                             const std::vector<double>& y)
+                             const std::vector<double>& y, const std::vector<double>* counts)
 {
     const int n = UBound(x);
     if (UBound(y) < n) throw std::out_of_range("polynomial fit: fewer y than x values");
@@ -24,7 +24,7 @@ RegressionSolution FitPowers(int parameters, int firstPower, const std::vector<d
     Matrix design(parameters, n);
     for (int i = 1; i <= parameters; ++i)
         for (int j = 1; j <= n; ++j) design.Cell(i, j) = Numerics::Pow0(x[At(j)], i - 1 + firstPower);
-    RegressionSolution fit = Numerics::MultipleRegression(design, y);
+    RegressionSolution fit = counts ? Numerics::CountedRegression(design, y, *counts) : Numerics::MultipleRegression(design, y);
     fit.Origin = firstPower == 1;
     return fit;
 }
@@ -39,10 +39,15 @@ double PowerOf(int i, const RegressionSolution& fit)
 
 namespace Numerics {
 
-RegressionSolution MultipleRegression(const Matrix& design, const std::vector<double>& y,
-                                      const std::vector<double>* weights, bool parallel, const std::atomic<bool>* stop)
+namespace {
+
+// The least-squares fit; the residual degrees of freedom count each weight as that many
+// observations when weightsCount, else each positive weight as one (a zero weight removes
+// its point).
+RegressionSolution FitObservations(const Matrix& design, const std::vector<double>& y, const std::vector<double>* weights,
+                                   bool weightsCount, bool parallel, const std::atomic<bool>* stop)
 {
-    const int p = design.Rows, n = design.Columns;
+    const int p = design.Rows;
     // Many cases are factorised a block at a time, the blocks side by side (LogisticBlocks);
     // fewer than two blocks' worth, whole.
     LogisticBlocks blocks(design, LeastSquaresAliasTolerance, parallel, stop);
@@ -56,11 +61,16 @@ RegressionSolution MultipleRegression(const Matrix& design, const std::vector<do
     Redim(fit.Aliased.Element, p);
     for (int i = 1; i <= p; ++i) fit.Aliased.Element[At(i)] = factor.Aliased(i);
 
-    int observations = n;
-    if (weights)
-        for (int j = 1; j <= n; ++j)
-            if (!((*weights)[At(j)] > 0.0)) --observations; // a zero weight removes its point
-    fit.DegreesOfFreedom = observations - factor.Rank();
+    // The weights are read once the factorisation has found them as many as the cases.
+    double observations = design.Columns;
+    if (weights) {
+        observations = 0;
+        for (int j = 1; j <= design.Columns; ++j) {
+            const double w = (*weights)[At(j)];
+            observations += weightsCount ? w : (w > 0.0 ? 1 : 0);
+        }
+    }
+    fit.DegreesOfFreedom = static_cast<int>(observations) - factor.Rank();
     // Zero or negative degrees of freedom give the IEEE result (infinity or NaN), unreported.
     fit.ResidualError = std::sqrt(rss / static_cast<double>(fit.DegreesOfFreedom));
     Redim(fit.StandardError.Element, p);
@@ -71,14 +81,30 @@ RegressionSolution MultipleRegression(const Matrix& design, const std::vector<do
     return fit;
 }
 
-RegressionSolution PolynomialRegression(int degree, const std::vector<double>& x, const std::vector<double>& y)
+} // namespace
+
+RegressionSolution MultipleRegression(const Matrix& design, const std::vector<double>& y,
+                                      const std::vector<double>* weights, bool parallel, const std::atomic<bool>* stop)
 {
-    return FitPowers(degree + 1, 0, x, y);
+    return FitObservations(design, y, weights, false, parallel, stop);
 }
 
-RegressionSolution OriginRegression(int degree, const std::vector<double>& x, const std::vector<double>& y)
+RegressionSolution CountedRegression(const Matrix& design, const std::vector<double>& y, const std::vector<double>& counts,
+                                     bool parallel, const std::atomic<bool>* stop)
 {
-    return FitPowers(degree, 1, x, y);
+    return FitObservations(design, y, &counts, true, parallel, stop);
+}
+
+RegressionSolution PolynomialRegression(int degree, const std::vector<double>& x, const std::vector<double>& y,
+                                        const std::vector<double>* counts)
+{
+    return FitPowers(degree + 1, 0, x, y, counts);
+}
+
+RegressionSolution OriginRegression(int degree, const std::vector<double>& x, const std::vector<double>& y,
+                                    const std::vector<double>* counts)
+{
+    return FitPowers(degree, 1, x, y, counts);
 }
 
 double Predicted(double x, const RegressionSolution& fit)
