@@ -325,7 +325,7 @@ void ChildWindow::SayGone()
     for (ReportBox* box : boxes)
         if (ShowsResult(*box)) box->Show(said);
     for (QLabel* label : findChildren<QLabel*>())
-        if (label->property(kResultTextProperty).toBool()) label->setText(notice);
+        if (ResultPlace::Marked(*label)) label->setText(notice);
     if (Plot) {
         Plot->Clear();
         Plot->DrawStringCenter(notice, Plot->CenterH(), Plot->CenterV());

@@ -15,6 +15,7 @@
 #include "plots/time/Series.h"
 #include "plots/time/TimeDrawings.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
 #include "windowkit/SnapshotWork.h"
@@ -155,7 +156,7 @@ TimeWindow::TimeWindow(DataSource& data)
     Plot = TimePlot->Plot();
     Plot->DataSet = DataSet;
     drawing_ = new BesideWork(this);
-    drawing_->ResultStandsIn(TimePlot);
+    ResultPlace::Mark(*TimePlot);
 
     LongSteps::Connect(ShowPanel, &QTabWidget::currentChanged, this, &TimeWindow::ShowPanel_Change);
     for (QComboBox* popup : {ResponseMenu, TimeMenu, YTransformMenu})
