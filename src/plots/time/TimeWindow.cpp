@@ -157,6 +157,8 @@ TimeWindow::TimeWindow(DataSource& data)
     Plot->DataSet = DataSet;
     drawing_ = new BesideWork(this);
     ResultPlace::Mark(*TimePlot);
+    // A Cancel takes the slider back to the lag of the picture shown; its read-out goes back too.
+    connect(drawing_, &BesideWork::Cancelled, this, [this] { LagText->setText(shownLagText_); });
 
     LongSteps::Connect(ShowPanel, &QTabWidget::currentChanged, this, &TimeWindow::ShowPanel_Change);
     for (QComboBox* popup : {ResponseMenu, TimeMenu, YTransformMenu})
@@ -264,6 +266,7 @@ void TimeWindow::ShowDrawn(TimeSeries::TimeDrawn& drawn, TimeTab tab, const Seri
         if (drawn.Lag->Correlation) CorrelationText->setText(*drawn.Lag->Correlation);
         ShowPages();
     }
+    shownLagText_ = LagText->text();
     if (drawn.Variance) {
         VarianceSlopeText->setText(drawn.Variance->Slope);
         HurstText->setText(drawn.Variance->Hurst);
