@@ -15,6 +15,7 @@
 #include "plot/ReportCopy.h"
 #include "windowkit/ReportMeasure.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
@@ -90,7 +91,7 @@ CategoricalWindow::CategoricalWindow(DataSource& data)
     Place(AlternativeMenu, {302, 280, 108, 20}, Right | Bottom);
     ShowPageControls();
     working_ = new BesideWork(this);
-    working_->ResultStandsIn(MethodPanel);
+    ResultPlace::Mark(*MethodPanel);
 
     LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::VariableMenu_Change);
     LongSteps::Connect(MethodPanel, &QTabWidget::currentChanged, this, &CategoricalWindow::MethodPanel_Change);

@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
@@ -102,7 +103,7 @@ ChiSquareWindow::ChiSquareWindow(DataSource& data)
     Place(NumeratorMenu, {302, 288, 108, 20}, Right | Bottom);
     ShowPageControls();
     working_ = new BesideWork(this);
-    working_->ResultStandsIn(MethodPanel);
+    ResultPlace::Mark(*MethodPanel);
 
     LongSteps::Connect(RowMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::RowMenu_Change);
     LongSteps::Connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::ColumnMenu_Change);

@@ -14,6 +14,7 @@
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/ManyLevelPopup.h"
@@ -176,7 +177,7 @@ CompareGroupsWindow::CompareGroupsWindow(DataSource& data)
     (new QVBoxLayout(kw))->addWidget(KWText);
     MethodPanel->setCurrentIndex(0);
     working_ = new BesideWork(this);
-    working_->ResultStandsIn(MethodPanel);
+    ResultPlace::Mark(*MethodPanel);
 
     LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CompareGroupsWindow::CompareGroups);
     LongSteps::Connect(GroupMenu, &QComboBox::currentIndexChanged, this, [this] {

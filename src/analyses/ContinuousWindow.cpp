@@ -11,6 +11,7 @@
 #include "model/Extraction.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
 #include "windowkit/SnapshotWork.h"
@@ -71,7 +72,7 @@ ContinuousWindow::ContinuousWindow(DataSource& data)
     Place(AlternativeMenu, {312, 288, 108, 20}, Right | Bottom);
     Place(TimeText, {10, 288, 150, 20}, Left | Bottom);
     working_ = new BesideWork(this);
-    working_->ResultStandsIn(MethodPanel);
+    ResultPlace::Mark(*MethodPanel);
 
     LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
     LongSteps::Connect(AlternativeMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);

@@ -13,6 +13,7 @@
 #include "plot/Refusal.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/SnapshotWork.h"
 
@@ -128,7 +129,7 @@ CorrespondenceWindow::CorrespondenceWindow(DataSource& data)
     Plot = MapPlot.get();
     ScreeCanvas->hide();
     decomposing_ = new BesideWork(this);
-    decomposing_->ResultStandsIn(PlotPanel);
+    ResultPlace::Mark(*PlotPanel);
 
     // The canvases paint the last picture handed to them: a paint never reruns the analysis.
     LongSteps::Connect(RowMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::Refresh);

@@ -21,6 +21,7 @@
 #include "plot/PlotClass.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
@@ -98,8 +99,9 @@ LogisticWindow::LogisticWindow(DataSource& data)
     XVariableText = MakeLabel(QStringLiteral("Predictor:"));
     XVariableMenu = MakePopup();
     fitting_ = new BesideWork(this);
-    fitting_->ResultStandsIn(TabPanel1);
+    ResultPlace::Mark(*TabPanel1);
     connect(fitting_, &BesideWork::Failed, this, [this](const QString& why) { ResultsField->setPlainText(why); });
+    connect(fitting_, &BesideWork::Cancelled, this, &LogisticWindow::ShowFitAgain);
 
     Place(StaticText1, {14, 7, 65, 20}, Left | Top);
     Place(YVariableMenu, {91, 7, 108, 20}, Left | Top);
@@ -206,11 +208,8 @@ void LogisticWindow::ClearPlot()
     Plot->Display();
 }
 
-void LogisticWindow::ShowRegression()
+void LogisticWindow::ClearPages()
 {
-    // Also while deriving is held off: a fit of the terms list before would show on its rows.
-    fitting_->Cancel();
-    if (!AllowPlot || !DataSet) return;
     WaldBox->Show(ReportTable());
     {
         const QSignalBlocker quiet(XBox);
@@ -225,12 +224,28 @@ void LogisticWindow::ShowRegression()
     solution_.reset();
     termRows_.assign(1, 0);
     terms_->ShowEstimates({});
+}
+
+namespace {
+
+// A term of a fit's key: its row in the terms list and its text.
+QString KeyTerm(int row, const QString& text) { return QString::number(row) + u'\t' + text; }
+
+} // namespace
+
+void LogisticWindow::ShowRegression()
+{
+    // Also while deriving is held off: a fit of the terms list before would show on its rows.
+    fitting_->Cancel();
+    if (!AllowPlot || !DataSet) return;
+    ClearPages();
 
     // The response's index afresh: a reclassification since the popup was filled may have
     // moved or removed it.
     response_ = ChosenCategorical(DataSet, YVariableMenu);
     const int success = LevelPopup::Chosen(ShowMenu, DataSet->Model(), response_, LevelPopup::Levels(DataSet->Model(), response_));
     if (response_ < 1 || success < 1) { // no response, or no level of it in the slice
+        shownFit_.reset();
         ClearPlot();
         return;
     }
@@ -242,6 +257,7 @@ void LogisticWindow::ShowRegression()
         terms = terms_->TickedTerms();
         ticked = ModelTerms::FromFactors(DataSet->Model(), terms);
         if (!ticked) {
+            shownFit_.reset();
             ClearPlot();
             return;
         }
@@ -251,7 +267,7 @@ void LogisticWindow::ShowRegression()
     std::vector<int> rows;
     for (const FactorTerm& term : terms) {
         names.push_back(terms_->Terms().Row(term.Row).Text);
-        key.Terms.push_back(QString::number(term.Row) + u'\t' + names.back());
+        key.Terms.push_back(KeyTerm(term.Row, names.back()));
         rows.push_back(term.Row);
     }
     // The step owns everything it reads: the model's columns as they are now (a snapshot,
@@ -289,15 +305,23 @@ void LogisticWindow::ShowRegression()
         },
         [this, rows, revision](LogisticDesignFit& result) {
             // Fitted to data that have changed since: fitted again to those of now.
-            if (DataSet->Revision() != revision) ShowRegression();
-            else if (!result.Report) ClearPlot();
-            else ShowFit(*result.Report, rows, result.Key);
+            if (DataSet->Revision() != revision) {
+                ShowRegression();
+            } else if (!result.Report) {
+                shownFit_.reset();
+                ClearPlot();
+            } else {
+                ShowFit(*result.Report, rows, result.Key);
+            }
         },
         work >= BesideFitWork);
 }
 
 void LogisticWindow::ShowFit(Logistic::FitReport& report, const std::vector<int>& rows, const Logistic::FitKey& key)
 {
+    ShownFit shown{report, {}, key};
+    for (const int row : rows) shown.Terms.push_back(terms_->Terms().Row(row).Factors);
+    shownFit_ = std::move(shown);
     if (report.Result != Logistic::Outcome::Fitted) {
         ResultsField->setPlainText(report.Text);
         ClearPlot();
@@ -344,6 +368,29 @@ void LogisticWindow::ShowFit(Logistic::FitReport& report, const std::vector<int>
     // the plot is drawn, so that the plot is drawn once, at the size it shows at.
     Fit();
     ShowPlot();
+}
+
+void LogisticWindow::ShowFitAgain()
+{
+    if (!shownFit_ || !AllowPlot || !DataSet) return;
+    // Each term found again by its factors (the constant by none) in the list the choices
+    // made anew; the key names the rows where they now stand.
+    const ModelTermList& list = terms_->Terms();
+    std::vector<int> rows;
+    Logistic::FitKey key = shownFit_->Key;
+    key.Terms.clear();
+    for (const std::vector<TermFactor>& factors : shownFit_->Terms) {
+        const std::vector<TermFactor> wanted = ModelTerms::Sorted(factors);
+        int found = -1;
+        for (int r = 0; found < 0 && r < list.Count(); ++r)
+            if (ModelTerms::Sorted(list.Row(r).Factors) == wanted) found = r;
+        if (found < 0) return; // a term no longer listed: the pages stay empty
+        rows.push_back(found);
+        key.Terms.push_back(KeyTerm(found, list.Row(found).Text));
+    }
+    Logistic::FitReport report = shownFit_->Report;
+    ClearPages();
+    ShowFit(report, rows, key);
 }
 
 void LogisticWindow::UpdateCurrentValues()

@@ -84,8 +84,13 @@ private:
         std::optional<Logistic::FitReport> Report;
         Logistic::FitKey Key;
     };
+    // Empties every page of results, as while a fit runs.
+    void ClearPages();
     // Shows a fit of the terms' rows (in the order of the fit's terms) keyed as key.
     void ShowFit(Logistic::FitReport& report, const std::vector<int>& rows, const Logistic::FitKey& key);
+    // After the user's Cancel, once the controls are back on the choices that made the fit
+    // shown before: that fit, shown again on the terms list as it now stands.
+    void ShowFitAgain();
     // The term values of the current model, from index 1.
     std::vector<double> TermValues() const;
     // The terms list row of term t (from 1) of the current fit.
@@ -107,6 +112,15 @@ private:
     std::vector<int> termRows_{0};     // the terms list row of each term of the current fit
     std::vector<int> plotVariable_{0}; // the term of each XVariableMenu item, from index 1
     std::optional<RegressionSolution> solution_; // the last fit that gave estimates
+    // The fit shown (its report as the step gave it, each term's factors and its key), kept
+    // for ShowFitAgain: a fit starting empties the pages, and the controls' going back
+    // rebuilds the terms list. None while no fit shows.
+    struct ShownFit {
+        Logistic::FitReport Report;
+        std::vector<std::vector<TermFactor>> Terms;
+        Logistic::FitKey Key;
+    };
+    std::optional<ShownFit> shownFit_;
     std::optional<Logistic::PreviousFit> previous_;
     bool plotChoices_ = false; // XVariableMenu has items to offer
     std::vector<TermFactor> plotTerm_; // the factors of the term chosen to plot against; none: the first

@@ -16,6 +16,7 @@
 #include "numerics/StringRoutines.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 
 #include <QCheckBox>
@@ -84,7 +85,7 @@ MultipleRegressionWindow::MultipleRegressionWindow(DataSource& data)
     TypeSSQ = new QCheckBox(QStringLiteral("Full MSE"), this);
     TypeSSQ->setEnabled(false);
     fitting_ = new BesideWork(this);
-    fitting_->ResultStandsIn(OutputPanel);
+    ResultPlace::Mark(*OutputPanel);
     connect(fitting_, &BesideWork::Failed, this, [this](const QString& why) { Graphs::SetStaticText(*RegressionText, why); });
 
     Place(YVariableMenu, {91, 7, 108, 20}, Left | Top);

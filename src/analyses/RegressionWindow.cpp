@@ -12,6 +12,7 @@
 #include "plot/ReportCopy.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/SnapshotWork.h"
 
@@ -101,7 +102,7 @@ RegressionWindow::RegressionWindow(DataSource& data)
                                                {PredictText, PredictField, PredictionField},
                                                {ANOVABox, RSText}});
     working_ = new BesideWork(this);
-    working_->ResultStandsIn(MethodPanel);
+    ResultPlace::Mark(*MethodPanel);
 
     LongSteps::Connect(ResponseMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
     LongSteps::Connect(PredictorMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);

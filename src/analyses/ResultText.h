@@ -15,7 +15,7 @@ inline QLabel* MakeResultText(QWidget* page)
     auto* text = new QLabel(QStringLiteral("Label:"), page);
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setProperty(kResultTextProperty, true);
+    ResultPlace::Mark(*text);
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "analyses/StatsTables.h"
 #include "data/DataSource.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
@@ -52,7 +53,7 @@ StatsWindow::StatsWindow(DataSource& data)
     Place(MethodMenu, {20, 368, 108, 20}, Right | Bottom);
     CopyFrom(StatsBox);
     working_ = new BesideWork(this);
-    working_->ResultStandsIn(StatsBox);
+    ResultPlace::Mark(*StatsBox);
 
     LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::VariableMenu_Change);
     LongSteps::Connect(GroupMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::GroupMenu_Change);

@@ -8,6 +8,7 @@
 #include "model/TwoWayTable.h"
 #include "numerics/Arrays.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
@@ -70,7 +71,7 @@ TwoWayAnovaWindow::TwoWayAnovaWindow(DataSource& data)
     Place(StaticText4, {215, 7, 82, 20}, Top | Right);
     CopyFrom(ANOVABox);
     working_ = new BesideWork(this);
-    working_->ResultStandsIn(ANOVABox);
+    ResultPlace::Mark(*ANOVABox);
 
     for (QComboBox* menu : {RowsMenu, ColumnsMenu})
         LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, [this] {

@@ -1,5 +1,6 @@
 #include "windowkit/BesideWork.h"
 #include "windowkit/ChoicesGoBack.h"
+#include "windowkit/ResultPlace.h"
 
 #include <QEvent>
 #include <QJsonObject>
@@ -201,7 +202,7 @@ void BesideWork::CancelByUser()
     if (child && shownChoices_) child->TakeChoicesBack(*shownChoices_);
     // A window of results says so where they stand; other work (a count behind a sheet) has
     // no result to speak for.
-    if (child || result_) SayCancelled();
+    if (child || ResultPlace::Outermost(*window_)) SayCancelled();
     emit Cancelled();
 }
 
@@ -210,8 +211,6 @@ void BesideWork::Shown()
     if (auto* child = dynamic_cast<ChoicesGoBack*>(window_))
         shownChoices_ = std::make_unique<QJsonObject>(child->ChoicesNow());
 }
-
-void BesideWork::ResultStandsIn(QWidget* result) { result_ = result; }
 
 QString BesideWork::CancelledText() { return QStringLiteral("Cancelled"); }
 
@@ -236,9 +235,9 @@ void BesideWork::SayCancelled()
 void BesideWork::PlaceNote()
 {
     if (!note_) return;
-    if (result_ && result_ != window_) {
+    if (const QWidget* result = ResultPlace::Outermost(*window_)) {
         // The top right: clear of a tab panel's tabs and of a plot's axis.
-        note_->move(result_->mapTo(window_, QPoint(result_->width() - note_->width() - kNoteInset, kNoteInset)));
+        note_->move(result->mapTo(window_, QPoint(result->width() - note_->width() - kNoteInset, kNoteInset)));
     } else {
         note_->move((window_->width() - note_->width()) / 2, (window_->height() - note_->height()) / 2);
     }

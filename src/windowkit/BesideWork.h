@@ -15,7 +15,7 @@
 // window keeps what it shows (no result of the cancelled work reaches it), a child window's
 // controls take back the choices that made what it shows (those it held when its last result
 // was shown), and "Cancelled" stands over the top right of where the window shows its result
-// (ResultStandsIn) until its next work starts.
+// (its outermost ResultPlace) until its next work starts.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -85,11 +85,9 @@ public:
     // the choices of what it shows, "Cancelled" is said, and Cancelled tells the owner.
     // Nothing when no work runs.
     void CancelByUser();
-    // The control where the window shows its result (a canvas, a report list, a tab panel), over
-    // whose top right "Cancelled" stands; without one, the middle of a child window (other
-    // windows say nothing).
-    void ResultStandsIn(QWidget* result);
-    // Whether "Cancelled" shows, and its text.
+    // Whether "Cancelled" shows, and its text: over the top right of the outermost control the
+    // window marked as its result's place (ResultPlace.h); without one, in the middle of a
+    // child window (other windows, whose work has no result to speak for, say nothing).
     bool SaysCancelled() const;
     static QString CancelledText();
     // The next Start is a step of a drag (a turn of a cube, a jitter or a bin count dragged):
@@ -156,6 +154,5 @@ private:
     QPointer<QShortcut> escape_;
     // The choices of a child window when its last result was shown; null before any.
     std::unique_ptr<QJsonObject> shownChoices_;
-    QPointer<QWidget> result_;
     QPointer<QLabel> note_; // "Cancelled", made when first said
 };

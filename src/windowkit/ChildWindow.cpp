@@ -318,14 +318,10 @@ void ChildWindow::SayGone()
         if (box->rowCount() >= 1 && box->CellText(0, 0) == notice) return;
     for (const QLabel* label : findChildren<QLabel*>())
         if (label->text() == notice) return;
-    ReportTable said;
-    said.AddRow(notice);
-    said.ColumnCount = 1;
-    said.ColumnWidths = QStringLiteral("1*");
     for (ReportBox* box : boxes)
-        if (ShowsResult(*box)) box->Show(said);
+        if (ShowsResult(*box)) box->ShowInstead(notice);
     for (QLabel* label : findChildren<QLabel*>())
-        if (label->property(kResultTextProperty).toBool()) label->setText(notice);
+        if (ResultPlace::Marked(*label)) label->setText(notice);
     if (Plot) {
         Plot->Clear();
         Plot->DrawStringCenter(notice, Plot->CenterH(), Plot->CenterV());

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <unordered_map>
 
 namespace {
@@ -62,9 +63,10 @@ void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progres
     setUpdatesEnabled(false);
     DropGrid();
     // The count is set before the cells are written, so that no cell falls outside it.
-    const int columns = table.ColumnCount ? std::max(*table.ColumnCount, 0) : columnCount();
-    if (table.ColumnWidths) {
-        widths_ = *table.ColumnWidths;
+    const std::optional<Columns> beforeLine = std::exchange(beforeLine_, std::nullopt);
+    const int columns = table.ColumnCount ? std::max(*table.ColumnCount, 0) : beforeLine ? beforeLine->Count : columnCount();
+    if (table.ColumnWidths || beforeLine) {
+        widths_ = table.ColumnWidths ? *table.ColumnWidths : beforeLine->Widths;
         rulesColumns_ = -1;
     }
     // Columns measured where the table was made, in this list's fonts, are not measured again.
@@ -103,6 +105,18 @@ void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progres
     while (!window->isWindow() && window->parentWidget() && !qobject_cast<QMdiSubWindow*>(window->parentWidget()))
         window = window->parentWidget();
     if (window != this) QCoreApplication::postEvent(window, new QEvent(QEvent::LayoutRequest));
+}
+
+void ReportBox::ShowInstead(const QString& line)
+{
+    // A line after a line keeps the columns of the table before both.
+    const Columns before = beforeLine_.value_or(Columns{columnCount(), widths_});
+    ReportTable said;
+    said.AddRow(line);
+    said.ColumnCount = 1;
+    said.ColumnWidths = QStringLiteral("1*");
+    Show(said);
+    beforeLine_ = before;
 }
 
 ReportColumns::ListFonts ReportBox::Fonts() const

@@ -40,6 +40,10 @@ public:
     // Deletes every row, then shows the table; the progress counts the columns measured.
     // A table measured in the list's fonts (ReportColumns::Measured) takes those widths.
     void Show(const ReportTable& table, const Numerics::Progress& progress = {});
+    // Shows one line across the list in place of its table (what the window says where its
+    // result stands: a variable gone). The next table that leaves the column count or the
+    // widths unset takes those the list had before the line, as if the line had not been.
+    void ShowInstead(const QString& line);
     // What the list measures its cells with, for a step beside the window to measure the
     // table it makes, so that Show need not.
     ReportColumns::ListFonts Fonts() const;
@@ -118,6 +122,12 @@ private:
     void MeasureDeferred(int first, int last);
 
     QString widths_;
+    // The column count and widths the list had before ShowInstead, for the next table.
+    struct Columns {
+        int Count = 0;
+        QString Widths;
+    };
+    std::optional<Columns> beforeLine_;
     // widths_ read for rulesColumns_ columns: a table of a column per level has hundreds of
     // thousands of entries, which every resize and layout would otherwise read again.
     mutable std::vector<ReportColumns::Rule> rules_;

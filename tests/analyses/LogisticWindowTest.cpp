@@ -730,45 +730,39 @@ QString TwentyTwoTerms(int rows)
 
 // Cancel, Esc and closing the window each stop a long fit: held until its progress shows, then
 // let begin and stopped before the window hears of anything it did (so the stop lands whether
-// the fit has yet to begin, runs or has just ended); its step ends and a cancelled fit shows
-// nothing. That a fit hears the stop between its Newton steps LogisticRegression's tests show.
+// the fit has yet to begin, runs or has just ended); its step ends. A cancelled fit shows
+// nothing: every page shows again what it showed before the ticks (the fit of the constant
+// alone), the ticks are back as they were, and "Cancelled" is said. That a fit hears the stop
+// between its Newton steps LogisticRegression's tests show.
 TEST_F(LogisticWindowTest, CancelEscAndClosingStopALongFit)
 {
-    enum class How { CancelButton, Escape, Closing };
-    for (const How how : {How::CancelButton, How::Escape, How::Closing}) {
+    using BesideWait::StopBy;
+    const auto pages = [this] {
+        return std::vector<QString>{W().ModelBox()->TableText(), W().WaldBox()->TableText(), W().ResultsField()->toPlainText(),
+                                    W().XBox()->TableText() + W().CIBox()->TableText()};
+    };
+    for (const StopBy how : {StopBy::CancelButton, StopBy::Escape, StopBy::Closing}) {
+        SCOPED_TRACE(static_cast<int>(how));
         window.reset();
         data.reset();
         Open(AnalysesTest::DataFromText(TwentyTwoTerms(300000)));
         Choose(W().YVariableMenu(), QStringLiteral("y"));
         ASSERT_TRUE(FitEnds(W()));
         ASSERT_EQ(W().ModelBox()->rowCount(), 22); // the constant, x, t and 19 levels of g
-        QPushButton* cancel = nullptr;
-        {
-            BesideWait::HeldSteps held;
-            // Every term ticked, each tick a refit that stops the one before: the last tick's
-            // fit is the one that runs.
-            for (int r = 1; r < W().ModelBox()->rowCount(); ++r) ReportCellAt(W().ModelBox(), r, 0).setCheckState(Qt::Checked);
-            ASSERT_TRUE(BesideWait::Within(60, [&] { return W().Fitting()->ShowsProgress(); }));
-            for (QPushButton* button : window->findChildren<QPushButton*>())
-                if (button->isVisible() && button->text() == QStringLiteral("Cancel")) cancel = button;
-            ASSERT_NE(cancel, nullptr);
-            if (how == How::Escape) {
-                window->activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-                W().ModelBox()->setFocus();
-            }
-        }
-        switch (how) {
-        case How::CancelButton: QTest::mouseClick(cancel, Qt::LeftButton); break;
-        case How::Escape: QTest::keyClick(W().ModelBox(), Qt::Key_Escape); break;
-        case How::Closing: window.reset(); break;
-        }
-        EXPECT_TRUE(BesideWait::StepsEnd()) << static_cast<int>(how);
-        if (how == How::Closing) continue;
-        EXPECT_FALSE(W().Fitting()->Running());
-        EXPECT_FALSE(W().Fitting()->ShowsProgress());
-        QCoreApplication::processEvents(); // what a stopped fit wrongly posted would show now
-        EXPECT_EQ(W().WaldBox()->rowCount(), 0) << "a cancelled fit showed";
-        EXPECT_EQ(W().ResultsField()->toPlainText(), QString());
+        ASSERT_EQ(W().WaldBox()->rowCount(), 1);
+        const std::vector<QString> before = pages();
+        ASSERT_TRUE(BesideWait::StoppedByUser(
+            how, *window, *W().Fitting(), *W().ModelBox(),
+            [&] {
+                // Every term ticked, each tick a refit that stops the one before: the last
+                // tick's fit is the one that runs.
+                for (int r = 1; r < W().ModelBox()->rowCount(); ++r)
+                    ReportCellAt(W().ModelBox(), r, 0).setCheckState(Qt::Checked);
+            },
+            [&] { window.reset(); }));
+        if (how == StopBy::Closing) continue;
+        EXPECT_EQ(pages(), before) << "a cancelled fit showed, or the fit before did not show again";
+        for (int r = 1; r < W().ModelBox()->rowCount(); ++r) EXPECT_FALSE(W().Terms().Row(r).Ticked) << r;
+        EXPECT_TRUE(W().Fitting()->SaysCancelled());
     }
 }

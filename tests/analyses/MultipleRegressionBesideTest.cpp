@@ -10,9 +10,7 @@
 #include "MultipleRegressionWindowAccess.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QSet>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -104,37 +102,21 @@ TEST_F(MultipleRegressionBesideTest, ACellTypedWhileAFitRunsFitsAgainAndTheOldFi
 // nothing. That a fit hears the stop between its blocks the fits' own tests show.
 TEST_F(MultipleRegressionBesideTest, CancelEscAndClosingStopALongFit)
 {
-    enum class How { CancelButton, Escape, Closing };
-    for (const How how : {How::CancelButton, How::Escape, How::Closing}) {
+    using BesideWait::StopBy;
+    for (const StopBy how : {StopBy::CancelButton, StopBy::Escape, StopBy::Closing}) {
+        SCOPED_TRACE(static_cast<int>(how));
         window.reset();
         data.reset();
         OpenText(TwentyTwoNumericTerms(300000));
         ASSERT_EQ(W().ModelBox()->rowCount(), 22); // the constant, x, t and 19 levels of g
-        QPushButton* cancel = nullptr;
-        {
-            BesideWait::HeldSteps held;
-            // Every term ticked, each tick a refit that stops the one before: the last's runs.
-            for (int r = 0; r < W().ModelBox()->rowCount(); ++r) Tick(r);
-            ASSERT_TRUE(BesideWait::Within(60, [&] { return W().Fitting()->ShowsProgress(); }));
-            for (QPushButton* button : window->findChildren<QPushButton*>())
-                if (button->isVisible() && button->text() == QStringLiteral("Cancel")) cancel = button;
-            ASSERT_NE(cancel, nullptr);
-            if (how == How::Escape) {
-                window->activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-                W().ModelBox()->setFocus();
-            }
-        }
-        switch (how) {
-        case How::CancelButton: QTest::mouseClick(cancel, Qt::LeftButton); break;
-        case How::Escape: QTest::keyClick(W().ModelBox(), Qt::Key_Escape); break;
-        case How::Closing: window.reset(); break;
-        }
-        EXPECT_TRUE(BesideWait::StepsEnd()) << static_cast<int>(how);
-        if (how == How::Closing) continue;
-        EXPECT_FALSE(W().Fitting()->Running());
-        EXPECT_FALSE(W().Fitting()->ShowsProgress());
-        QCoreApplication::processEvents(); // what a stopped fit wrongly posted would show now
+        ASSERT_TRUE(BesideWait::StoppedByUser(
+            how, *window, *W().Fitting(), *W().ModelBox(),
+            [&] {
+                // Every term ticked, each tick a refit that stops the one before: the last's runs.
+                for (int r = 0; r < W().ModelBox()->rowCount(); ++r) Tick(r);
+            },
+            [&] { window.reset(); }));
+        if (how == StopBy::Closing) continue;
         EXPECT_EQ(W().TBox()->rowCount(), 0) << "a cancelled fit showed";
         EXPECT_TRUE(W().RegressionText()->text().isEmpty());
     }

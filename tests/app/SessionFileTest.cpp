@@ -123,6 +123,16 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(Documents(), 0);
     }
+    // Everything closed and the session opened again, which says nothing; its front data
+    // window, null for none.
+    DataWindow* Reopen(const QString& session)
+    {
+        CloseEverything();
+        app.ImportFromFolderItem(session);
+        Settle();
+        EXPECT_TRUE(messages.Sentences.empty()) << messages.Sentences.front();
+        return Front();
+    }
     ChoicesProbe* OpenProbe()
     {
         QStringList missed;
@@ -228,12 +238,8 @@ TEST_F(SessionFileTest, EveryWindowAndTheDataComeBackAsTheyWere)
     // The copies are taken once the session is saved: they resize each window.
     for (QWidget* window : KeptWindows())
         if (auto* child = qobject_cast<ChildWindow*>(window)) before[KindOf(window)].Copies = Sweep::Copies(*child);
-    CloseEverything();
 
-    app.ImportFromFolderItem(session);
-    Settle();
-    EXPECT_TRUE(messages.Sentences.empty()) << messages.Sentences.front();
-    DataWindow* reopened = Front();
+    DataWindow* reopened = Reopen(session);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(Cells(*reopened), cells);
     EXPECT_EQ(reopened->DataBox()->model()->data(reopened->DataBox()->model()->index(1, 2)).toString(), QStringLiteral("3.75"));
@@ -296,12 +302,8 @@ TEST_F(SessionFileTest, FloatingWindowsComeBackWhereTheyStoodAndAsTheyStacked)
     const QPoint slicePlace = slice->frameGeometry().topLeft();
     const QPoint legendPlace = legend->frameGeometry().topLeft();
     const QString session = SaveSession(QStringLiteral("floating.tavrin"));
-    CloseEverything();
 
-    app.ImportFromFolderItem(session);
-    Settle();
-    EXPECT_TRUE(messages.Sentences.empty()) << messages.Sentences.front();
-    DataWindow* reopened = Front();
+    DataWindow* reopened = Reopen(session);
     ASSERT_NE(reopened, nullptr);
     ASSERT_EQ(UBound(reopened->Slices()), 1);
     slice = reopened->Slices()[1].data();
@@ -374,11 +376,8 @@ TEST_F(SessionFileTest, APredictionValueComesBackAsTyped)
     const std::vector<QString> expected{typed[0], typed[1]};
     EXPECT_EQ(shown(*window), expected);
     const QString session = SaveSession(QStringLiteral("typed.tavrin"));
-    CloseEverything();
 
-    app.ImportFromFolderItem(session);
-    Settle();
-    EXPECT_TRUE(messages.Sentences.empty()) << messages.Sentences.front();
+    Reopen(session);
     window = frame.findChild<MultipleRegressionWindow*>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(shown(*window), expected);
@@ -568,11 +567,8 @@ TEST_F(SessionFileTest, EveryWindowKindComesBackWithItsChoices)
     std::map<QString, std::vector<QByteArray>> copies;
     for (QWidget* window : KeptWindows())
         if (auto* child = qobject_cast<ChildWindow*>(window)) copies[KindOf(window)] = Sweep::Copies(*child);
-    CloseEverything();
 
-    app.ImportFromFolderItem(session);
-    Settle();
-    EXPECT_TRUE(messages.Sentences.empty()) << messages.Sentences.front();
+    Reopen(session);
     std::size_t reopened = 0;
     for (QWidget* window : KeptWindows()) {
         const QString kind = KindOf(window);
@@ -621,12 +617,8 @@ TEST_F(SessionFileTest, ASessionOfADemonstrationAloneOrWithAnAnalysisInFrontIsSa
         const QString session = SaveSession(QStringLiteral("front.tavrin"));
         ASSERT_TRUE(QFileInfo::exists(session));
         ASSERT_TRUE(messages.Sentences.empty()) << messages.Sentences.front();
-        CloseEverything();
 
-        app.ImportFromFolderItem(session);
-        Settle();
-        EXPECT_TRUE(messages.Sentences.empty()) << messages.Sentences.front();
-        EXPECT_EQ(Front() != nullptr, c.Data != nullptr);
+        EXPECT_EQ(Reopen(session) != nullptr, c.Data != nullptr);
         std::map<QString, QJsonObject> after;
         for (QWidget* window : KeptWindows()) after[KindOf(window)] = dynamic_cast<DocumentWindow*>(window)->Choices();
         EXPECT_EQ(after, before);

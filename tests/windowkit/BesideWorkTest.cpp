@@ -3,6 +3,7 @@
 // like Esc and the window's closing, stops the step; a step that throws says why. The
 // logistic fit hears the stop in the middle of its work.
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 
 #include "common/BesideWait.h"
 #include "numerics/Fits.h"
@@ -176,13 +177,19 @@ TEST(BesideWork, CancelEscAndClosingStopTheStep)
 
 // The user's Cancel says "Cancelled" over the top right of where the window shows its result,
 // and tells the owner, once the work has stopped; the next start takes the word away. With
-// no work running it does nothing.
+// no work running it does nothing. The place is the outermost the window marks: not a result
+// text marked inside it, nor a place in a window of its own (a control window's).
 TEST(BesideWork, TheUsersCancelSaysCancelledOverTheResultUntilTheNextStart)
 {
     Window w;
+    auto* own = new QWidget(w.widget.get(), Qt::Window);
+    ResultPlace::Mark(*new QWidget(own));
     auto* result = new QWidget(w.widget.get());
     result->setGeometry(100, 50, 200, 120);
-    w.work->ResultStandsIn(result);
+    ResultPlace::Mark(*result);
+    auto* text = new QLabel(result);
+    text->setGeometry(0, 0, 60, 30);
+    ResultPlace::Mark(*text);
     int cancelled = 0;
     QObject::connect(w.work, &BesideWork::Cancelled, [&] { ++cancelled; });
     w.work->CancelByUser();

@@ -56,3 +56,40 @@ TEST(ReportBoxColumn, ThousandsOfColumnsEachTakeTheirOwnWidth)
         for (int c = 0; c < kColumns; ++c) ASSERT_EQ(box.columnWidth(c), std::max(wanted[static_cast<std::size_t>(c)], box.horizontalHeader()->minimumSectionSize())) << c << ' ' << common;
     }
 }
+
+// A line shown across a list in place of its table (a variable gone) leaves the list's columns
+// to the next table that names none: its count, widths and headings come back, after one line
+// or two; a table that names its own takes those.
+TEST(ReportBoxColumn, ALineShownInsteadLeavesTheColumnsToTheNextTable)
+{
+    const QString widths = QStringLiteral("50%,25%,25%");
+    ReportBox box;
+    ReportTable headed;
+    headed.ColumnCount = 3;
+    headed.ColumnWidths = widths;
+    box.Show(headed);
+    box.SetHeadings({QStringLiteral("Variable"), QStringLiteral("Estimate"), QStringLiteral("X")});
+    ReportTable rows;
+    rows.AddRow(QStringLiteral("z"));
+    rows.Cell(0, 2, QStringLiteral("150"));
+    for (const int lines : {1, 2}) {
+        for (int i = 0; i < lines; ++i) box.ShowInstead(QStringLiteral("x is not in the data now."));
+        EXPECT_EQ(box.columnCount(), 1) << lines;
+        EXPECT_EQ(box.CellText(0, 0), QStringLiteral("x is not in the data now.")) << lines;
+        box.Show(rows);
+        EXPECT_EQ(box.columnCount(), 3) << lines;
+        EXPECT_EQ(box.ColumnWidths(), widths) << lines;
+        EXPECT_EQ(box.CellText(0, 2), QStringLiteral("150")) << lines;
+        EXPECT_EQ(box.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("X")) << lines;
+    }
+    box.ShowInstead(QStringLiteral("x is not in the data now."));
+    ReportTable own = rows;
+    own.ColumnCount = 2;
+    own.ColumnWidths = QStringLiteral("1*,1*");
+    box.Show(own);
+    EXPECT_EQ(box.columnCount(), 2);
+    EXPECT_EQ(box.ColumnWidths(), QStringLiteral("1*,1*"));
+    // And the line's columns are gone with it: a table after that one keeps its columns.
+    box.Show(rows);
+    EXPECT_EQ(box.columnCount(), 2);
+}

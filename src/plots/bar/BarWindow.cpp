@@ -9,6 +9,7 @@
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/common/GraphMenus.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
 #include "windowkit/SnapshotWork.h"
@@ -65,7 +66,7 @@ BarWindow::BarWindow(DataSource& data)
     Plot = BarChart->Plot();
     Plot->DataSet = DataSet;
     drawing_ = new BesideWork(this);
-    drawing_->ResultStandsIn(PlotPanel);
+    ResultPlace::Mark(*PlotPanel);
     new ContextualColourMenu(this, {BarChart, AreaCanvas});
     LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &BarWindow::PlotPanel_Change);
     for (QComboBox* menu : {VariableMenu, GroupMenu, AreaMenu})

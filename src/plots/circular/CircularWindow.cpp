@@ -13,6 +13,7 @@
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/common/KernelMenu.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
 
@@ -71,7 +72,7 @@ CircularWindow::CircularWindow(DataSource& data)
 
     if (!AdoptPlot(PlotCanvas, "Insufficient memory for circular plot.")) return;
     drawing_ = new BesideWork(this);
-    drawing_->ResultStandsIn(PlotCanvas);
+    ResultPlace::Mark(*PlotCanvas);
 
     new ContextualColourMenu(this, {PlotCanvas});
     LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::DrawPlot);

@@ -12,6 +12,7 @@
 #include "plots/effects/EffectsStep.h"
 #include "plots/effects/JitterGesture.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
 #include "windowkit/SnapshotWork.h"
@@ -89,7 +90,7 @@ EffectsWindow::EffectsWindow(DataSource& data)
     plot_->DataSet = &data;
     Plot = plot_.get();
     drawing_ = new BesideWork(this);
-    drawing_->ResultStandsIn(PlotPanel);
+    ResultPlace::Mark(*PlotPanel);
     setFocusPolicy(Qt::StrongFocus);
 
     EffectsPlot->installEventFilter(this);

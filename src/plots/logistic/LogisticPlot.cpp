@@ -13,6 +13,7 @@
 #include "plot/PlotClass.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ChoiceTaker.h"
@@ -34,7 +35,7 @@ LogisticPlot::LogisticPlot(DataSource& data)
     LogisticCanvas->BindParent(this);
     Plot = LogisticCanvas->Plot();
     drawing_ = new BesideWork(this);
-    drawing_->ResultStandsIn(LogisticCanvas);
+    ResultPlace::Mark(*LogisticCanvas);
     YVariableMenu = MakePopup();
     StaticText1 = MakeLabel(QStringLiteral("Response:"));
     XVariableMenu = MakePopup();

@@ -16,6 +16,7 @@
 #include "platform/Platform.h"
 #include "plot/Colours.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
@@ -125,7 +126,7 @@ QQWindow::QQWindow(DataSource& data)
 
     if (!AdoptPlot(Matrix, "Insufficient memory for quantile-quantile plot.")) return;
     drawing_ = new BesideWork(this);
-    drawing_->ResultStandsIn(PlotPanel);
+    ResultPlace::Mark(*PlotPanel);
     new ContextualColourMenu(this, {HistogramCanvas, DensityCanvas, GlimmetCanvas});
     connect(HistogramCanvas, &Canvas::MouseDown, this, &QQWindow::HistogramCanvas_MouseDown);
     connect(HistogramCanvas, &Canvas::MouseDrag, this, &QQWindow::HistogramCanvas_MouseDrag);

@@ -12,6 +12,7 @@
 #include "plots/scatter/JointRegion.h"
 #include "plots/scatter/LeastSquaresCurves.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/Popups.h"
 #include "windowkit/SnapshotWork.h"
 #include "windowkit/WhyGreyed.h"
@@ -128,7 +129,7 @@ ScatterWindow::ScatterWindow(DataSource& data)
     plotMade_ = AdoptPlot(ScatterCanvas, "Insufficient memory for scatter plot.");
     if (!plotMade_) return;
     drawing_ = new BesideWork(this);
-    drawing_->ResultStandsIn(ScatterCanvas);
+    ResultPlace::Mark(*ScatterCanvas);
 
     LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, [this] {
         ShowTabControls();

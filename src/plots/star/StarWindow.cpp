@@ -18,6 +18,7 @@
 #include "plots/star/StarStep.h"
 #include "plots/star/VariableCheckList.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
 #include "windowkit/SnapshotWork.h"
@@ -126,7 +127,7 @@ StarWindow::StarWindow(DataSource& data)
     ChernoffMapWindow = new ChernoffControlWindow(*this, [this] { DrawPlot(); }, this);
     ChernoffMapWindow->hide();
     drawing_ = new BesideWork(this);
-    drawing_->ResultStandsIn(PlotPanel);
+    ResultPlace::Mark(*PlotPanel);
 
     if (!AdoptPlot(StarCanvas, "Insufficient memory for star plot.")) return;
     Zoom = 1.0;

@@ -14,6 +14,7 @@
 #include "plots/threed/Plot3DStep.h"
 #include "plots/threed/ScatterCube.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/Popups.h"
 #include "windowkit/SnapshotWork.h"
 
@@ -106,7 +107,7 @@ Plot3DWindow::Plot3DWindow(DataSource& data)
     SetAngles(View, View.Theta, View.Phi);
 
     drawing_ = new BesideWork(this);
-    drawing_->ResultStandsIn(PlotPanel);
+    ResultPlace::Mark(*PlotPanel);
     new ContextualColourMenu(this, {Plot3DCanvas, BubbleCanvas});
     LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &Plot3DWindow::PlotPanel_Change);
     for (QComboBox* menu : {ScatterFitMenu, BubbleMenu, XVariableMenu, YVariableMenu, ZVariableMenu, XTransformMenu,

@@ -15,6 +15,7 @@
 #include "plots/time/Series.h"
 #include "plots/time/TimeDrawings.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
 #include "windowkit/SnapshotWork.h"
@@ -155,7 +156,9 @@ TimeWindow::TimeWindow(DataSource& data)
     Plot = TimePlot->Plot();
     Plot->DataSet = DataSet;
     drawing_ = new BesideWork(this);
-    drawing_->ResultStandsIn(TimePlot);
+    ResultPlace::Mark(*TimePlot);
+    // A Cancel takes the slider back to the lag of the picture shown; its read-out goes back too.
+    connect(drawing_, &BesideWork::Cancelled, this, [this] { LagText->setText(shownLagText_); });
 
     LongSteps::Connect(ShowPanel, &QTabWidget::currentChanged, this, &TimeWindow::ShowPanel_Change);
     for (QComboBox* popup : {ResponseMenu, TimeMenu, YTransformMenu})
@@ -263,6 +266,7 @@ void TimeWindow::ShowDrawn(TimeSeries::TimeDrawn& drawn, TimeTab tab, const Seri
         if (drawn.Lag->Correlation) CorrelationText->setText(*drawn.Lag->Correlation);
         ShowPages();
     }
+    shownLagText_ = LagText->text();
     if (drawn.Variance) {
         VarianceSlopeText->setText(drawn.Variance->Slope);
         HurstText->setText(drawn.Variance->Hurst);

@@ -100,6 +100,9 @@ private:
     void ShowDrawn(TimeSeries::TimeDrawn& drawn, TimeSeries::TimeTab tab, const SeriesSource& source);
     // The drawing running beside the window (the window's child).
     BesideWork* drawing_ = nullptr;
+    // What LagText said when the picture shown was shown: the slider writes its bare value at
+    // once, before the drawing of it, and a Cancel of that drawing gives this back.
+    QString shownLagText_;
 
     // The note player of the Play button; made at its first press.
     std::unique_ptr<MusicThread> Music;

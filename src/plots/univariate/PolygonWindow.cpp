@@ -19,6 +19,7 @@
 #include "plots/univariate/Colouring.h"
 #include "plots/univariate/PolygonStep.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/Popups.h"
 
 #include <QCheckBox>
@@ -174,7 +175,7 @@ PolygonWindow::PolygonWindow(DataSource& data)
     WindowPlot = std::make_unique<PlotClass>(DensityCanvas);
     WindowPlot->DataSet = DataSet;
     drawing_ = new BesideWork(this);
-    drawing_->ResultStandsIn(PlotPanel);
+    ResultPlace::Mark(*PlotPanel);
 
     LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &PolygonWindow::PlotPanel_Change);
     LongSteps::Connect(QuantileMenu, &QComboBox::currentIndexChanged, this, &PolygonWindow::QuantileMenu_Change);

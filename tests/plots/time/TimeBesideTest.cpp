@@ -219,3 +219,27 @@ TEST_F(TimeBesideTest, ACancelledCorrelogramLeavesTheTabShownBefore)
     EXPECT_EQ(A().TimePlot()->Picture().cacheKey(), before);
     EXPECT_TRUE(A().Drawing()->SaysCancelled());
 }
+
+// The user's Cancel of the drawing of a lag moved on the slider takes the slider back to the
+// lag of the picture shown, and its read-out back to what it said with that picture.
+TEST_F(TimeBesideTest, ACancelledLagGoesBackToTheLagShown)
+{
+    OpenLarge();
+    PlotTest::ShowTab(A().ShowPanel(), QStringLiteral("Lag"));
+    ASSERT_TRUE(BesideWait::AllShown());
+    ASSERT_EQ(A().LagText()->text(), QStringLiteral("Lag = 1"));
+    const qint64 before = A().LagCanvas()->Picture().cacheKey();
+    {
+        BesideWait::HeldSteps held;
+        A().LagSlider()->setValue(5);
+        ASSERT_TRUE(A().Drawing()->Running());
+        ASSERT_EQ(A().LagText()->text(), QStringLiteral("5"));
+        A().Drawing()->CancelByUser();
+    }
+    EXPECT_TRUE(BesideWait::StepsEnd());
+    ASSERT_TRUE(BesideWait::AllShown());
+    EXPECT_EQ(A().LagSlider()->value(), 1);
+    EXPECT_EQ(A().LagText()->text(), QStringLiteral("Lag = 1"));
+    EXPECT_EQ(A().LagCanvas()->Picture().cacheKey(), before);
+    EXPECT_TRUE(A().Drawing()->SaysCancelled());
+}
