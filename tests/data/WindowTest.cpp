@@ -322,10 +322,13 @@ TEST(Slices, ThePopupFollowsTheTypesAndSaysOnlyWhenItsVariableGaveWay)
     shows({"y", "g", "n"}, "n", {}, "its Undo");
     reach.GroupMenu()->setCurrentIndex(1);
     shows({"y", "g", "n"}, "g", {}, "g chosen");
+    ASSERT_TRUE(access.TreatColumnAs(3, false));
+    shows({"y", "g"}, "g", {}, "n made numeric, g shown");
+    // g moves to the first column; the second, where it stood, holds n, not categorical.
     data->DataBox()->clearSelection();
     access.Select(0, 0, 0, 0);
     data->DeleteColumns();
-    shows({"g", "n"}, "g", {}, "y deleted");
+    shows({"g"}, "g", {}, "y deleted");
     slice->close();
 }
 
