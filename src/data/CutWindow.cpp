@@ -4,6 +4,7 @@
 #include "data/FloatingPlacement.h"
 #include "data/LabelWindow.h"
 #include "data/LevelList.h"
+#include "data/PopupColumns.h"
 #include "data/PopupPosition.h"
 #include "model/SheetModel.h"
 #include "data/WindowPlacement.h"
@@ -76,9 +77,12 @@ bool CutWindow::IncludeCase(const QString& value) const
 
 void CutWindow::Show(const SliceCondition& condition)
 {
+    SayGaveWay(condition.Column);
     ListVariables(condition.Column);
     ShowValues(condition);
 }
+
+void CutWindow::FollowLists() { ListVariables(listedColumn_); }
 
 void CutWindow::Dismiss()
 {
@@ -90,36 +94,46 @@ void CutWindow::ListVariables(int column)
 {
     if (!DataSet) return;
     const DataModel& model = DataSet->Model();
-    const QString shownName = GroupMenu->currentText();
-    // The categorical variables now, by position and column; the popup is filled again only
-    // when they differ from its items.
-    std::vector<std::pair<int, int>> variables;
-    for (int i = 1; i <= UBound(model.CategoricalVariable()); ++i)
-        if (i <= UBound(model.TreatAsCategorical()) && model.TreatAsCategorical()[At(i)])
-            variables.emplace_back(i, model.ColumnOfCategorical(i));
+    const std::vector<ListedVariable> variables = VariableLists::Categorical(model);
+    // Filled again only when the variables differ from its items, so that an open popup
+    // stays as it is.
     bool same = static_cast<int>(variables.size()) == GroupMenu->count();
-    for (int item = 0; same && item < GroupMenu->count(); ++item)
-        same = PopupPosition(GroupMenu, item) == variables[At(item)].first &&
-               PopupColumn(GroupMenu, item) == variables[At(item)].second &&
-               GroupMenu->itemText(item) == CellRoom::Shown(model.CategoricalVariable()[At(variables[At(item)].first)], kShownCharacters);
-    int chosen = -1;
-    bool shownStays = false;
-    for (int item = 0; item < static_cast<int>(variables.size()); ++item) {
-        if (variables[At(item)].second == column) chosen = item;
-        if (variables[At(item)].second == listedColumn_) shownStays = true;
+    for (int item = 0; same && item < GroupMenu->count(); ++item) {
+        const ListedVariable& variable = variables[At(item)];
+        same = PopupPosition(GroupMenu, item) == variable.Position && PopupColumn(GroupMenu, item) == variable.Column &&
+               PopupText(GroupMenu, item) == variable.Name;
     }
     const QSignalBlocker quiet(GroupMenu);
     if (!same) {
         GroupMenu->clear();
-        for (const auto& [i, c] : variables) {
-            GroupMenu->addItem(CellRoom::Shown(model.CategoricalVariable()[At(i)], kShownCharacters), i);
-            GroupMenu->setItemData(GroupMenu->count() - 1, c, kPopupColumnRole);
+        FillVariablePopup(*GroupMenu, model, VariableLists::Kind::Categorical);
+        // A name shows the beginning a small window has room for; the item keeps the whole.
+        for (int item = 0; item < GroupMenu->count(); ++item) {
+            const QString whole = PopupText(GroupMenu, item);
+            GroupMenu->setItemText(item, CellRoom::Shown(whole, kShownCharacters));
+            GroupMenu->setItemData(item, whole, kPopupWholeTextRole);
         }
     }
-    if (GroupMenu->count() > 0) GroupMenu->setCurrentIndex(std::max(chosen, 0));
-    // The variable shown before gave way, being no longer categorical: the window says which.
-    const bool gaveWay = listedColumn_ > 0 && listedColumn_ != column && !shownStays;
-    if (gaveWay) Note->setText(QStringLiteral("%1 is not categorical now.").arg(shownName));
+    int chosen = 0;
+    for (int item = 0; item < GroupMenu->count(); ++item)
+        if (PopupColumn(GroupMenu, item) == column) chosen = item;
+    if (GroupMenu->count() > 0) GroupMenu->setCurrentIndex(chosen);
+}
+
+void CutWindow::SayGaveWay(int column)
+{
+    if (!DataSet) return;
+    // The condition is on another column than the one listed: the user chose another variable
+    // (the one listed is still categorical), columns inserted or deleted moved the same
+    // variable (the one now there has its heading), or the variable listed is no longer
+    // categorical and gave way to another, which the window says.
+    const DataModel& model = DataSet->Model();
+    const QString shown = PopupText(GroupMenu);
+    const std::vector<ListedVariable> variables = VariableLists::Categorical(model);
+    const bool stays = std::any_of(variables.begin(), variables.end(), [&](const ListedVariable& v) { return v.Column == listedColumn_; });
+    const bool moved = column >= 1 && column <= UBound(model.Variable()) && model.Variable()[At(column)] == shown;
+    const bool gaveWay = listedColumn_ > 0 && listedColumn_ != column && !stays && !moved;
+    if (gaveWay) Note->setText(QStringLiteral("%1 is not categorical now.").arg(GroupMenu->currentText()));
     Note->setVisible(gaveWay);
 }
 

@@ -48,6 +48,10 @@ public:
     // Shows the condition as the document holds it: the variables as they now stand, the
     // chosen one's values, and their ticks. Raises no change.
     void Show(const SliceCondition& condition);
+    // The popup lists the categorical variables as the document has them now (a Types
+    // change, its Undo), the variable shown staying chosen; the condition is the document's
+    // to move, and Show follows it.
+    void FollowLists();
     // The categorical variable shown (its index in CategoricalVariable), 0 for none.
     int Variable() const;
     // True when the value is listed and ticked.
@@ -76,9 +80,12 @@ private:
     // Says why the variable shown before gave way to another; empty otherwise.
     QLabel* Note = nullptr;
 
-    // Lists the categorical variables and chooses column's; says so when the column listed
-    // before gave way while no longer categorical.
+    // Lists the document's categorical variables (VariableLists::Categorical, identifiers
+    // too) and chooses column's.
     void ListVariables(int column);
+    // Says so when the variable listed before gave way to column's, being no longer
+    // categorical; hides the note otherwise.
+    void SayGaveWay(int column);
     // Lists column's values and ticks those the condition keeps; the list stays as it is,
     // scrolled, while the values are the same.
     void ShowValues(const SliceCondition& condition);

@@ -2,6 +2,7 @@
 // Undo or a Redo, the modified mark; the slice, in DataWindowSlices.cpp), the sample
 // windows its history opens and closes, and Edit > Undo and Redo as the window offers them.
 #include "data/ColumnWriter.h"
+#include "data/CutWindow.h"
 #include "data/DataChild.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
@@ -32,9 +33,12 @@ void DataWindow::ShowChanged(bool dataChanged)
 {
     if (dataChanged) dataHasChanged_ = true;
     // What every open window offers follows every change at once.
-    if (dataChanged)
+    if (dataChanged) {
         for (const QPointer<DataChild>& child : Children())
             if (child) child->FollowLists();
+        for (const QPointer<CutWindow>& slice : slices_)
+            if (slice) slice->FollowLists();
+    }
     KeepHeldSorts();
     AppServices::Current().RefreshMenus();
 }

@@ -29,7 +29,7 @@ std::optional<VariableLists::Kind> ListOf(const QComboBox& popup)
 {
     bool ok = false;
     const int list = popup.property(kPopupListProperty).toInt(&ok);
-    if (!ok || list < static_cast<int>(VariableLists::Kind::Continuous) || list > static_cast<int>(VariableLists::Kind::All))
+    if (!ok || list < static_cast<int>(VariableLists::Kind::Continuous) || list > static_cast<int>(VariableLists::kLastKind))
         return std::nullopt;
     return static_cast<VariableLists::Kind>(list);
 }
@@ -39,7 +39,8 @@ PopupKind ItemKind(VariableLists::Kind list)
     switch (list) {
     case VariableLists::Kind::Continuous: return PopupKind::Numeric;
     case VariableLists::Kind::NonIndex:
-    case VariableLists::Kind::Binary: return PopupKind::Categorical;
+    case VariableLists::Kind::Binary:
+    case VariableLists::Kind::Categorical: return PopupKind::Categorical;
     case VariableLists::Kind::All: return PopupKind::Variable;
     }
     return PopupKind::Variable;

@@ -32,6 +32,14 @@ std::vector<ListedVariable> NonIndex(const DataModel& model)
     return listed;
 }
 
+std::vector<ListedVariable> Categorical(const DataModel& model)
+{
+    std::vector<ListedVariable> listed;
+    for (int i = 1; i <= UBound(model.CategoricalVariable()); ++i)
+        if (Treated(model.TreatAsCategorical(), i)) listed.push_back({model.CategoricalVariable()[At(i)], i, model.ColumnOfCategorical(i)});
+    return listed;
+}
+
 std::vector<ListedVariable> Binary(const DataModel& model)
 {
     std::vector<ListedVariable> listed;
@@ -55,6 +63,7 @@ std::vector<ListedVariable> Of(const DataModel& model, Kind kind)
     case Kind::NonIndex: return NonIndex(model);
     case Kind::Binary: return Binary(model);
     case Kind::All: return All(model);
+    case Kind::Categorical: return Categorical(model);
     }
     return {};
 }

@@ -19,12 +19,15 @@ struct ListedVariable {
 namespace VariableLists {
 
 // The lists a popup is filled from.
-enum class Kind { Continuous = 1, NonIndex = 2, Binary = 3, All = 4 };
+enum class Kind { Continuous = 1, NonIndex = 2, Binary = 3, All = 4, Categorical = 5 };
+inline constexpr Kind kLastKind = Kind::Categorical;
 
 // The variables treated as continuous.
 std::vector<ListedVariable> Continuous(const DataModel& model);
 // The variables treated as categorical that are not an index.
 std::vector<ListedVariable> NonIndex(const DataModel& model);
+// Every variable treated as categorical, an index too (what a slice may keep values of).
+std::vector<ListedVariable> Categorical(const DataModel& model);
 // The variables treated as categorical with exactly two levels.
 std::vector<ListedVariable> Binary(const DataModel& model);
 // Every variable from position first on, whatever its kind.

@@ -282,10 +282,8 @@ void ChildWindow::FollowDocument()
 QString ChildWindow::GoneNotice() const
 {
     for (const QComboBox* popup : findChildren<QComboBox*>()) {
-        // A popup the window hid is no choice of the page it shows, nor one of a window of
-        // its own (a control window the window keeps, which speaks for itself).
+        // A popup the window hid is no choice of the page it shows.
         if (popup->testAttribute(Qt::WA_WState_ExplicitShowHide) && popup->isHidden()) continue;
-        if (popup->window() != window()) continue;
         if (QString notice = PopupNotice(*popup); !notice.isEmpty()) return notice;
     }
     return {};

@@ -44,13 +44,10 @@ constexpr int kShards = 6;
 
 // Differences the walk still finds, each a window kind and an edit (the beginning of the
 // line it reports): listed apart so that any other difference fails, and each must still be
-// found, so that one mended leaves the list. The slice window's popup and the Multivariate
-// Plots' control window do not follow yet (they are not child windows of the kit), nor do
-// that window's pictures follow a heading renamed; the Categorical Plots
-// picture after an Undo is drawn a few pixels larger; Large Numbers animates.
+// found, so that one mended leaves the list. None is left: every window shows what a fresh
+// one shows after every edit. (The Categorical Plots picture after an Undo is drawn a few
+// pixels larger and Large Numbers animates: those are the unsteady pictures below.)
 const std::vector<std::string> kKnown = {
-    "Slice, Edit > Types", "Slice, Undo of Edit > Types",
-    "Multivariate Plots, its column deleted", "Multivariate Plots, its heading renamed",
 };
 // Pictures that differ on some runs only (an animation's frame, a size settling): listed
 // apart and never required.

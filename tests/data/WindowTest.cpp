@@ -16,6 +16,7 @@
 #include "plot/PlotClass.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -280,6 +281,55 @@ TEST(Slices, AnEditedValueIsListedAndSlicedAtOnce)
         EXPECT_EQ(Items(data->Model().Sliced()), c.sliced) << c.what << ", a tick set again";
         slice->close();
     }
+}
+
+// The slice window's popup offers the categorical variables as the document has them after
+// every Types change and its Undo, keeping the variable shown; when the variable shown is made
+// numeric the condition gives way to the first categorical one and the window says so, but
+// not when the user chose another, nor when a column deleted before it moved it.
+TEST(Slices, ThePopupFollowsTheTypesAndSaysOnlyWhenItsVariableGaveWay)
+{
+    QString text = QStringLiteral("y\tg\tn\tx\n");
+    for (int r = 0; r < 10; ++r)
+        text += QString::fromLatin1(r < 5 ? "a\t" : "b\t") + QString::fromLatin1(r % 2 ? "p\t" : "q\t") + QString::number(r % 2) +
+                u'\t' + QString::number(r) + QStringLiteral(".5\n");
+    auto data = Load(text);
+    DataWindow::Access access{*data};
+    auto* slice = new CutWindow(*data);
+    CutWindow::Access reach{*slice};
+    const QLabel* note = nullptr;
+    for (const QLabel* label : slice->findChildren<QLabel*>())
+        if (label->text().isEmpty()) note = label;
+    ASSERT_NE(note, nullptr);
+    const auto shows = [&](const QStringList& items, const QString& chosen, const QString& said, const char* what) {
+        QStringList listed;
+        for (int i = 0; i < reach.GroupMenu()->count(); ++i) listed << reach.GroupMenu()->itemText(i);
+        EXPECT_EQ(listed, items) << what;
+        EXPECT_EQ(reach.GroupMenu()->currentText(), chosen) << what;
+        EXPECT_EQ(note->isVisibleTo(slice) ? note->text() : QString(), said) << what;
+    };
+    shows({"y", "g"}, "y", {}, "opened");
+    ASSERT_TRUE(access.TreatColumnAs(3, true));
+    shows({"y", "g", "n"}, "y", {}, "n made categorical");
+    data->Undo();
+    shows({"y", "g"}, "y", {}, "its Undo");
+    data->Redo();
+    reach.GroupMenu()->setCurrentIndex(2);
+    shows({"y", "g", "n"}, "n", {}, "n chosen");
+    ASSERT_TRUE(access.TreatColumnAs(3, false));
+    shows({"y", "g"}, "y", "n is not categorical now.", "n made numeric");
+    data->Undo();
+    shows({"y", "g", "n"}, "n", {}, "its Undo");
+    reach.GroupMenu()->setCurrentIndex(1);
+    shows({"y", "g", "n"}, "g", {}, "g chosen");
+    ASSERT_TRUE(access.TreatColumnAs(3, false));
+    shows({"y", "g"}, "g", {}, "n made numeric, g shown");
+    // g moves to the first column; the second, where it stood, holds n, not categorical.
+    data->DataBox()->clearSelection();
+    access.Select(0, 0, 0, 0);
+    data->DeleteColumns();
+    shows({"g"}, "g", {}, "y deleted");
+    slice->close();
 }
 
 QStringList ColumnTexts(const DataWindow& data, int column)

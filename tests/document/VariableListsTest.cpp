@@ -45,6 +45,7 @@ TEST(VariableLists, OfferEachKindWithItsPositionAndColumn)
 
     EXPECT_EQ(Names(VariableLists::Continuous(model)), (QStringList{"x", "y"}));
     EXPECT_EQ(Names(VariableLists::NonIndex(model)), (QStringList{"g", "b"})); // not the identifier
+    EXPECT_EQ(Names(VariableLists::Of(model, VariableLists::Kind::Categorical)), (QStringList{"id", "g", "b"})); // a slice's
     EXPECT_EQ(Names(VariableLists::Binary(model)), (QStringList{"b"}));
     EXPECT_EQ(Names(VariableLists::All(model)), (QStringList{"id", "g", "b", "x", "y"}));
     EXPECT_EQ(Names(VariableLists::All(model, 4)), (QStringList{"x", "y"}));
@@ -53,9 +54,10 @@ TEST(VariableLists, OfferEachKindWithItsPositionAndColumn)
         EXPECT_EQ(model.ContinuousVariable()[At(v.Position)], v.Name);
         EXPECT_EQ(model.Variable()[At(v.Column)], v.Name);
     }
-    for (const ListedVariable& v : VariableLists::NonIndex(model)) {
-        EXPECT_EQ(model.CategoricalVariable()[At(v.Position)], v.Name);
-        EXPECT_EQ(model.Variable()[At(v.Column)], v.Name);
-    }
+    for (const auto& list : {VariableLists::NonIndex(model), VariableLists::Categorical(model)})
+        for (const ListedVariable& v : list) {
+            EXPECT_EQ(model.CategoricalVariable()[At(v.Position)], v.Name);
+            EXPECT_EQ(model.Variable()[At(v.Column)], v.Name);
+        }
     for (const ListedVariable& v : VariableLists::All(model)) EXPECT_EQ(model.Variable()[At(v.Column)], v.Name);
 }

@@ -1,6 +1,7 @@
 #include "plots/star/ChernoffControlWindow.h"
 
 #include "data/DataSource.h"
+#include "data/PopupColumns.h"
 #include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
 #include "plots/star/FaceGlyph.h"
@@ -86,6 +87,18 @@ void ChernoffControlWindow::SetFeatureVariable(int feature, const QString& name,
 }
 
 void ChernoffControlWindow::FillVariables(const DataSource& data) { data.AddContinuousMenu(VariableMenu); }
+
+void ChernoffControlWindow::FollowVariables(const DataModel& model)
+{
+    const QSignalBlocker quiet(VariableMenu);
+    bool chosenLeft = false;
+    for (int item = VariableMenu->count() - 1; item >= 0; --item) {
+        if (!PopupGone(VariableMenu, item) && !PopupOutOfKind(VariableMenu, item)) continue;
+        chosenLeft = chosenLeft || item == VariableMenu->currentIndex();
+        VariableMenu->removeItem(item);
+    }
+    if (chosenLeft) VariableMenu->setCurrentIndex(FirstChoice(*VariableMenu, model));
+}
 
 QString ChernoffControlWindow::FeatureVariable(int feature) const
 {

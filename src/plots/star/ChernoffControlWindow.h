@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class DataModel;
 class DataSource;
 class QComboBox;
 class QPushButton;
@@ -28,6 +29,11 @@ public:
     QString FeatureVariable(int feature) const;
     // The popup lists the continuous variables of that data window.
     void FillVariables(const DataSource& data);
+    // After the popup followed the document's list (its owner's popups all do): a variable
+    // gone from the data, or no longer continuous, leaves the popup, which then shows the
+    // first variable. Its item only sets a row's feature, which the owner's ranges make
+    // again: it is no choice the owner draws by, to be kept until an Undo.
+    void FollowVariables(const DataModel& model);
 
     // Tests reach the controls through Access, which they define.
     struct Access;

@@ -166,6 +166,15 @@ void StarWindow::FillPopups()
     ChernoffMapWindow->FillVariables(*DataSet);
 }
 
+void StarWindow::RefreshPopups()
+{
+    const DataModel& model = DataSet->Model();
+    for (int row = 0; row < SelectBox->count(); ++row)
+        if (const int column = SelectBox->Column(row); column >= 1 && column <= UBound(model.Variable()))
+            SelectBox->SetHeading(row, model.Variable()[At(column)]);
+    ChernoffMapWindow->FollowVariables(model);
+}
+
 void StarWindow::Refresh()
 {
     GetRanges();

@@ -85,6 +85,9 @@ private:
     };
     std::vector<GoneFromOrder> goneFromOrder_;
     void FillPopups() override;
+    // The list's rows show their columns' headings as the data have them now, and the face
+    // feature window's popup lets go of a variable gone.
+    void RefreshPopups() override;
     void Refresh() override;
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;

@@ -32,6 +32,16 @@ void VariableCheckList::AddRow(const QString& text, int column)
     addItem(item);
 }
 
+void VariableCheckList::SetHeading(int row, const QString& heading)
+{
+    QListWidgetItem* cell = item(row);
+    if (!cell || cell->data(kWholeTextRole).toString() == heading) return;
+    // Only the text changes: no box is toggled.
+    const QSignalBlocker quiet(this);
+    cell->setText(CellText::Shown(heading));
+    cell->setData(kWholeTextRole, heading);
+}
+
 bool VariableCheckList::Ticked(int row) const
 {
     const QListWidgetItem* cell = item(row);

@@ -21,6 +21,8 @@ public:
     int Column(int row) const;
     // The whole heading of the row's variable; empty for no row.
     QString Heading(int row) const;
+    // The row shows that heading (its column renamed), its tick and column as they were.
+    void SetHeading(int row, const QString& heading);
     bool Ticked(int row) const;
     // Ticks or unticks a row as a click on its box does (CellAction follows).
     void SetTicked(int row, bool ticked);

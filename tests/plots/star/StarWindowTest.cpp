@@ -255,6 +255,41 @@ TEST_F(StarWindowTest, AVariableOfADeletedColumnComesBackTickedOnUndo)
     EXPECT_EQ(A().SelectBox()->count(), 2);
 }
 
+// A heading renamed shows in the list at once, its tick kept, and in the face feature popup;
+// that popup lets a deleted variable go (it only sets a feature's row, no choice the window
+// draws by), so the window goes on drawing the others and says nothing is gone; the Undo
+// offers the variable again.
+TEST_F(StarWindowTest, TheListAndTheFeaturePopupFollowARenameAndADelete)
+{
+    Open(kSmall);
+    Tick("A");
+    Tick("B");
+    QComboBox* features = ChernoffControlWindow::Access{*A().ChernoffMapWindow()}.VariableMenu();
+    data->RenameColumnTo(0, QStringLiteral("Alpha"));
+    window->Event_Activate();
+    ASSERT_EQ(A().SelectBox()->count(), 3);
+    EXPECT_EQ(A().SelectBox()->item(0)->text(), "Alpha");
+    EXPECT_EQ(A().SelectBox()->Heading(0), "Alpha");
+    EXPECT_TRUE(A().SelectBox()->Ticked(0));
+    EXPECT_EQ(Items(features), (QStringList{"Alpha", "B", "C"}));
+    EXPECT_EQ(features->currentText(), "Alpha");
+
+    data->DataBox()->SelectColumn(0, false);
+    data->DeleteColumns();
+    window->Event_Activate();
+    EXPECT_EQ(Items(features), (QStringList{"B", "C"}));
+    EXPECT_EQ(features->currentText(), "B");
+    EXPECT_EQ(A().Cts(), 1);
+    QGuiApplication::clipboard()->clear();
+    window->MenuAction(Command::EditCopy);
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage()) << QGuiApplication::clipboard()->text().toStdString();
+
+    data->Undo();
+    window->Event_Activate();
+    EXPECT_EQ(Items(features), (QStringList{"Alpha", "B", "C"}));
+    EXPECT_EQ(features->currentText(), "B");
+}
+
 TEST_F(StarWindowTest, PressesOnTheMatrixSelectWithinFourPixels)
 {
     Open(kSmall);
