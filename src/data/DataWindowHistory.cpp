@@ -24,6 +24,7 @@ void DataWindow::ShowDocument()
     }
     // Repaints the sheet, colours the observations and updates every child.
     ColourObservations();
+    ShowCounts();
 }
 
 void DataWindow::ShowMark(bool unsaved) { SetModified(unsaved); }
@@ -36,6 +37,7 @@ void DataWindow::ShowChanged(bool dataChanged)
         for (const QPointer<DataChild>& child : Children())
             if (child) child->FollowLists();
     KeepHeldSorts();
+    ShowCounts();
     AppServices::Current().RefreshMenus();
 }
 

@@ -28,6 +28,7 @@ void DataDocument::NewTable()
 {
     newTable_ = true;
     written_.clear();
+    countsColumn_ = 0;
     ForgetHistory();
     ForgetChosenOrders();
     Raise();
