@@ -17,14 +17,17 @@ void DataDocument::FollowCounts()
 {
     // A column gone (a new table) names none.
     if (countsColumn_ > sheet_->ColumnCount()) countsColumn_ = 0;
-    if (countsColumn_ < 1) {
-        countsRefusal_.clear();
-        countedTotal_ = model_.Observations();
-        if (model_.Counted()) model_.SetCount({});
-        return;
-    }
-    Counts::Reading reading = Counts::Read(*sheet_, countsColumn_ - 1);
+    Counts::Reading reading;
+    if (countsColumn_ >= 1) reading = Counts::Read(*sheet_, countsColumn_ - 1);
     countsRefusal_ = std::move(reading.Refusal);
-    countedTotal_ = countsRefusal_.isEmpty() ? reading.Total : model_.Observations();
+    countedTotal_ = countsRefusal_.isEmpty() && countsColumn_ >= 1 ? reading.Total : model_.Observations();
+    // The levels are ordered by the observations they count, and a row counted 0 holds
+    // none: counts that changed count the levels again, in the orders chosen.
+    const auto before = model_.Count().Entries();
+    const auto now = reading.Counts.Entries();
+    const bool changed = before != now && *before != *now;
     model_.SetCount(std::move(reading.Counts));
+    if (!changed) return;
+    model_.GetGroups();
+    KeepChosenOrders();
 }

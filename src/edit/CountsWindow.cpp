@@ -1,6 +1,8 @@
 #include "edit/CountsWindow.h"
 
 #include "data/DataSource.h"
+#include "document/DataDocument.h"
+#include "model/DataModel.h"
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 #include "platform/Platform.h"
@@ -8,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalBlocker>
 
 CountsWindow::CountsWindow(DataSource& data) : EditSheet(data, QStringLiteral("Counts"), {280, 120})
 {

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kInset = 4;

@@ -185,3 +185,25 @@ TEST(CountsReading, TheTitlesCount)
     EXPECT_EQ(Counts::Grouped(999), QStringLiteral("999"));
     EXPECT_EQ(Counts::Grouped(123456), QStringLiteral("123,456"));
 }
+
+// The levels stand in order of the observations they count, and a level held only by rows
+// counted 0 is none; without the counts, in order of their rows again.
+TEST(CountsEdit, LevelsCountTheObservations)
+{
+    CountedDoc d(QStringLiteral("g,n\na,1\nb,1\na,1\nc,0\nb,5\n"));
+    const auto levels = [&] {
+        std::vector<QString> labels;
+        d.Doc.Model().Names(d.Doc.Model().CategoricalOfColumn(1), labels);
+        std::string text;
+        for (std::size_t i = 1; i < labels.size(); ++i) text += labels[i].toStdString() + ' ';
+        return text;
+    };
+    const std::string byRows = levels();
+    EXPECT_EQ(byRows.size(), 6u) << byRows; // a b c, in the order of their rows
+    CountsEdit::Choose(d.Doc, d.View, 2);
+    EXPECT_EQ(levels(), "b a ");
+    const int g = d.Doc.Model().CategoricalOfColumn(1);
+    EXPECT_EQ(d.Doc.Model().Code()[static_cast<std::size_t>(g)][4], 0) << "row 4, counted 0, holds no level";
+    ASSERT_TRUE(d.Doc.Undo());
+    EXPECT_EQ(levels(), byRows);
+}
