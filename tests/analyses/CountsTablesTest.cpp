@@ -74,9 +74,11 @@ QString Expanded(const QString& text)
 class CountsTablesTest : public AppHarness {
 protected:
     void TearDown() override { data.reset(); }
-    // The table shown as the front data window, its column headed counts named the counts.
+    // The table shown as the front data window (the one before closed), its column headed
+    // counts named the counts.
     void Show(const QString& text, const QString& counts = {})
     {
+        data.reset();
         data = ShowData(AnalysesTest::DataFromText(text));
         if (counts.isEmpty()) return;
         const SheetModel& sheet = data->Doc().Sheet();
@@ -97,7 +99,8 @@ protected:
     // by its second.
     std::vector<QString> TwoWayCopies()
     {
-        WindowHandle<ChiSquareWindow> window = OpenThrough<ChiSquareWindow>("AnalyseChiSquare");
+        WindowHandle<ChiSquareWindow> window;
+        window = OpenThrough<ChiSquareWindow>("AnalyseChiSquare");
         EXPECT_NE(window.get(), nullptr);
         if (!window) return {};
         EXPECT_EQ(window->CountsSaid(), QString()) << "it takes the counts";
@@ -106,12 +109,14 @@ protected:
             ChiSquareWindow::Access{*window}.MethodPanel()->setCurrentIndex(page);
             copies.push_back(Copied(*window));
         }
+        window.reset();
         return copies;
     }
     // Each page's Copy of the categorical window on the front data's first variable.
     std::vector<QString> CategoricalCopies()
     {
-        WindowHandle<CategoricalWindow> window = OpenThrough<CategoricalWindow>("AnalyseCategorical");
+        WindowHandle<CategoricalWindow> window;
+        window = OpenThrough<CategoricalWindow>("AnalyseCategorical");
         EXPECT_NE(window.get(), nullptr);
         if (!window) return {};
         EXPECT_EQ(window->CountsSaid(), QString()) << "it takes the counts";
@@ -120,6 +125,7 @@ protected:
             CategoricalWindow::Access{*window}.MethodPanel()->setCurrentIndex(page);
             copies.push_back(Copied(*window));
         }
+        window.reset();
         return copies;
     }
 
@@ -261,12 +267,15 @@ TEST_F(CountsTablesTest, RsTablesGivenAsCountsAgreeWithR)
 TEST_F(CountsTablesTest, AWindowThatDoesNotTakeTheCountsSaysSo)
 {
     Show(CountTables()[1].Text, QStringLiteral("n"));
-    WindowHandle<ChildWindow> other = OpenThrough<ChildWindow>("SummariseCorrespondence");
+    WindowHandle<ChildWindow> other;
+    other = OpenThrough<ChildWindow>("SummariseCorrespondence");
     ASSERT_NE(other.get(), nullptr);
     const QString once = QStringLiteral("Each row counts once here: this window does not take the counts yet.");
     EXPECT_EQ(other->CountsSaid(), once);
-    EXPECT_TRUE(Copied(*other).startsWith(once + u'\n'));
-    WindowHandle<ChiSquareWindow> twoWay = OpenThrough<ChiSquareWindow>("AnalyseChiSquare");
+    // Its Copy is a picture, which no text stands in front of.
+    EXPECT_FALSE(Copied(*other).startsWith(once));
+    WindowHandle<ChiSquareWindow> twoWay;
+    twoWay = OpenThrough<ChiSquareWindow>("AnalyseChiSquare");
     ASSERT_NE(twoWay.get(), nullptr);
     EXPECT_EQ(twoWay->CountsSaid(), QString());
 
@@ -285,6 +294,8 @@ TEST_F(CountsTablesTest, AWindowThatDoesNotTakeTheCountsSaysSo)
     EXPECT_TRUE(data->Doc().Model().Counted());
     EXPECT_EQ(twoWay->CountsSaid(), QString());
     EXPECT_EQ(other->CountsSaid(), once);
+    twoWay.reset();
+    other.reset();
 }
 
 // The logistic fit with the counts as weights: its log-likelihood, that of the constant model,
@@ -323,7 +334,9 @@ TEST_F(CountsTablesTest, LogisticFitsWithTheCountsAgreeWithRAndTheExpandedTable)
             const std::string term = key + c.RTerm;
             ExpectNear(std::abs(fit.Report.Solution.Estimate.Element[Arrays::At(fit.Term)]), std::abs(R(term + ".estimate")),
                        "estimate", 1e-9);
-            ExpectNear(std::sqrt(fit.Report.Solution.Covariance.Cell(fit.Term, fit.Term)), R(term + ".se"), "SE", 1e-9);
+            // The fit ends once no estimate moves by 1e-6 of itself: its standard errors, taken at
+            // the weights of its estimates, stand within 1e-7 of R's.
+            ExpectNear(std::sqrt(fit.Report.Solution.Covariance.Cell(fit.Term, fit.Term)), R(term + ".se"), "SE", 1e-7);
         }
 
         Show(Expanded(text));
