@@ -150,7 +150,7 @@ void CategoricalWindow::FromCounts(int v, std::function<Result(const std::vector
         *working_, *DataSet, {}, {v}, QStringLiteral("Counting the levels of %1...").arg(VariableMenu->currentText()),
         [v, make = std::move(make)](const DataModel& data, BesideWork::Run&) {
             std::vector<double> counts;
-            Numerics::GroupCounts(data, v, 0, counts);
+            Numerics::GroupCounts(data, v, 0, counts, RowWeight::Counted);
             return make(counts);
         },
         std::move(show), [this] { ShowAnalysis(); });

@@ -42,6 +42,8 @@ public:
     void ShowProportion();
 
 private:
+    // Its levels are counted with the data set's counts.
+    bool TakesCounts() const override { return true; }
     void FillPopups() override;
     // Brings the success levels up to the data's (the level chosen stays chosen), then
     // recomputes.

@@ -43,6 +43,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Its tables are counted with the data set's counts.
+    bool TakesCounts() const override { return true; }
     void FillPopups() override;
     // Brings the level popups up to the data's (the levels chosen stay chosen), then
     // recomputes.

@@ -37,17 +37,20 @@ QString Line(const QString& label, double statistic, double p)
 // the term's deviations from its mean: the raw sums of x and x^2 of a predictor near 1e9
 // (seconds since 1970) cancel every digit of its spread. The residuals y - p0 add up to 0,
 // so the deviations leave the score itself unchanged.
-double Score(const Matrix& X, const std::vector<double>& y, double p0)
+double Score(const Matrix& X, const std::vector<double>& y, double p0, const Numerics::LogisticControl& counts)
 {
     const int n = X.Columns;
-    double mean = 0;
-    for (int i = 1; i <= n; ++i) mean += X.Cell(2, i);
-    mean /= n;
+    double mean = 0, cases = 0;
+    for (int i = 1; i <= n; ++i) {
+        mean += counts.CountOf(i) * X.Cell(2, i);
+        cases += counts.CountOf(i);
+    }
+    mean /= cases;
     double sxx = 0, u = 0;
     for (int i = 1; i <= n; ++i) {
         const double d = X.Cell(2, i) - mean;
-        sxx += d * d;
-        u += d * (y[At(i)] - p0);
+        sxx += counts.CountOf(i) * d * d;
+        u += counts.CountOf(i) * d * (y[At(i)] - p0);
     }
     return u / std::sqrt(p0 * (1 - p0) * sxx);
 }
@@ -60,13 +63,13 @@ bool Nested(const FitKey& earlier, const FitKey& current)
            earlier.Observations == current.Observations && ProperSubset(earlier.Terms, current.Terms);
 }
 
-double LogLikelihood(const Matrix& X, const DoubleVector& b, const std::vector<double>& y)
+double LogLikelihood(const Matrix& X, const DoubleVector& b, const std::vector<double>& y, const Numerics::LogisticControl& counts)
 {
     const DoubleVector eta = X.LeftMultiplyVector(b);
     double sum = 0;
     for (int i = 1; i <= eta.Number(); ++i) {
         const double e = eta.Element[At(i)];
-        sum -= y[At(i)] > 0 ? Softplus(-e) : Softplus(e);
+        sum -= counts.CountOf(i) * (y[At(i)] > 0 ? Softplus(-e) : Softplus(e));
     }
     return sum;
 }
@@ -75,11 +78,14 @@ FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<Q
               const std::optional<PreviousFit>& previous, const FitKey& key, const Numerics::LogisticControl& control)
 {
     FitReport report;
-    const int n = X.Columns;
     const int K = X.Rows;
-    int n1 = 0;
-    for (int i = 1; i <= n; ++i) n1 += y[At(i)] > 0 ? 1 : 0;
-    const int n0 = n - n1;
+    // The cases as counted: whole numbers, exact in a double.
+    double n = 0, n1 = 0;
+    for (int i = 1; i <= X.Columns; ++i) {
+        n += control.CountOf(i);
+        n1 += y[At(i)] > 0 ? control.CountOf(i) : 0;
+    }
+    const double n0 = n - n1;
     if (n0 == 0 || n1 == 0) {
         report.Result = Outcome::ConstantResponse;
         report.Text = QStringLiteral("Response is constant.");
@@ -120,13 +126,13 @@ FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<Q
     DoubleVector estimated = report.Solution.Estimate;
     for (int k = 1; k <= K; ++k)
         if (report.Solution.IsAliased(k)) estimated.Element[At(k)] = 0.0;
-    const double logL = LogLikelihood(X, estimated, y);
+    const double logL = LogLikelihood(X, estimated, y, control);
     report.LogLikelihood = logL;
     QString text = QStringLiteral("Likelihood = ") + Sig(logL) + u'\n';
     // Degrees of freedom count the terms estimated, as R's anova does for a fit with NA.
     const int modelDf = constantFirst ? report.Rank - 1 : report.Rank;
     if ((K > 1 || !constantFirst) && modelDf >= 1) {
-        const double logL0 = n0 * std::log(double(n0)) + n1 * std::log(double(n1)) - n * std::log(double(n));
+        const double logL0 = n0 * std::log(n0) + n1 * std::log(n1) - n * std::log(n);
         const double G = 2 * (logL - logL0);
         text += Line(QStringLiteral("Likelihood ratio (from constant model) = "), G,
                      Numerics::ChiSquareCumulative(G, modelDf));
@@ -139,7 +145,7 @@ FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<Q
     }
     // The constant and one term estimated (terms left out behind them add nothing).
     if (K >= 2 && constantFirst && report.Rank == 2 && !report.Solution.IsAliased(2)) {
-        const double S = Score(X, y, double(n1) / n);
+        const double S = Score(X, y, n1 / n, control);
         text += Line(QStringLiteral("Score = "), S, 2 * Numerics::NormalCumulative(std::abs(S)));
     }
     const QString leftOut = NotEstimableText(report.Solution, labels);

@@ -55,12 +55,15 @@ struct FitReport {
 // The log-likelihood at the estimates b (from index 1): for each observation only the term
 // of its own outcome, ln p = -ln(1 + e^-eta) or ln(1 - p) = -ln(1 + e^eta), computed without
 // overflow, so a fitted probability of 1 or 0 costs nothing rather than NaN.
-double LogLikelihood(const Matrix& X, const DoubleVector& b, const std::vector<double>& y);
+// Each case counted as the control's Counts say (once without).
+double LogLikelihood(const Matrix& X, const DoubleVector& b, const std::vector<double>& y,
+                     const Numerics::LogisticControl& counts = {});
 
 // Fits y (from index 1) on X (a row per term, term 1 the constant when constantFirst) and
 // writes the report; names holds each term's text from index 0. The likelihood ratio from
 // the previous model shows only when previous is nested in key and estimated fewer terms.
-// The control tells the fit's steps and stops it (LogisticSteps.h): a fit stopped gives
+// Each case counts as the control's Counts say, as glm's prior weights (a case counted 0 is
+// left out before). The control tells the fit's steps and stops it (LogisticSteps.h): a fit stopped gives
 // Outcome::Stopped and nothing else; one that took its last step unconverged says so.
 FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<QString>& names, bool constantFirst,
               const std::optional<PreviousFit>& previous, const FitKey& key,

@@ -280,21 +280,33 @@ void LogisticWindow::ShowRegression()
     const double work = cases * (termCount * termCount + 30);
     const std::uint64_t revision = DataSet->Revision();
     const int response = response_;
+    // Each row's count, shared (every row once without counts); a row counted 0 is no case.
+    const NumberColumn counts = DataSet->Model().Count();
     fitting_->Start<LogisticDesignFit>(
         QStringLiteral("Fitting the logistic regression of %1...").arg(YVariableMenu->currentText()),
-        [model, columns, response, success, names = std::move(names), previous = previous_,
+        [model, columns, response, success, counts, names = std::move(names), previous = previous_,
          key = std::move(key)](BesideWork::Run& run) mutable {
             LogisticDesignFit result;
             run.Tell(QStringLiteral("Taking the cases"));
+            const auto countOf = [&counts](int j) {
+                return counts.empty() ? 1.0 : j >= 1 && j < static_cast<int>(counts.size()) ? counts[At(j)] : 0.0;
+            };
             const ModelTerms::Design design = ModelTerms::DesignMatrix(
-                *model, *columns, [&](int j) { return columns->LevelCode(response, j) != 0; }, run.StopFlag());
+                *model, *columns, [&](int j) { return columns->LevelCode(response, j) != 0 && countOf(j) > 0; },
+                run.StopFlag());
             if (!design) return result; // no case, or stopped
             std::vector<double> y{0.0};
             y.reserve(design.Cases.size());
             for (int i = 1; i <= design->Columns; ++i)
                 y.push_back(columns->LevelCode(response, design.Cases[At(i)]) == success ? 1.0 : 0.0);
             key.Observations.assign(design.Cases.begin() + 1, design.Cases.end());
+            std::vector<double> caseCounts;
+            if (!counts.empty()) {
+                caseCounts.assign(1, 0.0);
+                for (int i = 1; i <= design->Columns; ++i) caseCounts.push_back(countOf(design.Cases[At(i)]));
+            }
             Numerics::LogisticControl control;
+            if (!caseCounts.empty()) control.Counts = &caseCounts;
             control.Stop = run.StopFlag();
             control.Progress = [&run](int step, double deviance) {
                 run.Tell(QStringLiteral("Step %1, deviance %2").arg(step).arg(deviance, 0, 'g', 10));

@@ -69,6 +69,8 @@ protected:
     void CopyPlot() override;
 
 private:
+    // Each case counts as the data set's counts say (glm's prior weights).
+    bool TakesCounts() const override { return true; }
     void FillPopups() override;
     // Brings the success levels and the terms list up to the data's (the level chosen, the
     // ticks and the typed values kept), then fits again.

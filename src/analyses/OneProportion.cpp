@@ -7,6 +7,7 @@
 #include "numerics/StringRoutines.h"
 
 #include <cmath>
+#include <cstdint>
 
 using Arrays::At;
 
@@ -33,11 +34,11 @@ double NormalPValue(double z, Alternative sides)
     return Numerics::ALNORM(z, false);
 }
 
-int ProportionDecimals(int n)
+int ProportionDecimals(std::int64_t n)
 {
     // Counted in whole numbers: the logarithm's rounding would misplace exact powers of ten.
     int d = 1;
-    for (int m = n - 1; m > 0; m /= 10) ++d;
+    for (std::int64_t m = n - 1; m > 0; m /= 10) ++d;
     return d;
 }
 
@@ -45,10 +46,10 @@ QString OneProportionReport(const std::vector<double>& counts, const ProportionC
 {
     const double total = Numerics::Sum(counts);
     if (!(total > 0) || choice.Success < 1 || choice.Success > UBound(counts)) return {};
-    // A count of observations: whole, and no more than the data window's int count of them.
-    const int n = static_cast<int>(total);
+    // A count of observations: whole, its rows' counts adding up to 2^53 at most.
+    const double n = total;
     const double p = counts[At(choice.Success)] / n;
-    const std::string mask = Numerics::FormatString(ProportionDecimals(n));
+    const std::string mask = Numerics::FormatString(ProportionDecimals(static_cast<std::int64_t>(n)));
     const QChar end = u'\n';
 
     QString report = QStringLiteral("Proportion ") + choice.SuccessLabel + QStringLiteral(" = ") +

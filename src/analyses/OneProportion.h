@@ -4,6 +4,7 @@
 // the data window's confidence level, unclipped, and a z test against a typed value.
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace Categorical {
@@ -33,6 +34,6 @@ double NormalPValue(double z, Alternative sides);
 
 // The decimals of a proportion of n observations: one more than the digits of n - 1, so
 // that 1 gives 1, 2 to 10 give 2, 11 to 100 give 3, and so on.
-int ProportionDecimals(int n);
+int ProportionDecimals(std::int64_t n);
 
 } // namespace Categorical

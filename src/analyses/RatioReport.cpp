@@ -9,10 +9,7 @@ namespace TwoWay {
 
 namespace {
 
-struct Estimate {
-    double Value;
-    double Error; // of its logarithm
-};
+using Estimate = RatioEstimate;
 
 Estimate OddsRatio(const TwoByTwo& t, bool eventFirst)
 {
@@ -35,13 +32,19 @@ QString Interval(double lower, double upper) { return u'(' + Figures(lower) + u'
 
 } // namespace
 
+RatioEstimate Estimated(const TwoByTwo& table, const RatioChoice& choice)
+{
+    const bool eventFirst = choice.Event != 2;
+    Estimate estimate = choice.Kind == Ratio::Odds ? OddsRatio(table, eventFirst) : RelativeRisk(table, eventFirst);
+    if (choice.Numerator == 2) estimate.Value = 1 / estimate.Value;
+    return estimate;
+}
+
 QString RatioText(const TwoByTwo& table, const RatioChoice& choice)
 {
     const bool odds = choice.Kind == Ratio::Odds;
     const QString name = odds ? QStringLiteral("OR") : QStringLiteral("RR");
-    const bool eventFirst = choice.Event != 2;
-    Estimate estimate = odds ? OddsRatio(table, eventFirst) : RelativeRisk(table, eventFirst);
-    if (choice.Numerator == 2) estimate.Value = 1 / estimate.Value;
+    const Estimate estimate = Estimated(table, choice);
     const QChar end = u'\n';
 
     QString text = name + QStringLiteral(" = ") + Figures(estimate.Value) + end;

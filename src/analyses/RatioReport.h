@@ -17,6 +17,13 @@ struct RatioChoice {
     QString Percentage = QStringLiteral("95%");
 };
 
+// The ratio chosen, and the standard error of its logarithm.
+struct RatioEstimate {
+    double Value = 0;
+    double Error = 0;
+};
+RatioEstimate Estimated(const TwoByTwo& table, const RatioChoice& choice);
+
 // The report lines, each ended by a line end. A ratio that is zero, undefined or infinite
 // shows its first line alone. With a zero cell the odds ratio's standard error adds 0.5 to
 // every cell; the ratio itself is never adjusted.

@@ -22,6 +22,7 @@ std::optional<TwoByTwo> TwoByTwoTable(const DataModel& data, int response, int g
     // otherwise fill a table of that many rows only to find it is not two by two.
     if (!TwoLevels(data, response) || !TwoLevels(data, group)) return std::nullopt;
     TwoWayTable cross;
+    cross.Weight = RowWeight::Counted;
     cross.TwoWayTableData(data, group, response, 0);
     if (!cross.Counts || cross.Counts->Rows != 2 || cross.Counts->Columns != 2) return std::nullopt;
     TwoByTwo t;

@@ -23,7 +23,7 @@ namespace {
 std::vector<int> ShownLevels(const DataModel& data, int variable, const std::vector<double>& margins)
 {
     std::vector<double> counts;
-    Numerics::GroupCounts(data, variable, 0, counts);
+    Numerics::GroupCounts(data, variable, 0, counts, RowWeight::Counted);
     const std::vector<int> order = LevelOrder::ListedByCount(data, variable, counts);
     std::vector<int> shown;
     for (int i = 1; i <= UBound(order); ++i) {
@@ -35,35 +35,51 @@ std::vector<int> ShownLevels(const DataModel& data, int variable, const std::vec
 
 } // namespace
 
+double Independence::Expected(int r, int c) const
+{
+    return Cross->RowTotal[At(r)] * Cross->ColumnTotal[At(c)] / Cross->Total;
+}
+
+Independence IndependenceTest(const DataModel& data, int response, int group)
+{
+    Independence test;
+    auto cross = std::make_shared<TwoWayTable>();
+    cross->Weight = RowWeight::Counted;
+    cross->TwoWayTableDataByGroup(data, response, group, 0, 0, 0); // counts alone
+    test.Cross = cross;
+    test.Rows = std::make_shared<const std::vector<int>>();
+    test.Columns = test.Rows;
+    if (cross->Refused || !cross->Counts || cross->Counts->Rows < 2 || cross->Counts->Columns < 2) return test;
+    test.Rows = std::make_shared<const std::vector<int>>(ShownLevels(data, response, cross->RowTotal));
+    test.Columns = std::make_shared<const std::vector<int>>(ShownLevels(data, group, cross->ColumnTotal));
+    for (const int r : *test.Rows)
+        for (const int c : *test.Columns) {
+            const double e = test.Expected(r, c);
+            const double observed = cross->Counts->Cell(r, c);
+            test.Statistic += (e - observed) * (e - observed) / e;
+        }
+    test.Df = (static_cast<int>(test.Rows->size()) - 1) * (static_cast<int>(test.Columns->size()) - 1);
+    // With a single shown row or column every expected count is the observed one: the
+    // statistic is 0 on no degree of freedom, and nothing speaks against independence.
+    test.P = test.Df >= 1 ? Numerics::ChiSquareCumulative(test.Statistic, test.Df) : 1.0;
+    return test;
+}
+
 ReportTable ChiSquareTable(const DataModel& data, int response, int group)
 {
     ReportTable table;
-    auto cross = std::make_shared<TwoWayTable>();
-    cross->TwoWayTableDataByGroup(data, response, group, 0, 0, 0); // counts alone
+    const Independence test = IndependenceTest(data, response, group);
+    const std::shared_ptr<const TwoWayTable> cross = test.Cross;
     if (cross->Refused) return Stats::RefusedTable(cross->Refusal());
-    if (!cross->Counts || cross->Counts->Rows < 2 || cross->Counts->Columns < 2) return table;
-    auto rows = std::make_shared<const std::vector<int>>(ShownLevels(data, response, cross->RowTotal));
-    auto columns = std::make_shared<const std::vector<int>>(ShownLevels(data, group, cross->ColumnTotal));
+    const auto rows = test.Rows;
+    const auto columns = test.Columns;
     // No observation holds both values: there is nothing to test.
     if (rows->empty() || columns->empty()) return table;
-
-    const double total = cross->Total; // without a value variable the sum of the counts
-    auto expected = [cross, total](int r, int c) { return cross->RowTotal[At(r)] * cross->ColumnTotal[At(c)] / total; };
-    double statistic = 0;
-    for (const int r : *rows)
-        for (const int c : *columns) {
-            const double e = expected(r, c);
-            const double observed = cross->Counts->Cell(r, c);
-            statistic += (e - observed) * (e - observed) / e;
-        }
+    auto expected = [test](int r, int c) { return test.Expected(r, c); };
     const int shownRows = static_cast<int>(rows->size());
-    const int df = (shownRows - 1) * (static_cast<int>(columns->size()) - 1);
-    // With a single shown row or column every expected count is the observed one: the
-    // statistic is 0 on no degree of freedom, and nothing speaks against independence.
-    const double p = df >= 1 ? Numerics::ChiSquareCumulative(statistic, df) : 1.0;
-    const QString results[3][2] = {{QStringLiteral("Chi-Square"), Reports::Sig(statistic)},
-                                   {QStringLiteral("df"), QString::number(df)},
-                                   {QStringLiteral("P"), Reports::PTable(p)}};
+    const QString results[3][2] = {{QStringLiteral("Chi-Square"), Reports::Sig(test.Statistic)},
+                                   {QStringLiteral("df"), QString::number(test.Df)},
+                                   {QStringLiteral("P"), Reports::PTable(test.P)}};
 
     QString widths = QString::number(LabelWidth);
     for (std::size_t k = 0; k < columns->size(); ++k) widths += u',' + QString::number(ColumnWidth);

@@ -14,7 +14,7 @@ namespace {
 using Arrays::At;
 
 // The entries of an order that name a row (or column) with a positive margin, in order.
-std::vector<int> Shown(const std::vector<int>& order, const std::vector<int>& margin, int size)
+std::vector<int> Shown(const std::vector<int>& order, const std::vector<double>& margin, int size)
 {
     std::vector<int> shown;
     for (int p = 1; p <= UBound(order); ++p) {
@@ -29,9 +29,9 @@ QString CellText(const TwoWayTable& table, int r, int c, Show show, Within withi
     const double n = table.Counts->Cell(r, c);
     if (show == Show::Count) return CountText(n);
     switch (within) {
-    case Within::Total: return ShowProportion(show, n / static_cast<double>(table.Total));
-    case Within::Variable: return ShowProportion(show, n / static_cast<double>(table.RowCount[At(r)]));
-    case Within::By: return ShowProportion(show, n / static_cast<double>(table.ColumnCount[At(c)]));
+    case Within::Total: return ShowProportion(show, n / table.Total);
+    case Within::Variable: return ShowProportion(show, n / table.RowCount[At(r)]);
+    case Within::By: return ShowProportion(show, n / table.ColumnCount[At(c)]);
     case Within::Nothing: break;
     }
     return QString();

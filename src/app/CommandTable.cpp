@@ -27,6 +27,7 @@
 #include "demos/RandomWindow.h"
 #include "demos/SamplingVariability.h"
 #include "edit/CalculateWindow.h"
+#include "edit/CountsWindow.h"
 #include "edit/OrderWindow.h"
 #include "edit/SampleWindow.h"
 #include "edit/SplitWindow.h"
@@ -152,6 +153,7 @@ std::vector<Entry> MakeEntries()
         command(kEdit, Command::EditTypes, "Types...", "Cmd+T", sheet<TypeWindow>(true),
                 needs({.PossiblyContinuous = 1})),
         command(kEdit, Command::EditOrder, "Order...", "", sheet<OrderWindow>(true), needs({.Categorical = 1})),
+        command(kEdit, Command::EditCounts, "Counts...", "", sheet<CountsWindow>(true), kWithData),
         separator(kEdit),
         command(kEdit, Command::EditDifference, "Combine...", "", sheet<CalculateWindow>(true),
                 needs({.Continuous = 2})),

@@ -34,6 +34,7 @@
     X(EditSplit)                                                                                                       \
     X(EditTypes)                                                                                                       \
     X(EditOrder)                                                                                                       \
+    X(EditCounts)                                                                                                      \
     X(EditDifference)                                                                                                  \
     X(EditTransform)                                                                                                   \
     X(EditResiduals)                                                                                                   \

@@ -103,4 +103,8 @@ public:
     // Edit > Sample: these rows (from 0, in the order drawn; a row may come more than once)
     // open as a new data window, a change of this data's history that Undo takes back.
     virtual void DrawSample(std::vector<int> rows) = 0;
+    // Edit > Counts: column c (from 1; 0 for none) named the data set's counts, as one change
+    // (CountsEdit). Refused with the reason, in the user's words, when its values cannot
+    // serve (nothing changed); empty when done or nothing was to change.
+    virtual QString ChooseCounts(int c) = 0;
 };

@@ -165,7 +165,7 @@ void DataWindow::UpdateFrameTitle()
     // so that the window's own title stays the name that saving and derived windows read.
     QWidget* frame = Frame();
     if (frame == this) return;
-    frame->setWindowTitle(windowTitle() + QStringLiteral("[*]"));
+    frame->setWindowTitle(windowTitle() + CountsTitle() + QStringLiteral("[*]"));
     frame->setWindowModified(isWindowModified());
 }
 

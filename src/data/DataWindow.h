@@ -127,6 +127,7 @@ public:
     // their types as one change (TypesEdit).
     bool TreatColumnAs(int c, bool categorical) override;
     void TypesChanged() override;
+    QString ChooseCounts(int c) override;
     // Edit > Order: level k of categorical variable v becomes level newLevel(k), and level
     // k is named labels(k) (both from index 1).
     void ReorderLevels(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels) override;
@@ -403,4 +404,14 @@ private:
     bool closeAnswered_ = false;
     // The frame's title: the window's own with the modified mark's place.
     void UpdateFrameTitle();
+    // The counts as the window shows them (DataWindowCounts.cpp): the counts column's heading
+    // marked, the frame's title counting the rows and what they stand for, and, when an edit
+    // has just made the counts no longer serve, the reason said once.
+    void ShowCounts();
+    QString shownCountsRefusal_;
+
+public:
+    // What the frame's title adds to the window's own for the counts: " — 32 rows, 2,201
+    // counted"; empty without counts.
+    QString CountsTitle() const;
 };

@@ -25,6 +25,7 @@ void DataWindow::ShowDocument()
     }
     // Repaints the sheet, colours the observations and updates every child.
     ColourObservations();
+    ShowCounts();
 }
 
 void DataWindow::ShowMark(bool unsaved) { SetModified(unsaved); }
@@ -40,6 +41,7 @@ void DataWindow::ShowChanged(bool dataChanged)
             if (slice) slice->FollowLists();
     }
     KeepHeldSorts();
+    ShowCounts();
     AppServices::Current().RefreshMenus();
 }
 

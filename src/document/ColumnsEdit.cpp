@@ -112,6 +112,8 @@ ShapeEdit::Side ColumnsEdit::Moved(const Side& side, const ColumnMove& move) con
     for (const auto& [c, order] : side.Orders)
         if (const int to = move.Of(c)) moved.Orders.emplace_back(to, order);
     moved.ColourVariable = move.Of(side.ColourVariable);
+    // The counts go with their column, and with it when it goes.
+    moved.CountsColumn = move.Of(side.CountsColumn);
     // The data's own columns: those that stay, and a column inserted among or just after them.
     int original = 0;
     for (int c = 1; c <= side.OriginalVariables; ++c)

@@ -92,9 +92,25 @@ public:
     const DiskStamp& Stamp() const { return stamp_; }
     void SetFile(const QString& file, const DiskStamp& stamp);
 
-    // Raised by every change of the cells, the model, the slice or the colouring.
+    // Raised by every change of the cells, the model, the slice or the colouring; the
+    // model's counts follow the cells at every raise (FollowCounts), so no window reads a
+    // revision whose counts are another's.
     std::uint64_t Revision() const { return revision_; }
-    void Raise() { ++revision_; }
+    void Raise();
+
+    // ---- The counts (DataDocumentCounts.cpp) ----
+    // The column (from 1) whose values are the data set's counts, each row standing for that
+    // many alike observations (Edit > Counts, CountsEdit); 0 for none. Kept by its column: a
+    // rename keeps it, a delete of the column drops it (Undo brings it back), a new table
+    // has none.
+    int CountsColumn() const { return countsColumn_; }
+    // Why the column's values cannot serve as counts now (an edit since made a count 2.5, or
+    // emptied one), in the user's words; empty while they serve, or with none. While a
+    // reason stands the model carries no counts: every window counts each row once, and
+    // says so, until the cell is mended or the edit undone.
+    const QString& CountsRefusal() const { return countsRefusal_; }
+    // The observations the rows stand for: the sum of the counts in force (the rows without).
+    double CountedTotal() const { return countedTotal_; }
 
     // ---- The views that show the document ----
     // A view shows the document from now on: the modified mark it shows follows the
@@ -354,6 +370,7 @@ private:
     // The writers of the sheet and the model for the edit commands and the data window.
     friend class CellEdit;
     friend class ColumnWriteEdit;
+    friend class CountsEdit;
     friend class ColumnsEdit;
     friend class DataWindow;
     friend class PasteEdit;
@@ -377,6 +394,17 @@ private:
     std::vector<Following> followers_{Following{}};
     mutable bool followersPending_ = false;
     int confidencePercent_ = 95;
+    // The counts column (from 1, 0 for none), why it cannot serve now, and the sum of the
+    // counts in force.
+    int countsColumn_ = 0;
+    QString countsRefusal_;
+    double countedTotal_ = 0;
+    // The column (from 1; 0, or one out of range, for none) named as the counts, as it
+    // stands: whether its values serve is FollowCounts' to tell.
+    void SetCountsColumn(int c);
+    // The model's counts read again from the column named: in force when they serve, none
+    // (and the reason kept) when they do not.
+    void FollowCounts();
     std::vector<SliceCondition> slice_;
     // The name the next new condition takes.
     int nextSliceId_ = 1;

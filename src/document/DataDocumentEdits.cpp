@@ -26,6 +26,7 @@ void DataDocument::NewTable()
     StopSort();
     newTable_ = true;
     written_.clear();
+    countsColumn_ = 0;
     ForgetHistory();
     ForgetChosenOrders();
     Raise();

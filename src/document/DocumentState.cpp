@@ -30,6 +30,7 @@ DocumentState StateOf(const DataDocument& document)
     }
     state.Slice = document.SliceConditions();
     state.Colour = document.ColourVariable();
+    state.Counts = document.CountsColumn();
     state.ConfidencePercent = document.ConfidencePercent();
     return state;
 }
@@ -62,5 +63,6 @@ void TakeState(DataDocument& document, const DocumentState& state)
     }
     document.SetSliceConditions(std::move(conditions));
     document.ColourBy(state.Colour);
+    document.SetCountsColumn(state.Counts);
     document.SetConfidencePercent(state.ConfidencePercent);
 }

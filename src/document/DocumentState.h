@@ -1,7 +1,7 @@
 #pragma once
 // A document's own choices beside its cells, as one plain value: each column's type as
 // chosen with Edit > Types and its level order chosen with Edit > Order, the slice's
-// conditions, the colouring variable and the confidence level. A session file keeps it
+// conditions, the colouring variable, the counts column and the confidence level. A session file keeps it
 // beside the document's table (session/SessionManifest.h), and a document reopened from
 // one takes it as its starting state, outside its history (nothing to undo).
 #include "document/SliceCondition.h"
@@ -28,6 +28,8 @@ struct DocumentState {
     std::vector<SliceCondition> Slice;
     // The colouring variable's column (from 1), 0 for none.
     int Colour = 0;
+    // The counts column (from 1), 0 for none (Edit > Counts).
+    int Counts = 0;
     int ConfidencePercent = 95;
     bool operator==(const DocumentState&) const = default;
 };
@@ -37,6 +39,7 @@ DocumentState StateOf(const DataDocument& document);
 
 // The document, whose table was just taken, takes the state: the types where a column can
 // still be both, the orders, the slice's conditions (given new names of the document's
-// own), the colouring and the confidence level. Nothing enters the history; what the views
+// own), the colouring, the counts (read into the model at the next raise) and the
+// confidence level. Nothing enters the history; what the views
 // show follows once the caller slices and colours (DataWindow::TakeState).
 void TakeState(DataDocument& document, const DocumentState& state);

@@ -26,6 +26,7 @@ ShapeEdit::Side ShapeEdit::Now() const
     }
     side.Kinds = doc_.ColumnKinds();
     side.ColourVariable = model.ColourVariable();
+    side.CountsColumn = doc_.CountsColumn();
     side.OriginalVariables = model.OriginalVariables();
     side.Slices = doc_.SliceConditions();
     return side;
@@ -53,6 +54,8 @@ void ShapeEdit::Show(const Side& side, bool slices, const ColumnMove* move)
     for (int c = 1; c <= columns; ++c) doc_.SetChosenOrder(c, {});
     for (const auto& [c, order] : side.Orders) doc_.SetChosenOrder(c, order);
     doc_.ColourBy(side.ColourVariable);
+    // Read into the model by the raise below.
+    doc_.SetCountsColumn(side.CountsColumn);
     if (move)
         for (int i = 1; i <= doc_.FollowerCount(); ++i)
             if (DocumentFollower* follower = doc_.Follower(i)) follower->ColumnsMoved(*move);

@@ -1,9 +1,9 @@
 #pragma once
 // What an insert or a delete of rows or columns keeps beside the cells it moves, on each side
 // of the change: the types chosen with Edit > Types (two flags a column), the level orders
-// chosen with Edit > Order (by label, only where one was chosen), the colouring variable, how
-// many of the columns are the data's own and, where the change moved them, the slice's
-// conditions. Either side is put back over the sheet of that side: the
+// chosen with Edit > Order (by label, only where one was chosen), the colouring variable, the
+// counts column, how many of the columns are the data's own and, where the change moved
+// them, the slice's conditions. Either side is put back over the sheet of that side: the
 // model classified anew from the cells, then the side's choices, the slice, the levels, the
 // colours and every following window, so that Undo and Redo show what the change showed.
 #include "document/DataDocument.h"
@@ -41,6 +41,7 @@ protected:
         std::vector<DataModel::ColumnKind> Kinds;                 // by column, from 1
         std::vector<std::pair<int, std::vector<QString>>> Orders; // column (from 1), labels from 1
         int ColourVariable = 0;
+        int CountsColumn = 0; // from 1, 0 for none
         int OriginalVariables = 0;
         std::vector<SliceCondition> Slices;
     };

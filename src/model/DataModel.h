@@ -69,7 +69,9 @@ public:
     // Each observation's count, from index 1, when every row stands for that many alike
     // observations (whole numbers of 0 or more, taken by the document from the column it
     // names as the counts); empty when every row counts once. A part shares it,
-    // copy-on-write; a sort moves it with the rows; SetObservations drops it.
+    // copy-on-write; a sort moves it with the rows; SetObservations drops it. With counts,
+    // GetGroup orders the levels by the observations they count, and a row counted 0 holds
+    // no level (its codes are 0), as if it were outside the slice.
     const NumberColumn& Count() const { return f_Count; }
     bool Counted() const { return !f_Count.empty(); }
     // Observation j's count: 1 without counts, 0 beyond the array when counted.

@@ -22,13 +22,12 @@ namespace {
 
 // The levels of the codes given in order of first inclusion (from index 1), under the
 // system's text equality, looking each code's text up once: level holds each code's count
-// (weight its counted observations instead, when the data set has counts) and is given its
-// level; each level is kept as the code of its first text, so a column of
+// and is given its level; each level is kept as the code of its first text, so a column of
 // many distinct texts (an identifier) is levelled without a second list of its texts. A
 // table of many texts is larger than the cache, so each lookup's slot is brought in a few
 // codes ahead.
 void LevelsByText(const CategoricalColumn& texts, const std::vector<std::uint32_t>& order, std::vector<int>& level,
-                  const std::vector<double>& weight, std::vector<std::uint32_t>& firstCode, std::vector<double>& counts)
+                  std::vector<std::uint32_t>& firstCode, std::vector<double>& counts, const std::vector<double>& weight)
 {
     const std::size_t codes = order.size() - 1;
     HashSlots index(codes);
@@ -105,8 +104,16 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
     // The code of observation j when it is included, else 0. With every observation
     // included (nothing sliced out, as after opening) the codes are read as they lie.
     const std::uint32_t* const viewCodes = texts.CodeData();
-    const bool everyIncluded = last == observations && slicedRun >= last;
-    const auto included = [&](int j) -> std::uint32_t { return j <= last && sliced[At(j)] ? viewCodes[j] : 0; };
+    // With the data set's counts, a row counted 0 is no observation of any level, and a
+    // level counts the observations its rows stand for.
+    // Read through a const column: reading never copies the counts shared with the sheet.
+    const NumberColumn& countOf = f_Count;
+    const bool counted = !countOf.empty();
+    const auto standsFor = [&](int j) { return j < static_cast<int>(countOf.size()) ? countOf[At(j)] : 0.0; };
+    const auto included = [&](int j) -> std::uint32_t {
+        return j <= last && sliced[At(j)] && (!counted || standsFor(j) > 0) ? viewCodes[j] : 0;
+    };
+    const bool everyIncluded = last == observations && slicedRun >= last && !counted;
     // A pass over the observations (visit(j, included code)), by blocks, the steps told
     // between them; false when they stopped it.
     constexpr int block = static_cast<int>(Parallel::PieceSteps::Block);
@@ -132,13 +139,12 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
     std::vector<std::uint32_t> order; // from 1
     LargePages::Reserve(order, texts.Texts() + 1);
     order.push_back(0);
-    // With counts, the levels stand in the order of their counted observations, as they
-    // would on the table with each row repeated its count times.
-    std::vector<double> weight; // by code: its counted observations; empty without counts
-    if (Counted()) weight.resize(texts.Texts() + 1, 0.0);
+    std::vector<double> weight; // by code: the observations its rows stand for, with counts
+    if (counted) weight.resize(texts.Texts() + 1, 0.0);
     if (!pass([&](int j, std::uint32_t t) {
-            if (t != 0 && level[t]++ == 0) order.push_back(t);
-            if (t != 0 && !weight.empty()) weight[t] += CountOf(j);
+            if (t == 0) return;
+            if (level[t]++ == 0) order.push_back(t);
+            if (counted) weight[t] += standsFor(j);
         }))
         return;
     // Levels numbered in order of first appearance; the dictionary is keyed by the system's
@@ -152,13 +158,13 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
         LargePages::Reserve(counts, order.size());
         counts.resize(order.size());
         for (std::size_t i = 1; i < order.size(); ++i) {
-            counts[i] = weight.empty() ? level[order[i]] : weight[order[i]];
+            counts[i] = counted ? weight[order[i]] : level[order[i]];
             level[order[i]] = static_cast<int>(i);
         }
     } else {
         firstCode.reserve(order.size());
         counts.reserve(order.size());
-        LevelsByText(texts, order, level, weight, firstCode, counts);
+        LevelsByText(texts, order, level, firstCode, counts, weight);
     }
     const std::vector<std::uint32_t>& levelCode = unequal ? order : firstCode;
     const int n = UBound(levelCode);

@@ -308,10 +308,21 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const
     }
 }
 
+void SheetModel::MarkHeading(int column, const QString& mark)
+{
+    if (column == markedColumn_ && mark == headingMark_) return;
+    const int before = markedColumn_;
+    markedColumn_ = column;
+    headingMark_ = mark;
+    for (const int c : {before, column})
+        if (c >= 0 && c < ColumnCount()) emit headerDataChanged(Qt::Horizontal, c, c);
+}
+
 QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return CellText::Shown(Heading(section));
+    if (orientation == Qt::Horizontal)
+        return section == markedColumn_ ? CellText::Shown(Heading(section)) + headingMark_ : CellText::Shown(Heading(section));
     return section + 1;
 }
 

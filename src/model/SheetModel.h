@@ -70,6 +70,9 @@ public:
 
     // The colour of a row's text (the observation's colour); black when unset.
     std::function<QColor(int row)> RowColour;
+    // A mark shown after one column's heading (column from 0; -1 for none), such as the
+    // counts column's: the heading itself, which Save writes, stays as it is.
+    void MarkHeading(int column, const QString& mark);
     // Where a text the user typed into a cell goes, when it differs from the cell's: set,
     // setData writes nothing itself and hands it over (the edit the document keeps writes
     // it); unset, setData writes the cell.
@@ -94,6 +97,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
+    int markedColumn_ = -1;
+    QString headingMark_;
     struct ColumnStyle {
         bool editable = false;
         bool rightAligned = false;

@@ -61,6 +61,7 @@ void TwoWayTable::Fill(const DataModel& data, int a, int b, int v, int g, int k,
     }
     const bool counting = !Refused && CategoricalOkay(data, a) && CategoricalOkay(data, b) && g >= 0 &&
                           (g == 0 || CategoricalOkay(data, g)) && (!valued || v <= UBound(data.Present()));
+    const bool counted = Weight == RowWeight::Counted && data.Counted();
     for (int i = 1; counting && i <= data.Observations(); ++i) {
         const std::size_t at = At(i);
         if (data.Categorical()[At(a)][at].isEmpty() || data.Categorical()[At(b)][at].isEmpty()) continue;
@@ -69,25 +70,28 @@ void TwoWayTable::Fill(const DataModel& data, int a, int b, int v, int g, int k,
         const int r = data.Code()[At(a)][at];
         const int c = data.Code()[At(b)][at];
         if (r < 1 || r > rows || c < 1 || c > columns) continue;
+        // A row counted 0 stands for no observation.
+        const double n = counted ? data.CountOf(i) : 1.0;
+        if (n == 0.0) continue;
         if (!valued) {
-            Counts->Cell(r, c) += 1.0; // also the sums and sums of squares
+            Counts->Cell(r, c) += n; // also the sums and sums of squares
             if (full) {
-                TotalSum += 1.0;
-                TotalSSQ += 1.0;
+                TotalSum += n;
+                TotalSSQ += n;
             }
-            ++Total;
+            Total += n;
         } else if (data.Present()[At(v)][at]) {
             const double x = data.Continuous()[At(v)][at];
-            Counts->Cell(r, c) += 1.0;
-            ++Total;
-            Sums->Cell(r, c) += x;
+            Counts->Cell(r, c) += n;
+            Total += n;
+            Sums->Cell(r, c) += n * x;
             if (full) {
-                TotalSum += x;
-                SSQs->Cell(r, c) += x * x;
-                TotalSSQ += x * x;
+                TotalSum += n * x;
+                SSQs->Cell(r, c) += n * x * x;
+                TotalSSQ += n * x * x;
             }
         }
-        if (Counts->Cell(r, c) > MaxCount) MaxCount = static_cast<int>(Counts->Cell(r, c));
+        if (Counts->Cell(r, c) > MaxCount) MaxCount = Counts->Cell(r, c);
         if (Sums->Cell(r, c) > MaxSum) MaxSum = Sums->Cell(r, c);
     }
     // The margins add onto what the arrays hold: a new table starts from zeros.
@@ -101,8 +105,8 @@ void TwoWayTable::Fill(const DataModel& data, int a, int b, int v, int g, int k,
         for (int c = 1; c <= columns; ++c) {
             ColumnTotal[At(c)] += Sums->Cell(r, c);
             RowTotal[At(r)] += Sums->Cell(r, c);
-            ColumnCount[At(c)] += static_cast<int>(Counts->Cell(r, c));
-            RowCount[At(r)] += static_cast<int>(Counts->Cell(r, c));
+            ColumnCount[At(c)] += Counts->Cell(r, c);
+            RowCount[At(r)] += Counts->Cell(r, c);
             if (!full) continue;
             if (Counts->Cell(r, c) > 0.0) {
                 Means->Cell(r, c) = Sums->Cell(r, c) / Counts->Cell(r, c);

@@ -92,7 +92,9 @@ double WeightedSumCross(const std::vector<double>& x, const std::vector<double>&
 // glm's tolerance of 1e-11 rather than lm's 1e-7) is held at 0 during the steps and reported
 // in Aliased with a NaN estimate, and Covariance is the inverse information at the final
 // estimates (from the triangular factor at their weights). The control tells each step and
-// its deviance, stops the fit, and shares its passes over the cases out over the cores.
+// its deviance, stops the fit, and shares its passes over the cases out over the cores; with
+// its Counts each case stands for that many alike cases (glm's prior weights), so that the
+// fit equals the fit of the cases each repeated its count times.
 RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>& y,
                                       const LogisticControl& control = {});
 

@@ -45,15 +45,21 @@ struct WorkingResponse {
     const Matrix& x;
     const Numerics::LogisticBlocks& blocks;
     std::vector<int> sign; // the response coded +1 (success) or -1 (failure)
+    // Each case's count (empty: each counts once); the weight of a case is its count times
+    // p (1 - p), and its deviance its count times its own.
+    std::vector<double> caseCount;
     std::vector<double> weight, working;
     std::vector<double> blockSums; // one per block, added in block order
 
-    WorkingResponse(const Matrix& design, const std::vector<double>& y, const Numerics::LogisticBlocks& partition)
+    WorkingResponse(const Matrix& design, const std::vector<double>& y, const Numerics::LogisticBlocks& partition,
+                    const std::vector<double>* counts)
         : x(design), blocks(partition), sign(At(design.Columns + 1), 0), weight(sign.size(), 0.0),
           working(sign.size(), 0.0), blockSums(At(partition.Blocks()), 0.0)
     {
         for (int i = 1; i <= x.Columns; ++i) sign[At(i)] = y[At(i)] == 1.0 ? 1 : -1;
+        if (counts) caseCount.assign(counts->begin(), counts->begin() + static_cast<std::ptrdiff_t>(sign.size()));
     }
+    double CountOf(int i) const { return caseCount.empty() ? 1.0 : caseCount[At(i)]; }
 
     // Fills the weights and working responses at b; returns the deviance there, -2 ln L.
     double Fill(const std::vector<double>& b)
@@ -67,7 +73,8 @@ struct WorkingResponse {
                 for (int c = 0; c < count; ++c) {
                     const int i = first + c;
                     const double p = 1 / (1 + std::exp(-eta[c]));
-                    weight[At(i)] = p * (1 - p);
+                    const double spread = p * (1 - p);
+                    weight[At(i)] = caseCount.empty() ? spread : caseCount[At(i)] * spread;
                     const double s = sign[At(i)];
                     // s (1 - 1 / (1 + exp(-s eta))) is y - p. Where it rounds to 0, the case is
                     // fitted as well as a double tells, and its weight may have rounded to 0 with
@@ -76,9 +83,10 @@ struct WorkingResponse {
                     // diverges.
                     const double against = std::exp(-s * eta[c]);
                     const double residual = s * (1 - 1 / (1 + against));
-                    working[At(i)] = residual == 0.0 ? eta[c] : eta[c] + residual / weight[At(i)];
+                    working[At(i)] = residual == 0.0 ? eta[c] : eta[c] + residual / spread;
                     // -ln of the case's own probability, ln(1 + e^(-s eta)), past overflow too.
-                    loss += std::isinf(against) ? -s * eta[c] : std::log1p(against);
+                    const double own = std::isinf(against) ? -s * eta[c] : std::log1p(against);
+                    loss += caseCount.empty() ? own : caseCount[At(i)] * own;
                 }
             }
             blockSums[At(block)] = loss;
@@ -117,7 +125,7 @@ std::vector<double> InformativeWeights(const WorkingResponse& response)
 {
     std::vector<double> informative;
     for (int i = 1; i <= response.x.Columns; ++i)
-        if (response.weight[At(i)] < kNearCertain) {
+        if (response.weight[At(i)] < kNearCertain * response.CountOf(i)) {
             if (informative.empty()) informative = response.weight;
             informative[At(i)] = 0.0;
         }
@@ -154,13 +162,16 @@ bool OneSidedTerm(const Matrix& X, const std::vector<int>& sign)
 // the fit keeps its steps as they were.
 constexpr double kFarLogOdds = 3;
 
-void StartAtObservedRate(const Matrix& X, const std::vector<double>& y, std::vector<double>& b)
+void StartAtObservedRate(const Matrix& X, const std::vector<double>& y, const WorkingResponse& response, std::vector<double>& b)
 {
     const int n = X.Columns;
-    double successes = 0;
-    for (int i = 1; i <= n; ++i) successes += y[At(i)] == 1.0 ? 1 : 0;
-    if (successes == 0 || successes == n) return;
-    const double logOdds = std::log(successes / (n - successes));
+    double successes = 0, cases = 0;
+    for (int i = 1; i <= n; ++i) {
+        successes += y[At(i)] == 1.0 ? response.CountOf(i) : 0;
+        cases += response.CountOf(i);
+    }
+    if (successes == 0 || successes == cases) return;
+    const double logOdds = std::log(successes / (cases - successes));
     if (std::abs(logOdds) < kFarLogOdds) return;
     for (int j = 1; j <= X.Rows; ++j) {
         bool constant = true;
@@ -189,8 +200,10 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
     std::vector<double>& b = fit.Estimate.Element; // updated in place
     // One factor for the whole fit, refactorised in its own room at every step's weights.
     LogisticBlocks weighted(X, kAliasTolerance, control.Parallel, control.Stop);
-    WorkingResponse response(X, y, weighted);
-    StartAtObservedRate(X, y, b);
+    if (control.Counts && UBound(*control.Counts) < X.Columns)
+        throw std::out_of_range("LogisticRegression: fewer counts than observations");
+    WorkingResponse response(X, y, weighted, control.Counts);
+    StartAtObservedRate(X, y, response, b);
 
     std::vector<double> change(At(k + 1), 0.0);
     double largest = 0.0;

@@ -6,6 +6,7 @@
 // until it converges, diverges or takes its last step.
 #include <atomic>
 #include <functional>
+#include <vector>
 
 namespace Numerics {
 
@@ -26,7 +27,12 @@ struct LogisticControl {
     // order their sums are taken in depend on the cases and terms alone, so the fit is the
     // same to the last bit either way.
     bool Parallel = true;
+    // Each case's count (from index 1; every one above 0): the case stands for that many alike
+    // cases, as glm's prior weights of a binomial fit of 0/1 responses. Null: each counts once.
+    const std::vector<double>* Counts = nullptr;
 
+    // The count of case i (from 1).
+    double CountOf(int i) const { return Counts ? (*Counts)[static_cast<std::size_t>(i)] : 1.0; }
     bool Stopped() const { return Stop && Stop->load(std::memory_order_relaxed); }
 };
 

@@ -48,6 +48,7 @@ QJsonObject DocumentObject(const Document& document)
                        {QStringLiteral("columns"), columns},
                        {QStringLiteral("slice"), slice},
                        {QStringLiteral("colour"), document.State.Colour},
+                       {QStringLiteral("counts"), document.State.Counts},
                        {QStringLiteral("confidence"), document.State.ConfidencePercent},
                        {QStringLiteral("place"), PlaceObject(document.Place)}};
     // Whole numbers of bytes and milliseconds, exact in a JSON number up to 2^53.
@@ -190,7 +191,9 @@ std::optional<Document> ReadDocument(Reader& reader, const QJsonValue& value, in
     const qint64 count = columns->size();
     const auto colour = reader.Integer(*object, "colour", 0, count, where);
     const auto confidence = reader.Integer(*object, "confidence", 1, 99, where);
-    if (!colour || !confidence) return std::nullopt;
+    // Absent from sessions written before counts were kept: none.
+    const auto counts = reader.Integer(*object, "counts", 0, count, where, 0);
+    if (!colour || !confidence || !counts) return std::nullopt;
     document.Table = *table;
     document.File = *file;
     document.Title = *title;
@@ -200,6 +203,7 @@ std::optional<Document> ReadDocument(Reader& reader, const QJsonValue& value, in
     document.Place = *place;
     document.State.Colour = static_cast<int>(*colour);
     document.State.ConfidencePercent = static_cast<int>(*confidence);
+    document.State.Counts = static_cast<int>(*counts);
     for (qsizetype c = 0; c < count; ++c) {
         const QString at = QStringLiteral("%1's column %2").arg(where).arg(c + 1);
         const std::optional<QJsonObject> column = reader.Object(columns->at(c), at);

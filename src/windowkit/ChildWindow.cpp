@@ -1,6 +1,7 @@
 #include "windowkit/ChildWindow.h"
 
 #include "data/DataSource.h"
+#include "data/EditsData.h"
 #include "data/PopupColumns.h"
 #include "data/PopupPosition.h"
 #include "platform/Heap.h"
@@ -9,6 +10,7 @@
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "windowkit/CountsNote.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ResizeRedraw.h"
@@ -22,6 +24,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -44,6 +47,7 @@ ChildWindow::ChildWindow(DataSource& data, const QString& title, QSize designed,
 // later in the same destruction, so the hand-back is posted).
 ChildWindow::~ChildWindow()
 {
+    delete countsNote_;
     QMetaObject::invokeMethod(qApp, [] { Heap::GiveBack(); }, Qt::QueuedConnection);
 }
 
@@ -60,6 +64,7 @@ void ChildWindow::UpdateWindow()
     BeforeUpdate();
     Refresh();
     SayGone();
+    SayCounts();
     Derived();
     Fit();
 }
@@ -104,6 +109,7 @@ QStringList ChildWindow::OpenTaking(const QJsonObject* choices)
     // draws nothing again.
     Fit();
     Refresh();
+    SayCounts();
     drawnAt_ = size();
     Derived();
     Fit();
@@ -133,6 +139,7 @@ void ChildWindow::Event_Activate()
         FollowDocument();
         Refresh();
         SayGone();
+        SayCounts();
         Derived();
     }
     Fit();
@@ -150,13 +157,35 @@ bool ChildWindow::MenuAction(Command command)
             return true;
         }
     }
+    bool done = false;
     if (command == Command::EditCopy && (report_ || Plot)) {
         if (report_) report_->Copy();
         else CopyPlot();
-        return true;
+        done = true;
+    } else {
+        done = OwnMenuAction(command);
     }
-    return OwnMenuAction(command);
+    // A text copied says, first, that each of its rows counted once.
+    if (done && command == Command::EditCopy)
+        if (const QString notice = CountsSaid(); !notice.isEmpty()) {
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            if (const QMimeData* copied = clipboard->mimeData(); copied && copied->hasText() && !copied->hasImage())
+                clipboard->setText(notice + u'\n' + clipboard->text());
+        }
+    return done;
 }
+
+void ChildWindow::SayCounts()
+{
+    // A sheet that edits the data shows no figures of its own.
+    if (dynamic_cast<const EditsData*>(this)) return;
+    const QString notice = DataSet ? CountsNotice(DataSet->Doc(), TakesCounts()) : QString();
+    if (notice.isEmpty() && !countsNote_) return;
+    if (!countsNote_) countsNote_ = new CountsNote(*this);
+    countsNote_->Say(notice);
+}
+
+QString ChildWindow::CountsSaid() const { return countsNote_ ? countsNote_->Said() : QString(); }
 
 void ChildWindow::CopyPlot() { Graphs::CopyPicture(*Plot); }
 
@@ -210,6 +239,7 @@ void ChildWindow::resizeEvent(QResizeEvent* event)
         frame && !frame->isMinimized() && !frame->isMaximized() && frame->contentsRect().size() != size())
         frame->resize(size() + (frame->size() - frame->contentsRect().size()));
     layout_.Apply(size());
+    if (countsNote_) countsNote_->Place();
     resized_ = size() != drawnAt_;
     drawnAt_ = size();
 }

@@ -26,6 +26,7 @@
 #include <functional>
 #include <optional>
 
+class CountsNote;
 class PlotCanvas;
 class PlotClass;
 class QComboBox;
@@ -223,4 +224,12 @@ private:
     // over is drawn again, since a window whose choices did not change draws nothing anew.
     void SayGone();
     bool saidOverPlot_ = false;
+    // What the window says of the data set's counts (CountsNotice): over its foot, and in
+    // front of the text its Copy puts on the clipboard.
+    CountsNote* countsNote_ = nullptr;
+    void SayCounts();
+
+public:
+    // The counts notice the window shows now; empty while it shows none.
+    QString CountsSaid() const;
 };

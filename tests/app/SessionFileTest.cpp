@@ -412,6 +412,32 @@ TEST_F(SessionFileTest, ASavedSessionReadsBackItsOwnManifest)
     EXPECT_TRUE(Front()->HasUnsavedEdits());
 }
 
+// The counts named with Edit > Counts come back with the session, in force; a manifest of
+// before counts were kept names none.
+TEST_F(SessionFileTest, TheCountsComeBack)
+{
+    OpenFile(QStringLiteral("lesson.csv"), lesson);
+    ASSERT_NE(Front(), nullptr);
+    ASSERT_EQ(Front()->ChooseCounts(2), QString()); // dose
+    const QString session = SaveSession(QStringLiteral("counted.tavrin"));
+    const Session::Reading reading = Session::Read(QFile::encodeName(session));
+    ASSERT_TRUE(reading.Failure.isEmpty()) << reading.Failure.toStdString();
+    EXPECT_EQ(reading.Manifest.Documents[0].State.Counts, 2);
+    CloseEverything();
+    app.ImportFromFolderItem(session);
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->Doc().CountsColumn(), 2);
+    EXPECT_TRUE(Front()->Doc().Model().Counted());
+    EXPECT_EQ(Front()->Doc().CountedTotal(), 15);
+
+    QByteArray before = Session::WriteManifest(reading.Manifest);
+    ASSERT_TRUE(before.contains("\"counts\": 2"));
+    before.replace("\"counts\": 2,", "");
+    const Session::ManifestReading old = Session::ReadManifest(before);
+    ASSERT_TRUE(old.Failure.isEmpty()) << old.Failure.toStdString();
+    EXPECT_EQ(old.Manifest.Documents[0].State.Counts, 0);
+}
+
 TEST_F(SessionFileTest, WhatCannotBeTakenIsLeftOutAndNamedOnce)
 {
     Session::Manifest manifest = LessonManifest();

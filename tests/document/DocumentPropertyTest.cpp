@@ -6,6 +6,7 @@
 #include "document/CellEdit.h"
 #include "document/ColumnWriteEdit.h"
 #include "document/ColumnsEdit.h"
+#include "document/CountsEdit.h"
 #include "document/DataDocument.h"
 #include "document/DocumentView.h"
 #include "document/PlainView.h"
@@ -63,6 +64,9 @@ struct Snapshot {
     std::vector<std::vector<QString>> Levels;
     std::vector<SliceCondition> Slice;
     int Colour = 0;
+    // The counts column, and every row's count as the model carries it (empty without).
+    int Counts = 0;
+    std::vector<double> Counted;
 
     // The first part that differs, empty when none.
     std::string Differs(const Snapshot& other) const
@@ -78,6 +82,7 @@ struct Snapshot {
         differ(Levels == other.Levels, "the model's level labels");
         differ(Slice == other.Slice, "slice conditions");
         differ(Colour == other.Colour, "colouring variable");
+        differ(Counts == other.Counts && Counted == other.Counted, "counts");
         return parts;
     }
 };
@@ -140,15 +145,18 @@ Snapshot Take(const DataDocument& doc)
     }
     s.Slice = doc.SliceConditions();
     s.Colour = doc.ColourVariable();
+    s.Counts = doc.CountsColumn();
+    for (int j = 1; model.Counted() && j <= model.Observations(); ++j) s.Counted.push_back(model.CountOf(j));
     return s;
 }
 
 // One edit with every choice made, so that a fresh document replays it exactly.
-enum class Kind { Typed, Pasted, Sort, Types, Order, Slice, Colour, Write, Store, Residuals, InsertRows, DeleteRows, InsertColumn, DeleteColumns };
+enum class Kind { Typed, Pasted, Sort, Types, Order, Slice, Colour, Write, Store, Residuals, InsertRows, DeleteRows, InsertColumn, DeleteColumns, Counts };
 const char* KindName(Kind kind)
 {
     static const char* const names[] = {"typed cell", "pasted cell", "sort", "types", "order", "slice", "colour", "write",
-                                        "store", "residuals", "insert rows", "delete rows", "insert column", "delete columns"};
+                                        "store", "residuals", "insert rows", "delete rows", "insert column", "delete columns",
+                                        "counts"};
     return names[static_cast<int>(kind)];
 }
 
@@ -212,6 +220,7 @@ void Carry(DataDocument& doc, DocumentView& view, const Edit& e)
     case Kind::DeleteRows: RowsEdit::Delete(doc, view, e.Numbers); break;
     case Kind::InsertColumn: ColumnsEdit::Insert(doc, view, e.Column); break;
     case Kind::DeleteColumns: ColumnsEdit::Delete(doc, view, e.Numbers); break;
+    case Kind::Counts: CountsEdit::Choose(doc, view, e.Column); break;
     }
 }
 
@@ -233,7 +242,7 @@ const Weighted kKinds[] = {
     {Kind::Typed, 14},         {Kind::Pasted, 4},           {Kind::Sort, kSorts, true}, {Kind::Types, 6},
     {Kind::Order, 8},          {Kind::Slice, 10},           {Kind::Colour, 8},          {Kind::Write, 5, true},
     {Kind::Store, 3, true},    {Kind::Residuals, 3, true},  {Kind::InsertRows, 6, true}, {Kind::DeleteRows, 6, true},
-    {Kind::InsertColumn, 3, true}, {Kind::DeleteColumns, 3, true},
+    {Kind::InsertColumn, 3, true}, {Kind::DeleteColumns, 3, true}, {Kind::Counts, 4},
 };
 
 class Draw {
@@ -397,6 +406,7 @@ std::optional<Edit> Make(Draw& draw, Kind kind, const DataDocument& doc)
         return e;
     }
     case Kind::Colour: e.Column = draw.Below(static_cast<int>(model.Variable().size())); return e;
+    case Kind::Counts: e.Column = draw.Below(columns + 1); return e; // a column refused changes nothing
     case Kind::Write:
         e.Text = QStringLiteral("W%1").arg(draw.Below(3));
         e.Columns.push_back(draw.Column(rows));

@@ -4,6 +4,7 @@
 // session keeps of the choices, taken by a document opened afresh.
 #include "document/CellEdit.h"
 #include "document/ColumnWriteEdit.h"
+#include "document/CountsEdit.h"
 #include "document/DataDocument.h"
 #include "document/DocumentState.h"
 #include "document/EditBytes.h"
@@ -66,7 +67,9 @@ std::string ShownOf(const DataDocument& doc)
     }
     for (const SliceCondition& condition : doc.SliceConditions())
         shown += "slice on " + std::to_string(condition.Column) + (condition.Every ? " every" : " keeping ") + list(condition.Inside, 0) + '\n';
-    return shown + "colour " + std::to_string(doc.ColourVariable()) + '\n';
+    shown += "counts " + std::to_string(doc.CountsColumn()) + ' ' + doc.CountsRefusal().toStdString() + ":";
+    for (int j = 1; j <= model.Observations() && model.Counted(); ++j) shown += ' ' + std::to_string(model.CountOf(j));
+    return shown + "\ncolour " + std::to_string(doc.ColourVariable()) + '\n';
 }
 
 // g: three labels, r once; x: numbers; n: two values in ten rows, a number that may be
@@ -97,6 +100,8 @@ struct CommandCase {
     const char* Name; // as Edit > Undo names it
     std::function<void(FreshDoc&)> Before;
     std::function<void(FreshDoc&)> Carry;
+    // Save writes what it changed (the counts are kept by sessions alone, as the colouring).
+    bool ChangesFile = true;
 };
 
 const std::vector<CommandCase>& CommandCases()
@@ -119,6 +124,9 @@ const std::vector<CommandCase>& CommandCases()
                                     {CellsInto(1, {}, {"a", "b", "a", "b", "a", "b", "a", "b", "a", "b"}),
                                      CellsInto(-1, QStringLiteral("PC1"), {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})});
          }},
+        {"n named the counts", "Counts", nullptr, [](FreshDoc& d) { CountsEdit::Choose(d.Doc, d.View, 3); }, false},
+        {"a count typed 2.5: the counts stand aside", "Typing", [](FreshDoc& d) { CountsEdit::Choose(d.Doc, d.View, 3); },
+         [](FreshDoc& d) { CellEdit::Type(d.Doc, d.View, 6, 2, QStringLiteral("2.5")); }},
         {"g renamed under a slice on it", "Rename Column g", SliceKeepingR,
          [](FreshDoc& d) { HeadingEdit::Rename(d.Doc, d.View, 0, QStringLiteral(" group ")); }},
         {"residuals in a new column, under a slice", "Residuals", SliceKeepingR,
@@ -145,7 +153,7 @@ TEST(EditCommands, EachKindDoneUndoneAndDoneAgain)
         ASSERT_NE(after, before);
         ASSERT_EQ(data.Doc.History().count(), steps + 1) << "one step";
         EXPECT_EQ(data.Doc.History().undoText(), QString::fromLatin1(c.Name));
-        EXPECT_TRUE(data.Doc.Unsaved());
+        EXPECT_EQ(data.Doc.Unsaved(), c.ChangesFile);
 
         ASSERT_TRUE(data.Doc.Undo());
         EXPECT_EQ(ShownOf(data.Doc), before) << "undone";

@@ -128,8 +128,8 @@ TEST(TwoWayTable, CountsOnly)
     EXPECT_EQ(Cells(*t.SSQs), Cells(*t.Counts));
     EXPECT_EQ(Cells(*t.Means), Grid({{1, 1}, {1, 0}}));
     EXPECT_EQ(t.Total, 5);
-    EXPECT_EQ(Items(t.RowCount), std::vector<int>({3, 2}));
-    EXPECT_EQ(Items(t.ColumnCount), std::vector<int>({4, 1}));
+    EXPECT_EQ(Items(t.RowCount), std::vector<double>({3, 2}));
+    EXPECT_EQ(Items(t.ColumnCount), std::vector<double>({4, 1}));
     EXPECT_EQ(t.Rows, 2);
     EXPECT_EQ(t.Columns, 2);
     EXPECT_EQ(t.MaxCount, 2);
@@ -154,8 +154,8 @@ TEST(TwoWayTable, WithAValueVariable)
     EXPECT_EQ(t.MaxMean, 6);
     EXPECT_EQ(Items(t.RowTotal), std::vector<double>({9, 6}));
     EXPECT_EQ(Items(t.ColumnTotal), std::vector<double>({11, 4}));
-    EXPECT_EQ(Items(t.RowCount), std::vector<int>({3, 1}));
-    EXPECT_EQ(Items(t.ColumnCount), std::vector<int>({3, 1}));
+    EXPECT_EQ(Items(t.RowCount), std::vector<double>({3, 1}));
+    EXPECT_EQ(Items(t.ColumnCount), std::vector<double>({3, 1}));
     EXPECT_EQ(t.MaxCount, 2);
     EXPECT_EQ(t.MaxSum, 6);
 }

@@ -1,0 +1,29 @@
+#pragma once
+// What a window says of the data set's counts over the foot of the window, and in front of
+// what it copies: nothing while the data set has no counts, or while they are in force and
+// the window takes them; else that each row counts once in its figures, and why.
+#include <QPointer>
+#include <QString>
+
+class DataDocument;
+class QLabel;
+class QWidget;
+
+// The notice for a window that takes the counts (takesCounts) or not, on the document as it
+// stands; empty when there is nothing to say.
+QString CountsNotice(const DataDocument& doc, bool takesCounts);
+
+class CountsNote {
+public:
+    explicit CountsNote(QWidget& window) : window_(window) {}
+    // Shows the text over the foot of the window (hidden when empty).
+    void Say(const QString& text);
+    // The text shown; empty while hidden.
+    QString Said() const;
+    // Follows the window's size.
+    void Place();
+
+private:
+    QWidget& window_;
+    QPointer<QLabel> label_;
+};
