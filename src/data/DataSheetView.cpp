@@ -57,6 +57,10 @@ DataSheetView::DataSheetView(SheetModel* sheet, QWidget* parent) : QTableView(pa
     });
 }
 
+void DataSheetView::RepaintCells() { sheet_->RepaintAll(); }
+
+void DataSheetView::FetchRow(int row) { sheet_->ShowRow(row); }
+
 struct DataSheetView::ContentMeasure {
     explicit ContentMeasure(const DataSheetView& view)
         : beside(view), metrics(view.font()), cap(view.CellWidthCap()),

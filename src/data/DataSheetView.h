@@ -19,6 +19,9 @@ class DataSheetView : public QTableView {
 public:
     explicit DataSheetView(SheetModel* sheet, QWidget* parent = nullptr);
     SheetModel* Sheet() const { return sheet_; }
+    // Every cell drawn again (the colours changed), and row (from 0) fetched into the view.
+    void RepaintCells();
+    void FetchRow(int row);
 
     // The column-widths setting: widths separated by commas, as last set. Each is the least
     // its column gets; a column is widened to its heading and the widest of its first cells

@@ -24,7 +24,7 @@
 
 void DataWindow::SetDocument(const QString& file) { SetDocument(file, DiskStamp::Of(file)); }
 
-void DataWindow::SetDocument(const QString& file, const DiskStamp& stamp) { doc_.SetFile(file, stamp); }
+void DataWindow::SetDocument(const QString& file, const DiskStamp& stamp) { doc_->SetFile(file, stamp); }
 
 namespace {
 
@@ -37,7 +37,7 @@ QString SourceFile(const QObject& window) { return window.property("sourceFile")
 
 QString DataWindow::SuggestedFileName() const
 {
-    const QString& file = doc_.File();
+    const QString& file = doc_->File();
     if (!file.isEmpty()) return QFileInfo(file).fileName();
     // Beside another program's file, under its name as comma-separated text.
     if (const QFileInfo source(SourceFile(*this)); !source.filePath().isEmpty())
@@ -63,8 +63,8 @@ bool DataWindow::MayWriteOver(const QString& target) const
     // Only the window's own file can have changed behind its back; a file chosen in the
     // dialog was confirmed there.
     const DiskStamp now = DiskStamp::Of(target);
-    const DiskStamp& stamp = doc_.Stamp();
-    if (SameFile(target, doc_.File()) && stamp.Exists && now.Exists && now != stamp)
+    const DiskStamp& stamp = doc_->Stamp();
+    if (SameFile(target, doc_->File()) && stamp.Exists && now.Exists && now != stamp)
         return Platform::AskYesNo("The file " + name +
                                   " has changed on disk since this window read or saved it. Replace it with the data of this window?");
     return true;
@@ -72,7 +72,7 @@ bool DataWindow::MayWriteOver(const QString& target) const
 
 void DataWindow::SaveFile(const QString&, bool saveAs)
 {
-    const QString file = doc_.File();
+    const QString file = doc_->File();
     QString target = file;
     const QString source = SourceFile(*this);
     const bool fromSource = file.isEmpty() && !source.isEmpty();
@@ -120,10 +120,9 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
     }
     // Another window holding the file now holds data that is nowhere on disk.
     for (DataWindow* holder : HoldersOf(target)) holder->MarkEdited();
-    doc_.SetFile(target, DiskStamp::Of(target));
+    doc_->SetFile(target, DiskStamp::Of(target));
     if (target != file) setWindowTitle(LiteralTitle(QFileInfo(target).fileName()));
-    doc_.MarkSaved();
-    dataHasChanged_ = false;
+    doc_->MarkSaved();
     AppServices::Current().FileSaved(target);
     AppServices::Current().RefreshMenus();
 }
@@ -142,7 +141,7 @@ bool DataWindow::_EditCopy_Action()
     try {
         DataText::CopiedText copied =
             range ? DataText::RangeText(*sheet_, SheetSelection::CoveredRows(selected), SheetSelection::CoveredColumns(selected), most)
-                  : DataText::CopyText(*sheet_, model_.Sliced(), keys.Shift, keys.Option, most);
+                  : DataText::CopyText(*sheet_, model_->Sliced(), keys.Shift, keys.Option, most);
         if (copied.RefusedBytes > 0) {
             Platform::ShowMessage("Could not copy the data. " + OpeningCost::Refusal(copied.RefusedBytes, available).toStdString() + ".");
             return false;

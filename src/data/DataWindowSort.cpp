@@ -15,14 +15,14 @@
 
 bool DataWindow::DataBox_SortColumn(int column)
 {
-    if (doc_.Changing()) return false;
+    if (doc_->Changing()) return false;
     const int direction = dataBox_->SortDirection(column);
-    SortEdit::Sort(doc_, *this, column, direction == -1);
+    SortEdit::Sort(*doc_, *this, column, direction == -1);
     // The heading's direction before this sort: that of the last sort by it still held.
     int before = 0;
     for (const ShownSort& sort : sorts_)
         if (sort.Column == column) before = sort.Direction;
-    if (const DataEdit* made = doc_.Edit(doc_.History().index() - 1)) sorts_.push_back({made, column, direction, before});
+    if (const DataEdit* made = doc_->Edit(doc_->History().index() - 1)) sorts_.push_back({made, column, direction, before});
     return true;
 }
 
@@ -54,15 +54,15 @@ void DataWindow::KeepHeldSorts()
 {
     // An edit the history let go of may share its address with a later one: only the sorts
     // it still holds are kept.
-    const auto places = Places(doc_);
+    const auto places = Places(*doc_);
     std::erase_if(sorts_, [&](const ShownSort& sort) { return !places.contains(sort.Edit); });
 }
 
 void DataWindow::ShowSortOfHistory()
 {
     KeepHeldSorts();
-    const auto places = Places(doc_);
-    const int done = doc_.History().index();
+    const auto places = Places(*doc_);
+    const int done = doc_->History().index();
     // Each heading's direction as the history stands: its newest sort done, else what it had
     // before its first sort undone. The sorts are in the history's order.
     std::unordered_map<int, int> directions;
@@ -70,7 +70,7 @@ void DataWindow::ShowSortOfHistory()
     for (const ShownSort& sort : sorts_) {
         const int place = places.at(sort.Edit);
         // An undone sort's heading as the history stands before it.
-        const int column = ColumnAsDone(doc_, sort.Column, place < done ? place : place - 1, done);
+        const int column = ColumnAsDone(*doc_, sort.Column, place < done ? place : place - 1, done);
         if (place < done) {
             if (column >= 0) directions[column] = sort.Direction;
             shownColumn = column;

@@ -228,7 +228,11 @@ bool DataDocument::Unsaved() const
     return false;
 }
 
-void DataDocument::MarkSaved() { history_->setClean(); }
+void DataDocument::MarkSaved()
+{
+    history_->setClean();
+    fileWritten_ = true;
+}
 
 void DataDocument::MarkNowhereOnDisk() { history_->resetClean(); }
 

@@ -8,6 +8,8 @@
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 
+#include <QUndoStack>
+
 #include <algorithm>
 #include <utility>
 
