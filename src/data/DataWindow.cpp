@@ -50,12 +50,13 @@ DataWindow::DataWindow(std::shared_ptr<DataDocument> document, const QString& wi
 
 void DataWindow::Bind(std::shared_ptr<DataDocument> document)
 {
-    if (doc_) {
-        delete std::exchange(dataBox_, nullptr);
-        doc_->RemoveView(*this);
-        if (doc_->ViewCount() == 0) AppServices::Current().Documents().Close(*doc_);
+    // The document shown before stays until the sheet view shows the new one's sheet.
+    const std::shared_ptr<DataDocument> before =
+        std::exchange(document_, AppServices::Current().Documents().Open(std::move(document)));
+    if (before) {
+        before->RemoveView(*this);
+        if (before->ViewCount() == 0) AppServices::Current().Documents().Close(*before);
     }
-    document_ = AppServices::Current().Documents().Open(std::move(document));
     doc_ = document_.get();
     model_ = &doc_->Model();
     sorts_.clear();
@@ -72,6 +73,11 @@ void DataWindow::ShowSheet(SheetModel& sheet)
         return QColor(c.Red, c.Green, c.Blue);
     };
     sheet.Typed = [this](int row, int column, const QString& text) { DataBox_CellTyped(row, column, text); };
+    // A window that showed another document keeps its sheet view, which shows this sheet now.
+    if (dataBox_) {
+        dataBox_->ShowSheet(&sheet);
+        return;
+    }
     dataBox_ = new DataSheetView(&sheet, this);
     layout()->addWidget(dataBox_);
     connect(dataBox_, &DataSheetView::SortColumn, this, &DataWindow::DataBox_SortColumn);

@@ -17,7 +17,9 @@ std::shared_ptr<DataDocument> DataDocument::FromTable(BuiltTable built, int conf
 {
     auto document = std::make_shared<DataDocument>(confidencePercent);
     document->TakeTable(std::move(built));
-    document->Settle();
+    // The table comes counted and levelled, every row inside: no slice to count again (a
+    // second count of a large file's levels would raise the peak of its opening).
+    document->ColourObservations();
     document->fileWritten_ = false;
     return document;
 }

@@ -171,7 +171,9 @@ TEST(LogisticFit, ComputesItsNumbersBeforeAnyText)
     ASSERT_TRUE(result.FromConstant);
     ExpectClose(result.FromConstant->Value, R("wt.lr"), 1e-10, "likelihood ratio");
     ASSERT_TRUE(result.Score);
-    ExpectClose(result.Score->Value, R("wt.score"), 1e-9, "score");
+    // R's score statistic comes from its own iterated fit of the constant model: the two
+    // agree to some 3e-9.
+    ExpectClose(result.Score->Value, R("wt.score"), 1e-8, "score");
     EXPECT_FALSE(result.FromPrevious); // no earlier fit
 
     std::vector<QString> names{QStringLiteral("Constant"), QStringLiteral("wt")};
