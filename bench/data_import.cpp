@@ -211,9 +211,9 @@ std::unique_ptr<DataWindow> Open(const QString& path)
 {
     FileTable::Reading reading = FileTable::Read(QFile::encodeName(path));
     if (!reading.Failure.isEmpty() || reading.Stopped) return nullptr;
-    auto window = std::make_unique<DataWindow>();
-    window->TakeTable(BuiltTable::Build(std::move(reading.Table)).value());
-    return window;
+    BuiltTable built = BuiltTable::Build(std::move(reading.Table)).value();
+    const QString widths = built.Widths;
+    return std::make_unique<DataWindow>(DataDocument::FromTable(std::move(built)), widths);
 }
 
 // Opens the file once per iteration and checks the window holds the given rows.

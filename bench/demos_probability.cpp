@@ -54,10 +54,9 @@ void GenerateMeans(benchmark::State& state)
         const std::vector<double> values =
             Extraction::Numerical(source.Model(), source.Model().ContinuousID(QStringLiteral("X")), {}).Values;
         SamplingStatistics::Table table = SamplingStatistics::Means(values, QStringLiteral("X"), 100);
-        DataWindow generated;
         const int rows = static_cast<int>(table.Columns.front().size());
-        generated.SetTable(std::move(table.Headings), table.Columns, rows, static_cast<int>(table.Columns.size()));
-        generated.ClassifyVariables();
+        DataWindow generated(
+            DataDocument::FromCells(std::move(table.Headings), table.Columns, rows, static_cast<int>(table.Columns.size())));
         benchmark::DoNotOptimize(generated.Model().Observations());
     }
 }

@@ -74,10 +74,10 @@ double LogLikelihood(const Matrix& X, const DoubleVector& b, const std::vector<d
     return sum;
 }
 
-FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<QString>& names, bool constantFirst,
-              const std::optional<PreviousFit>& previous, const FitKey& key, const Numerics::LogisticControl& control)
+FitResult Compute(const Matrix& X, const std::vector<double>& y, bool constantFirst,
+                  const std::optional<PreviousFit>& previous, const FitKey& key, const Numerics::LogisticControl& control)
 {
-    FitReport report;
+    FitResult result;
     const int K = X.Rows;
     // The cases as counted: whole numbers, exact in a double.
     double n = 0, n1 = 0;
@@ -87,71 +87,103 @@ FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<Q
     }
     const double n0 = n - n1;
     if (n0 == 0 || n1 == 0) {
-        report.Result = Outcome::ConstantResponse;
-        report.Text = QStringLiteral("Response is constant.");
-        return report;
+        result.Result = Outcome::ConstantResponse;
+        return result;
     }
-    report.Solution = Numerics::LogisticRegression(X, y, control);
-    if (report.Solution.Stopped) {
-        report.Result = Outcome::Stopped;
-        return report;
+    result.Solution = Numerics::LogisticRegression(X, y, control);
+    if (result.Solution.Stopped) {
+        result.Result = Outcome::Stopped;
+        return result;
     }
-    if (!Numerics::HasEstimatesBesideAliased(report.Solution)) {
-        report.Result = Outcome::NoEstimates;
-        report.Text = QString::fromStdString(Numerics::LogisticNoEstimatesText(report.Solution));
-        return report;
+    if (!Numerics::HasEstimatesBesideAliased(result.Solution)) {
+        result.Result = Outcome::NoEstimates;
+        return result;
     }
-    report.Result = Outcome::Fitted;
-    const std::vector<double>& b = report.Solution.Estimate.Element;
-    report.Wald.ColumnCount = 5;
-    QStringList labels;
+    result.Result = Outcome::Fitted;
+    const std::vector<double>& b = result.Solution.Estimate.Element;
     for (int k = 1; k <= K; ++k) {
-        labels << (k - 1 < static_cast<int>(names.size()) ? names[At(k - 1)] : QString());
-        const int row = report.Wald.AddRow(labels.back());
-        if (report.Solution.IsAliased(k)) { // left out of the fit: no estimate, as R's NA
-            report.Estimates.emplace_back();
+        if (result.Solution.IsAliased(k)) { // left out of the fit: no estimate, as R's NA
+            result.Terms.emplace_back();
             continue;
         }
-        ++report.Rank;
-        const double se = std::sqrt(report.Solution.Covariance.Cell(k, k));
+        ++result.Rank;
+        const double se = std::sqrt(result.Solution.Covariance.Cell(k, k));
         const double w = b[At(k)] / se;
-        report.Estimates.push_back(Sig(b[At(k)]));
-        report.Wald.Cell(row, 1, Sig(b[At(k)]));
-        report.Wald.Cell(row, 2, Sig(se));
-        report.Wald.Cell(row, 3, Sig(w));
-        report.Wald.Cell(row, 4, Reports::PTable(2 * Numerics::NormalCumulative(std::abs(w))));
+        result.Terms.push_back(WaldTerm{b[At(k)], se, w, 2 * Numerics::NormalCumulative(std::abs(w))});
     }
 
     // A term left out adds nothing to the linear predictor (its estimate is NaN).
-    DoubleVector estimated = report.Solution.Estimate;
+    DoubleVector estimated = result.Solution.Estimate;
     for (int k = 1; k <= K; ++k)
-        if (report.Solution.IsAliased(k)) estimated.Element[At(k)] = 0.0;
+        if (result.Solution.IsAliased(k)) estimated.Element[At(k)] = 0.0;
     const double logL = LogLikelihood(X, estimated, y, control);
-    report.LogLikelihood = logL;
-    QString text = QStringLiteral("Likelihood = ") + Sig(logL) + u'\n';
+    result.LogLikelihood = logL;
     // Degrees of freedom count the terms estimated, as R's anova does for a fit with NA.
-    const int modelDf = constantFirst ? report.Rank - 1 : report.Rank;
+    const int modelDf = constantFirst ? result.Rank - 1 : result.Rank;
     if ((K > 1 || !constantFirst) && modelDf >= 1) {
         const double logL0 = n0 * std::log(n0) + n1 * std::log(n1) - n * std::log(n);
         const double G = 2 * (logL - logL0);
-        text += Line(QStringLiteral("Likelihood ratio (from constant model) = "), G,
-                     Numerics::ChiSquareCumulative(G, modelDf));
-        const int added = previous ? report.Rank - previous->Rank : 0;
+        result.FromConstant = Statistic{G, Numerics::ChiSquareCumulative(G, modelDf)};
+        const int added = previous ? result.Rank - previous->Rank : 0;
         if (previous && previous->LogLikelihood < logL && added >= 1 && Nested(previous->Key, key)) {
             const double G1 = 2 * (logL - previous->LogLikelihood);
-            text += Line(QStringLiteral("Likelihood ratio (from previous model) = "), G1,
-                         Numerics::ChiSquareCumulative(G1, added));
+            result.FromPrevious = Statistic{G1, Numerics::ChiSquareCumulative(G1, added)};
         }
     }
     // The constant and one term estimated (terms left out behind them add nothing).
-    if (K >= 2 && constantFirst && report.Rank == 2 && !report.Solution.IsAliased(2)) {
+    if (K >= 2 && constantFirst && result.Rank == 2 && !result.Solution.IsAliased(2)) {
         const double S = Score(X, y, n1 / n, control);
-        text += Line(QStringLiteral("Score = "), S, 2 * Numerics::NormalCumulative(std::abs(S)));
+        result.Score = Statistic{S, 2 * Numerics::NormalCumulative(std::abs(S))};
     }
-    const QString leftOut = NotEstimableText(report.Solution, labels);
+    return result;
+}
+
+FitReport Format(FitResult result, const std::vector<QString>& names)
+{
+    FitReport report;
+    report.Result = result.Result;
+    report.LogLikelihood = result.LogLikelihood;
+    report.Rank = result.Rank;
+    if (result.Result == Outcome::ConstantResponse) report.Text = QStringLiteral("Response is constant.");
+    if (result.Result == Outcome::NoEstimates)
+        report.Text = QString::fromStdString(Numerics::LogisticNoEstimatesText(result.Solution));
+    if (result.Result != Outcome::Fitted) {
+        report.Solution = std::move(result.Solution);
+        return report;
+    }
+    report.Wald.ColumnCount = 5;
+    QStringList labels;
+    for (std::size_t t = 0; t < result.Terms.size(); ++t) {
+        labels << (t < names.size() ? names[t] : QString());
+        const int row = report.Wald.AddRow(labels.back());
+        const std::optional<WaldTerm>& term = result.Terms[t];
+        if (!term) {
+            report.Estimates.emplace_back();
+            continue;
+        }
+        report.Estimates.push_back(Sig(term->Estimate));
+        report.Wald.Cell(row, 1, Sig(term->Estimate));
+        report.Wald.Cell(row, 2, Sig(term->StandardError));
+        report.Wald.Cell(row, 3, Sig(term->Z));
+        report.Wald.Cell(row, 4, Reports::PTable(term->P));
+    }
+    QString text = QStringLiteral("Likelihood = ") + Sig(result.LogLikelihood) + u'\n';
+    if (result.FromConstant)
+        text += Line(QStringLiteral("Likelihood ratio (from constant model) = "), result.FromConstant->Value, result.FromConstant->P);
+    if (result.FromPrevious)
+        text += Line(QStringLiteral("Likelihood ratio (from previous model) = "), result.FromPrevious->Value, result.FromPrevious->P);
+    if (result.Score) text += Line(QStringLiteral("Score = "), result.Score->Value, result.Score->P);
+    const QString leftOut = NotEstimableText(result.Solution, labels);
     if (!leftOut.isEmpty()) text += leftOut + u'\n';
     report.Text = text;
+    report.Solution = std::move(result.Solution);
     return report;
+}
+
+FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<QString>& names, bool constantFirst,
+              const std::optional<PreviousFit>& previous, const FitKey& key, const Numerics::LogisticControl& control)
+{
+    return Format(Compute(X, y, constantFirst, previous, key, control), names);
 }
 
 } // namespace Logistic

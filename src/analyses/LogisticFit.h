@@ -41,6 +41,35 @@ bool Nested(const FitKey& earlier, const FitKey& current);
 
 enum class Outcome { ConstantResponse, NoEstimates, Fitted, Stopped };
 
+// A test statistic and its P-value.
+struct Statistic {
+    double Value = 0;
+    double P = 1;
+};
+
+// One term's Wald test (k from 1): none for a term left out of the fit.
+struct WaldTerm {
+    double Estimate = 0;
+    double StandardError = 0;
+    double Z = 0;
+    double P = 1;
+};
+
+// The fit in numbers, no text: what Format writes.
+struct FitResult {
+    Outcome Result = Outcome::NoEstimates;
+    RegressionSolution Solution{0};
+    // A row per term from index 0; empty for a term left out (aliased).
+    std::vector<std::optional<WaldTerm>> Terms;
+    double LogLikelihood = 0;
+    int Rank = 0; // the terms estimated: all but those left out
+    // The likelihood ratios from the constant model and from the previous one, and the score
+    // test of the one term beside the constant, where each applies.
+    std::optional<Statistic> FromConstant;
+    std::optional<Statistic> FromPrevious;
+    std::optional<Statistic> Score;
+};
+
 struct FitReport {
     Outcome Result = Outcome::NoEstimates;
     RegressionSolution Solution{0};
@@ -60,11 +89,20 @@ double LogLikelihood(const Matrix& X, const DoubleVector& b, const std::vector<d
                      const Numerics::LogisticControl& counts = {});
 
 // Fits y (from index 1) on X (a row per term, term 1 the constant when constantFirst) and
-// writes the report; names holds each term's text from index 0. The likelihood ratio from
-// the previous model shows only when previous is nested in key and estimated fewer terms.
-// Each case counts as the control's Counts say, as glm's prior weights (a case counted 0 is
-// left out before). The control tells the fit's steps and stops it (LogisticSteps.h): a fit stopped gives
-// Outcome::Stopped and nothing else; one that took its last step unconverged says so.
+// tests it. The likelihood ratio from the previous model is given only when previous is
+// nested in key and estimated fewer terms. The control tells the fit's steps and stops it
+// (LogisticSteps.h): a fit stopped gives Outcome::Stopped and nothing else. Each case counts
+// as the control's Counts say, as glm's prior weights (a case counted 0 is left out before).
+FitResult Compute(const Matrix& X, const std::vector<double>& y, bool constantFirst,
+                  const std::optional<PreviousFit>& previous, const FitKey& key,
+                  const Numerics::LogisticControl& control = {});
+
+// The report of a fit: the Wald table, the estimates as shown and the likelihood text (or
+// the message of a fit without estimates, which says when its last step had not converged);
+// names holds each term's text from index 0.
+FitReport Format(FitResult result, const std::vector<QString>& names);
+
+// Compute, then Format.
 FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<QString>& names, bool constantFirst,
               const std::optional<PreviousFit>& previous, const FitKey& key,
               const Numerics::LogisticControl& control = {});

@@ -168,9 +168,12 @@ private:
     // building was cancelled.
     void ShowTable(TextImport::Table table, std::unique_ptr<OpeningProgress>& progress, const QString& title,
                    const QString& document, const DiskStamp& stamp, QPointer<DataWindow>& window);
-    // A new, empty data window shown in the frame, titled title, with its file document
-    // (none when empty) as stamp found it on disk.
-    DataWindow* NewDataWindow(const QString& title, const QString& document, const DiskStamp& stamp);
+    // A new data window shown in the frame showing that document (built whole already), its
+    // columns as wide as widths gives, titled title, with its file document (none when empty)
+    // as stamp found it on disk, and fitted to its columns; its slice windows and legend open
+    // once the caller shows the slice (DataWindow::ShowSlice), where the window stands.
+    DataWindow* NewDataWindow(std::shared_ptr<DataDocument> built, const QString& widths, const QString& title,
+                              const QString& document, const DiskStamp& stamp);
     // The sheet to open of a workbook's (ChooseSheet, or a dialog).
     std::optional<int> ChooseSheetOf(const QStringList& names);
     // The data window whose file the name reaches, or null.

@@ -163,15 +163,14 @@ void App::DropWindow(const QPointer<DataWindow>& window)
     delete window.data();
 }
 
-DataWindow* App::NewDataWindow(const QString& title, const QString& document, const DiskStamp& stamp)
+DataWindow* App::NewDataWindow(std::shared_ptr<DataDocument> built, const QString& widths, const QString& title,
+                               const QString& document, const DiskStamp& stamp)
 {
-    auto* window = new DataWindow();
-    // At the confidence level chosen last.
-    if (const int percent = Kept::ConfidencePercent(); percent != window->ConfidencePercent())
-        window->SetConfidenceLevel(percent);
+    auto* window = new DataWindow(std::move(built), widths);
     ShowDocumentWindow(window);
     window->SetDocument(document, stamp);
     window->setWindowTitle(LiteralTitle(title));
+    window->UpdateWidth();
     return window;
 }
 
@@ -185,8 +184,11 @@ void App::ShowTable(TextImport::Table table, std::unique_ptr<OpeningProgress>& p
     });
     if (!built) return;
     progress.reset();
-    window = NewDataWindow(title, document, stamp);
-    window->TakeTable(std::move(*built));
+    const QString widths = built->Widths;
+    // At the confidence level chosen last.
+    window = NewDataWindow(DataDocument::FromTable(std::move(*built), Kept::ConfidencePercent()), widths, title, document,
+                           stamp);
+    window->ShowSlice();
     ChangeFrontDataWindow(window);
 }
 
@@ -300,7 +302,6 @@ bool App::_EditPaste_Action()
 void App::ImportFromRTTTL(const QString& text)
 {
     const Ringtone::Tune tune = Ringtone::Parse(text);
-    DataWindow* window = NewDataWindow(tune.Name, QString(), DiskStamp());
     std::vector<std::vector<QString>> columns(3);
     for (const Ringtone::Note& note : tune.Notes) {
         columns[0].push_back(QString::number(note.Number));
@@ -308,11 +309,10 @@ void App::ImportFromRTTTL(const QString& text)
         columns[2].push_back(note.Duration ? QString::fromStdString(StringRoutines::EasySigFigs(*note.Duration))
                                            : QString());
     }
-    window->SetTable({QStringLiteral("Note"), QStringLiteral("Pitch"), QStringLiteral("Duration")}, columns,
-                     static_cast<int>(tune.Notes.size()), 3);
-    window->DataBox()->SetColumnWidths(QStringLiteral("80,80,80"));
-    window->UpdateWidth();
-    window->ClassifyVariables();
-    if (window->Model().Observations() > 0) window->MarkEdited();
+    // Notes that no file holds: closing asks before they are lost.
+    DataWindow* window = NewDataWindow(DataDocument::FromCells({QStringLiteral("Note"), QStringLiteral("Pitch"), QStringLiteral("Duration")},
+                                                               columns, static_cast<int>(tune.Notes.size()), 3, Kept::ConfidencePercent()),
+                                       QStringLiteral("80,80,80"), tune.Name, QString(), DiskStamp());
+    window->ShowSlice();
     ChangeFrontDataWindow(window);
 }

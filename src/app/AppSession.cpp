@@ -277,14 +277,15 @@ QStringList App::ShowSession(Session::Reading& reading, std::vector<QPointer<QWi
         // The data are the file's only while the file is as it was when the session was saved.
         const bool asFile = stamp.Exists && stamp.Size == kept.FileSize &&
                             stamp.ModifiedNanoseconds / nanosecondsPerMillisecond == kept.FileModified;
-        DataWindow* window = NewDataWindow(kept.Title, kept.File, stamp);
+        const QString widths = reading.Tables[i].Widths;
+        const bool unsaved = kept.Unsaved || (!kept.File.isEmpty() && !asFile);
+        DataWindow* window = NewDataWindow(DataDocument::FromSession(std::move(reading.Tables[i]), kept.State, unsaved), widths,
+                                           kept.Title, kept.File, stamp);
         opened.emplace_back(window);
-        window->TakeTable(std::move(reading.Tables[i]));
-        // Placed before its state opens its legend and slice windows beside it: placed after,
-        // it would carry the legend along past the screen's edge.
+        // Placed before its legend and slice windows open beside it: placed after, it would
+        // carry the legend along past the screen's edge.
         place(*window, kept.Place);
-        window->TakeState(kept.State);
-        if (kept.Unsaved || (!kept.File.isEmpty() && !asFile)) window->MarkEdited();
+        window->ShowSlice();
         ChangeFrontDataWindow(window);
         data.emplace_back(window);
     }

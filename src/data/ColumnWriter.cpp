@@ -101,27 +101,10 @@ QString CarriedText(double x) { return NumberText(DerivedNumbers::AtCarriedDigit
 
 QString SumText(double result, double x, double y) { return NumberText(DerivedNumbers::OfSum(result, x, y)); }
 
-DataWindow* NewDataWindow()
-{
-    auto* window = new DataWindow();
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    AppServices::Current().ShowDocumentWindow(window);
-    return window;
-}
-
 DataWindow* OpenDataWindow(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
                            const QString& widths, const QString& title, int originalVariables)
 {
-    DataWindow* window = NewDataWindow();
-    window->SetTable(std::move(headings), columns, rows, originalVariables);
-    window->DataBox()->SetColumnWidths(widths);
-    window->setWindowTitle(title);
-    window->UpdateWidth();
-    window->ClassifyVariables(); // makes the original columns editable
-    // Rows that no file holds: closing asks before they are lost.
-    if (rows > 0) window->MarkEdited();
-    AppServices::Current().ChangeFrontDataWindow(window);
-    return window;
+    return DataWindow::Open(DataDocument::FromCells(std::move(headings), columns, rows, originalVariables), widths, title);
 }
 
 } // namespace ColumnWriter

@@ -56,8 +56,6 @@ QString NumberText(double x);
 QString CarriedText(double x);
 QString SumText(double result, double x, double y);
 
-// A new, empty data window in the application frame (it takes the front role as it opens).
-DataWindow* NewDataWindow();
 // A new data window holding the derived rows: columns(c) the cell texts of headings(c),
 // rows of them; the first originalVariables columns editable in place; widened,
 // classified and made the front data window. Holding rows that no file holds, it is

@@ -1,6 +1,5 @@
 #include "data/CutWindow.h"
 
-#include "data/DataWindow.h"
 #include "data/FloatingPlacement.h"
 #include "data/LabelWindow.h"
 #include "data/LevelList.h"
@@ -8,6 +7,7 @@
 #include "data/PopupPosition.h"
 #include "model/SheetModel.h"
 #include "data/WindowPlacement.h"
+#include "document/DataDocument.h"
 
 #include "numerics/Arrays.h"
 
@@ -34,12 +34,12 @@ constexpr qsizetype kShownCharacters = 60;
 
 } // namespace
 
-CutWindow::CutWindow(DataWindow& data) : CutWindow(data, 0)
+CutWindow::CutWindow(SliceHost& data) : CutWindow(data, 0)
 {
     data.AddSlice(*this);
 }
 
-CutWindow::CutWindow(DataWindow& data, int id) : FloatingWindow(QStringLiteral("Slice"), QSize(200, 143)), DataSet(&data), id_(id)
+CutWindow::CutWindow(SliceHost& data, int id) : FloatingWindow(QStringLiteral("Slice"), QSize(200, 143)), DataSet(&data), id_(id)
 {
     auto* groupLabel = new QLabel(QStringLiteral("Group:"), this);
     groupLabel->setGeometry(0, 8, 54, 20);
@@ -93,7 +93,7 @@ void CutWindow::Dismiss()
 void CutWindow::ListVariables(int column)
 {
     if (!DataSet) return;
-    const DataModel& model = DataSet->Model();
+    const DataModel& model = DataSet->Doc().Model();
     const std::vector<ListedVariable> variables = VariableLists::Categorical(model);
     // Filled again only when the variables differ from its items, so that an open popup
     // stays as it is.
@@ -190,7 +190,7 @@ void CutWindow::FitValues()
 void CutWindow::FindSpotForMe(const std::vector<QWidget*>& windows)
 {
     const QRect area = WindowPlacement::DocumentArea(*this);
-    const int top = (DataSet ? DataSet->mapToGlobal(QPoint(0, 0)).y() : 0) + 15;
+    const int top = (DataSet ? DataSet->SliceWidget().mapToGlobal(QPoint(0, 0)).y() : 0) + 15;
     const int w = width();
     int left = area.left() + area.width() - w - 14;
     // Moves left one pixel at a time; each listed window blocks at most its own width plus
@@ -213,7 +213,7 @@ void CutWindow::FindSpotForMe(const std::vector<QWidget*>& windows)
     // Where that hides one of the frame's documents (a data or analysis window), the window
     // moves to the nearest spot clear of them all, where the area has one.
     if (!DataSet) return;
-    std::vector<QRect> obstacles = FloatingPlacement::DocumentFrames(*DataSet);
+    std::vector<QRect> obstacles = FloatingPlacement::DocumentFrames(DataSet->SliceWidget());
     const QRect placed = frameGeometry();
     if (std::none_of(obstacles.begin(), obstacles.end(), [&](const QRect& o) { return o.intersects(placed); })) return;
     for (const QWidget* o : windows)
@@ -246,7 +246,7 @@ void CutWindow::closeEvent(QCloseEvent* event)
 {
     // Closed by the user, the window's condition leaves the slice; closed with its data
     // window, or because its condition went, the slice stays as it is.
-    DataWindow* data = DataSet;
+    SliceHost* data = DataSet;
     if (const int id = std::exchange(id_, 0); data && id != 0 && !data->IsClosing()) data->RemoveSlice(id);
     QWidget::closeEvent(event);
 }

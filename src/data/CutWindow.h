@@ -9,8 +9,10 @@
 // variable no longer categorical gives way to the first that is, and the window says so).
 // Undo and Redo change the conditions, and the windows follow: a condition gone closes its
 // window, a condition brought back opens one.
-#include "document/SliceCondition.h"
 #include "data/FloatingWindow.h"
+#include "data/SliceHost.h"
+#include "document/DataLink.h"
+#include "document/SliceCondition.h"
 #include "model/TextIndex.h"
 
 #include <QPointer>
@@ -19,7 +21,6 @@
 #include <memory>
 #include <vector>
 
-class DataWindow;
 class LevelList;
 class QComboBox;
 class QLabel;
@@ -33,10 +34,10 @@ public:
     // variable with nothing ticked yet (every observation outside until the user ticks a
     // value or closes the window), recorded as a change; the window shows it, placed clear
     // of the data window's other floating windows. The application shows it.
-    explicit CutWindow(DataWindow& data);
+    explicit CutWindow(SliceHost& data);
     // The window of the document's condition id, which exists already (an Undo or a Redo
     // brought it back): it neither changes nor records anything.
-    CutWindow(DataWindow& data, int id);
+    CutWindow(SliceHost& data, int id);
     ~CutWindow() override;
     // Tests reach the controls through Access, which they define.
     struct Access;
@@ -70,7 +71,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QPointer<DataWindow> DataSet;
+    DataLink<SliceHost> DataSet;
     int id_ = 0;
 
     QComboBox* GroupMenu = nullptr;

@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-DataSheetView::DataSheetView(SheetModel* sheet, QWidget* parent) : QTableView(parent), sheet_(sheet)
+DataSheetView::DataSheetView(SheetModel* sheet, QWidget* parent) : QTableView(parent)
 {
-    setModel(sheet);
+    ShowSheet(sheet);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -47,15 +47,28 @@ DataSheetView::DataSheetView(SheetModel* sheet, QWidget* parent) : QTableView(pa
         if (const int column = headings->logicalIndexAt(at); column >= 0)
             emit HeadingContextClick(column, headings->viewport()->mapToGlobal(at));
     });
+    verticalHeader()->viewport()->installEventFilter(this);
+}
+
+void DataSheetView::ShowSheet(SheetModel* sheet)
+{
+    if (sheet == sheet_) return;
+    if (sheet_) disconnect(sheet_, nullptr, this, nullptr);
+    sheet_ = sheet;
+    setModel(sheet);
+    rowsByNumber_ = columnsByHeading_ = false;
     connect(sheet, &QAbstractItemModel::modelReset, this, [this] {
         rowsByNumber_ = columnsByHeading_ = false;
         SetColumnWidths(widths_);
     });
-    verticalHeader()->viewport()->installEventFilter(this);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!selectionModel()->hasSelection()) rowsByNumber_ = columnsByHeading_ = false;
     });
 }
+
+void DataSheetView::RepaintCells() { sheet_->RepaintAll(); }
+
+void DataSheetView::FetchRow(int row) { sheet_->ShowRow(row); }
 
 struct DataSheetView::ContentMeasure {
     explicit ContentMeasure(const DataSheetView& view)

@@ -19,6 +19,11 @@ class DataSheetView : public QTableView {
 public:
     explicit DataSheetView(SheetModel* sheet, QWidget* parent = nullptr);
     SheetModel* Sheet() const { return sheet_; }
+    // The view shows that sheet from now on (another document shown in the same window).
+    void ShowSheet(SheetModel* sheet);
+    // Every cell drawn again (the colours changed), and row (from 0) fetched into the view.
+    void RepaintCells();
+    void FetchRow(int row);
 
     // The column-widths setting: widths separated by commas, as last set. Each is the least
     // its column gets; a column is widened to its heading and the widest of its first cells
@@ -101,7 +106,7 @@ private:
     int ContentWidth(int column, ContentMeasure& measure) const;
     void HeadingPressed(int column);
     void HeadingClicked(int column);
-    SheetModel* sheet_;
+    SheetModel* sheet_ = nullptr;
     // Ctrl was held when the heading now clicked was pressed.
     bool headingWithCtrl_ = false;
     // How the whole rows and the whole columns selected were selected (SheetSelection): by

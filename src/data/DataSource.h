@@ -83,8 +83,6 @@ public:
     // change recorded under name (unless the window was told another: NameNextEdit); the data
     // are classified anew and the window widens.
     virtual void WriteColumns(std::vector<WrittenColumn> columns, const QString& name) = 0;
-    // The model from the sheet, then the slice, levels, colours and following windows.
-    virtual void ClassifyVariables() = 0;
     // The views widen to show every column (after columns were appended).
     virtual void UpdateWidth() = 0;
     // Colours the observations by that variable (from 1; 0 for none).

@@ -31,22 +31,56 @@
 
 using Arrays::At;
 
-DataWindow::DataWindow(QWidget* parent) : QWidget(parent), document_(AppServices::Current().Documents().Open())
+DataWindow::DataWindow(QWidget* parent) : DataWindow(std::make_shared<DataDocument>(), {}, parent) {}
+
+DataWindow::DataWindow(std::shared_ptr<DataDocument> document, const QString& widths, QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Untitled"));
     resize(385, 385);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    doc_.AddView(*this);
-    dataBox_ = new DataSheetView(sheet_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(dataBox_);
-    sheet_->RowColour = [this](int row) {
+    Bind(std::move(document));
+    if (!widths.isEmpty()) dataBox_->SetColumnWidths(widths);
+    // The open event: the new window is the front data window by direct assignment.
+    AppServices::Current().SetFrontDataWindow(this);
+    currentLeft_ = x();
+    currentTop_ = y();
+}
+
+void DataWindow::Bind(std::shared_ptr<DataDocument> document)
+{
+    // The document shown before stays until the sheet view shows the new one's sheet.
+    const std::shared_ptr<DataDocument> before =
+        std::exchange(document_, AppServices::Current().Documents().Open(std::move(document)));
+    if (before) {
+        before->RemoveView(*this);
+        if (before->ViewCount() == 0) AppServices::Current().Documents().Close(*before);
+    }
+    doc_ = document_.get();
+    model_ = &doc_->Model();
+    sorts_.clear();
+    // The document hands its sheet over (ShowSheet), which the sheet view then shows.
+    doc_->AddView(*this);
+    UpdateMark();
+}
+
+void DataWindow::ShowSheet(SheetModel& sheet)
+{
+    sheet_ = &sheet;
+    sheet.RowColour = [this](int row) {
         const ::Colour c = ObservationColour(row + 1);
         return QColor(c.Red, c.Green, c.Blue);
     };
-    sheet_->Typed = [this](int row, int column, const QString& text) { DataBox_CellTyped(row, column, text); };
+    sheet.Typed = [this](int row, int column, const QString& text) { DataBox_CellTyped(row, column, text); };
+    // A window that showed another document keeps its sheet view, which shows this sheet now.
+    if (dataBox_) {
+        dataBox_->ShowSheet(&sheet);
+        return;
+    }
+    dataBox_ = new DataSheetView(&sheet, this);
+    layout()->addWidget(dataBox_);
     connect(dataBox_, &DataSheetView::SortColumn, this, &DataWindow::DataBox_SortColumn);
     // The window grows with its columns, as when a column is added.
     connect(dataBox_, &DataSheetView::ColumnWidened, this, &DataWindow::UpdateWidth);
@@ -58,12 +92,6 @@ DataWindow::DataWindow(QWidget* parent) : QWidget(parent), document_(AppServices
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(at);
     });
-    // The open event: the initial column edits in place, and the new window is the front
-    // data window by direct assignment.
-    for (int c = 0; c < sheet_->ColumnCount(); ++c) sheet_->SetEditable(c, true);
-    AppServices::Current().SetFrontDataWindow(this);
-    currentLeft_ = x();
-    currentTop_ = y();
 }
 
 DataWindow::~DataWindow()
@@ -71,7 +99,7 @@ DataWindow::~DataWindow()
     if (AppServices::Current().FrontDataWindow() == this) AppServices::Current().SetFrontDataWindow(nullptr);
     // Children that are Qt children of this window are deleted after this body has run;
     // they must not reach back into the half-destroyed window.
-    doc_.LetFollowersGo();
+    doc_->LetFollowersGo();
     // The legend and the slice windows are windows of their own that show this window's
     // colouring and slice: deleted with it, as closing it closes them.
     if (LabelWindow* legend = std::exchange(colourLabels_, nullptr)) {
@@ -82,10 +110,10 @@ DataWindow::~DataWindow()
     // The view goes before the sheet it shows, which the document owns.
     delete dataBox_;
     dataBox_ = nullptr;
-    doc_.RemoveView(*this);
+    doc_->RemoveView(*this);
     // The last view has closed (asked first): the document closes, once this window lets
     // go of it.
-    if (doc_.ViewCount() == 0) AppServices::Current().Documents().Close(doc_);
+    if (doc_->ViewCount() == 0) AppServices::Current().Documents().Close(*doc_);
 }
 
 QWidget* DataWindow::Frame()
@@ -98,16 +126,15 @@ void DataWindow::DataBox_CellTyped(int row, int column, const QString& text)
 {
     // A sort still to land lands first; the text goes to the row the user typed it in, as
     // it was shown, now moved.
-    if (const std::vector<int> moved = doc_.SettleSort(); row >= 0 && row < static_cast<int>(moved.size()))
+    if (const std::vector<int> moved = doc_->SettleSort(); row >= 0 && row < static_cast<int>(moved.size()))
         row = Reordering::Inverse(moved)[static_cast<std::size_t>(row)];
     // The edit writes the cell; the slice, the colours and every following window follow.
-    CellEdit::Type(doc_, *this, row, column, text);
+    CellEdit::Type(*doc_, *this, row, column, text);
 }
 
 void DataWindow::MarkEdited()
 {
-    dataHasChanged_ = true;
-    doc_.MarkNowhereOnDisk();
+    doc_->MarkNowhereOnDisk();
     UpdateMark();
     AppServices::Current().RefreshMenus();
 }
@@ -140,7 +167,7 @@ bool DataWindow::AskBeforeClosing()
     if (!FinishEdit()) return false;
     closeAnswered_ = true;
     // Another view still shows the document: nothing is lost with this one.
-    if (!HasUnsavedEdits() || doc_.ViewCount() > 1) return true;
+    if (!HasUnsavedEdits() || doc_->ViewCount() > 1) return true;
     const std::string question = "Save changes to " + TitleName(windowTitle()).toStdString() + "?";
     switch (Platform::AskToSave(question)) {
     case Platform::SaveAnswer::Save:
@@ -166,7 +193,7 @@ void DataWindow::UpdateFrameTitle()
     QWidget* frame = Frame();
     if (frame == this) return;
     frame->setWindowTitle(windowTitle() + CountsTitle() + QStringLiteral("[*]"));
-    frame->setWindowModified(isWindowModified());
+    frame->setWindowModified(HasUnsavedEdits());
 }
 
 void DataWindow::changeEvent(QEvent* event)
@@ -238,7 +265,7 @@ void DataWindow::DeselectObservations()
 void DataWindow::SelectObservation(int row)
 {
     if (row < 1 || row > sheet_->RowCount()) return;
-    sheet_->ShowRow(row - 1);
+    dataBox_->FetchRow(row - 1);
     // Selected whole, as its number selects it: a row a plot selected names no column.
     dataBox_->SelectRow(row - 1);
     dataBox_->scrollTo(sheet_->index(row - 1, 0), QAbstractItemView::PositionAtTop);
@@ -276,7 +303,7 @@ void DataWindow::EnableMenuItems(Enabler& enable)
     enable.Enable(Command::EditCopy, sheet_->RowCount() > 0);
     enable.Enable(Command::FileClose, true);
     // Save commits the cell being typed first, so it is offered while one is.
-    enable.Enable(Command::FileSave, dataHasChanged_ || dataBox_->Editing());
+    enable.Enable(Command::FileSave, doc_->SaveOffered() || dataBox_->Editing());
     enable.Enable(Command::FileSaveAs, true);
 }
 

@@ -11,8 +11,10 @@
 // window hands to the document, whose history records each for Undo and Redo.
 // Only src/data and the application, which makes data windows, include this header.
 #include "data/AppServices.h"
+#include "data/ColourHost.h"
 #include "data/CutWindow.h"
 #include "data/DataChild.h"
+#include "data/SliceHost.h"
 #include "document/DataDocument.h"
 #include "data/DataSource.h"
 #include "document/DocumentView.h"
@@ -32,8 +34,6 @@
 #include <vector>
 
 class BesideWork;
-struct BuiltTable;
-struct DocumentState;
 class CellColumn;
 class DataSheetView;
 namespace TextImport {
@@ -44,16 +44,24 @@ class QMenu;
 class QUndoStack;
 class SheetModel;
 
-class DataWindow : public QWidget, public DocumentWindow, public DataSource, public DocumentView {
+class DataWindow : public QWidget,
+                   public DocumentWindow,
+                   public DataSource,
+                   public DocumentView,
+                   public SliceHost,
+                   public ColourHost {
     Q_OBJECT
 public:
     // The window shows a new, empty document, which the application keeps open
     // (AppServices::Documents) until this view closes.
     explicit DataWindow(QWidget* parent = nullptr);
+    // The window shows a document built already (DataDocument::FromTable, FromCells), its
+    // sheet's columns as wide as widths gives (the sheet's own rule where empty).
+    explicit DataWindow(std::shared_ptr<DataDocument> document, const QString& widths = {}, QWidget* parent = nullptr);
     ~DataWindow() override;
 
     // DataSource: the document the window shows (Model(), Revision()), read by every window.
-    const DataDocument& Doc() const override { return doc_; }
+    const DataDocument& Doc() const override { return *doc_; }
     QString Title() const override { return windowTitle(); }
     QString ColumnWidths() const override;
     bool ObservationSelected(int row) const override;
@@ -61,8 +69,8 @@ public:
     const QObject* Lifetime() const override { return this; }
     // The history of the named changes (Edit > Undo and Redo). Its clean state is the saved
     // one; every command on it is a DataEdit.
-    QUndoStack& UndoStack() { return doc_.History(); }
-    const QUndoStack& UndoStack() const { return doc_.History(); }
+    QUndoStack& UndoStack() { return doc_->History(); }
+    const QUndoStack& UndoStack() const { return doc_->History(); }
     // Edit > Undo and Redo: the cell being typed committed first, then the document's last
     // change undone, or the last undone one done again; the windows follow as they follow
     // the change itself. Undo in a sample window that holds nothing but the sample undoes
@@ -85,12 +93,13 @@ public:
     std::optional<QString> RedoOffered() const;
     // The name that the next named change takes in the Edit menu ("Undo Transform"), in
     // place of its own; an empty name clears it.
-    void NameNextEdit(const QString& name) override { doc_.NameNextEdit(name); }
+    void NameNextEdit(const QString& name) override { doc_->NameNextEdit(name); }
     // The sample of these rows drawn as a new data window and kept in this window's history
     // (SampleEdit).
     void DrawSample(std::vector<int> rows) override;
 
     // ---- DocumentView: what the document and its history show in this view ----
+    void ShowSheet(SheetModel& sheet) override;
     void ShowSlice() override;
     void ShowDocument() override;
     void ShowMark(bool unsaved) override;
@@ -106,12 +115,7 @@ public:
     // second a variable of many values.
     static constexpr double CountBesideFrom = 250000;
 
-    // ---- The named changes of the data, each one command of the document's history (a
-    // new table excepted, which ClassifyVariables follows) ----
-    // The sheet becomes the table given; the first originalVariables columns are the
-    // editable ones.
-    void SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
-                  int originalVariables);
+    // ---- The named changes of the data, each one command of the document's history ----
     // The columns a command writes, as one change (ColumnWriteEdit): a new column takes 80
     // pixels, an entry left from a column that Undo took away let go.
     void WriteColumns(std::vector<WrittenColumn> columns, const QString& name) override;
@@ -175,11 +179,11 @@ public:
 
     // A sort still to land lands now: what is saved next holds the rows as the history
     // stands.
-    void SettleSort() { doc_.SettleSort(); }
+    void SettleSort() { doc_->SettleSort(); }
 
     // ---- The window's own state ----
     // The file read from or last saved to; empty when none.
-    const QString& Document() const { return doc_.File(); }
+    const QString& Document() const { return doc_->File(); }
     // The file this window's data came from: Save writes there. The file as it is now on
     // disk is kept, so that a save over a file changed since asks first.
     void SetDocument(const QString& file);
@@ -195,37 +199,39 @@ public:
     // deleted without closing reads as null.
     const std::vector<QPointer<CutWindow>>& Slices() const { return slices_; }
     // Edit > Slice: a new condition of the slice (the change "Slice"), which window shows.
-    void AddSlice(CutWindow& window);
+    void AddSlice(CutWindow& window) override;
     // The change "Slice": the condition with that one's Id becomes it, or goes.
-    void SetSlice(const SliceCondition& condition);
-    void RemoveSlice(int id);
+    void SetSlice(const SliceCondition& condition) override;
+    void RemoveSlice(int id) override;
     // The open slice windows and the colour legend: what a new floating window keeps clear of.
-    std::vector<QWidget*> FloatingWindows() const;
+    std::vector<QWidget*> FloatingWindows() const override;
+    QWidget& SliceWidget() override { return *this; }
     // The colour legend, null while none is open.
     const QPointer<LabelWindow>& ColourLabels() const { return colourLabels_; }
     // The legend is closing: the window no longer moves or refills it.
-    void DetachColourLabels() { colourLabels_ = nullptr; }
+    void DetachColourLabels() override { colourLabels_ = nullptr; }
+    QWidget& ColourWidget() override { return *this; }
     // The sheet: the list box over the model's cells; a const view reads it only.
     const DataSheetView* DataBox() const { return dataBox_; }
     DataSheetView* DataBox() { return dataBox_; }
     // Tests reach the model, the cells and the flags through Access, which they define.
     struct Access;
 
-    // ---- Import, classification ----
-    // The sheet from a table as the reader gave it (TextImport), then classified.
+    // ---- A new document shown ----
+    // A new data window in the application frame showing that document, built whole
+    // without a window, titled so, its columns as wide as widths gives; it becomes the front
+    // data window.
+    static DataWindow* Open(std::shared_ptr<DataDocument> document, const QString& widths, const QString& title);
+    // The window, just made and holding nothing of its own, shows that document, built
+    // whole without a window, in place of its empty one: its columns as wide as widths
+    // gives (the sheet's own rule where empty), its slice windows and legend opened.
+    void ShowNew(std::shared_ptr<DataDocument> document, const QString& widths = {});
+    // The same for the document of a table as the reader gave it (TextImport), of a text, or
+    // of a file's bytes read whole (TextImport::ReadBytes; the bytes are let go once read,
+    // before the model is built).
     void ImportTable(TextImport::Table table);
-    // The same for the sheet and model built from one: the window, just made, takes them.
-    void TakeTable(BuiltTable built);
-    // A session's document: the window, just given its table, takes the document's types,
-    // level orders, slice, colouring and confidence level as they were saved, outside the
-    // history (there is nothing to undo), and shows them (slice windows, legend, levels).
-    void TakeState(const DocumentState& state);
     void ImportData(const QString& text);
-    // The same for a file's bytes, read whole (TextImport::ReadBytes); the bytes are let go
-    // once read, before the model is built.
     void ImportBytes(QByteArray bytes);
-    // The model from the sheet, then the slice, levels, colours and children.
-    void ClassifyVariables() override;
 
     // ---- Children and confidence ----
     // Every child derives again from the data as they are now, where it derived from other
@@ -236,14 +242,12 @@ public:
     // The group colours' hue (Graphs::HueOffset) changed: the sheet and every child draw
     // again in the new hues.
     void RedrawColours() const override;
-    // The level every interval is drawn at, in percent; the children follow a new one.
-    int ConfidencePercent() const override { return doc_.ConfidencePercent(); }
-    void SetConfidenceLevel(int percent);
+    // The level every interval is drawn at, in percent; a new one is the document's change
+    // "Confidence Level", and the children follow it.
+    int ConfidencePercent() const override { return doc_->ConfidencePercent(); }
+    void SetConfidenceLevel(int percent) { doc_->ChangeConfidence(percent); }
 
     // ---- Slices and colours ----
-    // The slice computed again from the document's conditions as the data now stand, then
-    // shown (ShowSlice).
-    void UpdateSliced();
     // Every condition of the slice gone at once: one change "Slice".
     void SlicesOff();
     // The colouring and the slices switched off before an editing sheet opens, so that it
@@ -251,7 +255,7 @@ public:
     // sheet's change, one step of the history with it, or a step of its own once
     // EndSheetPreface tells that the sheet has closed with no change.
     void PrefaceSheet();
-    void EndSheetPreface() { doc_.ReleaseHeld(); }
+    void EndSheetPreface() { doc_->ReleaseHeld(); }
     void ColourObservations();
     // The colour observation j (1 .. Observations) is drawn in; black outside that range.
     ::Colour ObservationColour(int j) const override;
@@ -281,7 +285,7 @@ public:
     void DataBox_CellTyped(int row, int column, const QString& text);
 
     // RowSelectionTarget: a click on a plot selects sheet rows.
-    int ObservationCount() const override { return model_.Observations(); }
+    int ObservationCount() const override { return model_->Observations(); }
     void DeselectObservations() override;
     void SelectObservation(int row) override;
 
@@ -291,13 +295,13 @@ public:
     void EnableMenuItems(Enabler& enable) override;
 
     // True from the start of the close event: the window no longer takes the front role.
-    bool IsClosing() const { return closing_; }
+    bool IsClosing() const override { return closing_; }
     // True while the window holds what no file holds: edits made since it was last saved
     // (cells, columns, types, level and row order) or data made in the program. The title
     // carries the modified mark and closing asks whether to save them.
-    bool HasUnsavedEdits() const { return isWindowModified(); }
-    // A change of what Save would write, or data that exists nowhere on disk: Save is
-    // enabled, the title marked, and closing asks first.
+    bool HasUnsavedEdits() const { return doc_->Unsaved(); }
+    // The data exist nowhere on disk as they are (another window wrote over their file):
+    // Save is enabled, the title marked, and closing asks first.
     void MarkEdited();
     // Commits the cell still being typed in the sheet, as Return would: every command that
     // reads or writes the data does this first. False when the sheet refused the text: the
@@ -326,10 +330,13 @@ private:
     void AskColumnHeading(int column);
     // The document shown, held while the window shows it.
     std::shared_ptr<DataDocument> document_;
-    DataDocument& doc_ = *document_;
-    const DataModel& model_ = doc_.Model();
+    DataDocument* doc_ = nullptr;
+    const DataModel* model_ = nullptr;
+    // The window shows that document from now on, its own sheet view over the document's
+    // sheet; the empty document it showed before closes.
+    void Bind(std::shared_ptr<DataDocument> document);
     // The modified mark from the document's history.
-    void UpdateMark() { ShowMark(doc_.Unsaved()); }
+    void UpdateMark() { ShowMark(doc_->Unsaved()); }
     // The types Edit > Types asked for since its last TypesChanged.
     std::vector<TypesEdit::Type> typesAsked_;
     // The data window whose history keeps the change that made this one (a sample's source).
@@ -337,7 +344,6 @@ private:
     // Where in its source's history the change that made this window lies (from 0), when
     // this window holds nothing but what that change made; -1 otherwise.
     int MadeAt() const;
-    bool dataHasChanged_ = false;  // Save is enabled while true
     std::vector<QPointer<CutWindow>> slices_{nullptr};
     // The count of a slice's levels running beside the window (made when first needed).
     BesideWork* levelCount_ = nullptr;
@@ -357,8 +363,9 @@ private:
     int currentLeft_ = 0;
     int currentTop_ = 0;
     bool closing_ = false;
-    // The cells the model is built from, which only this window writes.
-    SheetModel* sheet_ = &doc_.EditSheet();
+    // The document's cells, which the sheet view shows (ShowSheet): read here, written only
+    // by the document's edits.
+    const SheetModel* sheet_ = nullptr;
     // The window frame that is moved and sized: the MDI subwindow holding this window when
     // there is one, else the window itself.
     QWidget* Frame();

@@ -8,7 +8,7 @@
 
 void DataWindow::UpdateChildren() const
 {
-    doc_.TellFollowers(doc_.Changing());
+    doc_->TellFollowers(doc_->Changing());
 }
 
 void DataWindow::RedrawColours() const
@@ -25,18 +25,12 @@ void DataWindow::RedrawColours() const
 std::vector<QPointer<DataChild>> DataWindow::Children() const
 {
     std::vector<QPointer<DataChild>> children{nullptr};
-    for (int i = 1; i <= doc_.FollowerCount(); ++i) children.emplace_back(qobject_cast<DataChild*>(doc_.FollowerObject(i)));
+    for (int i = 1; i <= doc_->FollowerCount(); ++i) children.emplace_back(qobject_cast<DataChild*>(doc_->FollowerObject(i)));
     return children;
 }
 
-int DataWindow::RegisterChild(DataChild& child) { return doc_.RegisterFollower(child, child); }
+int DataWindow::RegisterChild(DataChild& child) { return doc_->RegisterFollower(child, child); }
 
-void DataWindow::UnregisterChild(int id, const DataChild& child) { doc_.UnregisterFollower(id, child); }
+void DataWindow::UnregisterChild(int id, const DataChild& child) { doc_->UnregisterFollower(id, child); }
 
 void DataWindow::ChildActivated() { AppServices::Current().CheckFrontDataWindow(this); }
-
-void DataWindow::SetConfidenceLevel(int percent)
-{
-    doc_.SetConfidencePercent(percent);
-    UpdateChildren();
-}

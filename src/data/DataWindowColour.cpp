@@ -19,7 +19,7 @@ using Arrays::At;
 
 void DataWindow::ColourObservations()
 {
-    const std::optional<DataDocument::ColourKey> key = doc_.ColourObservations();
+    const std::optional<DataDocument::ColourKey> key = doc_->ColourObservations();
     if (!key) {
         // With nothing coloured there is no legend: a hidden one would come back when the
         // window is next in front, and Copy Legend would copy it.
@@ -39,7 +39,7 @@ void DataWindow::ColourObservations()
             else Graphs::ShowColourLabels(colourLabels_.data());
         }
     }
-    sheet_->RepaintAll();
+    dataBox_->RepaintCells();
     update();
     // The submenu lists the variables as they now stand (a column written, one undone) and
     // checks the colouring.
@@ -53,22 +53,24 @@ void DataWindow::ShowColourMenu() const
     if (!menu || AppServices::Current().FrontDataWindow() != this) return;
     // Item i colours by variable i (0: none); items that list the variables already stay.
     QList<QAction*> items = menu->actions();
-    bool listed = items.size() == UBound(model_.Variable()) + 1;
-    for (int i = 1; listed && i <= UBound(model_.Variable()); ++i) listed = items[i]->text() == model_.Variable()[At(i)];
+    bool listed = items.size() == UBound(model_->Variable()) + 1;
+    for (int i = 1; listed && i <= UBound(model_->Variable()); ++i) listed = items[i]->text() == model_->Variable()[At(i)];
     if (!listed) {
         ColourMenu::Empty(menu);
         menu->addAction(new EditColourMenuItem(QStringLiteral("None"), 0, menu));
-        for (int i = 1; i <= UBound(model_.Variable()); ++i) menu->addAction(new EditColourMenuItem(model_.Variable()[At(i)], i, menu));
+        for (int i = 1; i <= UBound(model_->Variable()); ++i) menu->addAction(new EditColourMenuItem(model_->Variable()[At(i)], i, menu));
         items = menu->actions();
     }
-    for (int i = 0; i < items.size(); ++i) items[i]->setChecked(i == model_.ColourVariable());
+    for (int i = 0; i < items.size(); ++i) items[i]->setChecked(i == model_->ColourVariable());
 }
 
-::Colour DataWindow::ObservationColour(int j) const { return ObservationColourOf(model_, j); }
+::Colour DataWindow::ObservationColour(int j) const { return ObservationColourOf(*model_, j); }
 
 void DataWindow::ColoursOff()
 {
     if (colourLabels_) colourLabels_->close();
 }
 
-void DataWindow::ColourBy(int variable) { doc_.ChangeColour(variable); }
+void DataWindow::ColourBy(int variable) { doc_->ChangeColour(variable); }
+
+ColourHost* FrontColourHost() { return AppServices::Current().FrontDataWindow(); }

@@ -18,19 +18,19 @@ QString DataWindow::ChooseCounts(int c)
 
 QString DataWindow::CountsTitle() const
 {
-    if (doc_.CountsColumn() < 1) return {};
-    const int rows = doc_.Sheet().RowCount();
-    if (!doc_.CountsRefusal().isEmpty())
+    if (doc_->CountsColumn() < 1) return {};
+    const int rows = doc_->Sheet().RowCount();
+    if (!doc_->CountsRefusal().isEmpty())
         return QStringLiteral(" \u2014 %1 %2, counts not in force")
             .arg(Counts::Grouped(rows), rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"));
-    return QStringLiteral(" \u2014 ") + Counts::RowsCounted(rows, doc_.CountedTotal());
+    return QStringLiteral(" \u2014 ") + Counts::RowsCounted(rows, doc_->CountedTotal());
 }
 
 void DataWindow::ShowCounts()
 {
-    sheet_->MarkHeading(doc_.CountsColumn() - 1, QStringLiteral(" (counts)"));
+    sheet_->MarkHeading(doc_->CountsColumn() - 1, QStringLiteral(" (counts)"));
     UpdateFrameTitle();
-    const QString& refusal = doc_.CountsRefusal();
+    const QString& refusal = doc_->CountsRefusal();
     const bool newly = !refusal.isEmpty() && refusal != shownCountsRefusal_;
     shownCountsRefusal_ = refusal;
     if (newly)

@@ -8,12 +8,12 @@
 bool DataWindow::TreatColumnAs(int c, bool categorical)
 {
     typesAsked_.push_back({c, categorical});
-    return TypesEdit::Changes(doc_, typesAsked_.back());
+    return TypesEdit::Changes(*doc_, typesAsked_.back());
 }
 
-void DataWindow::TypesChanged() { TypesEdit::Treat(doc_, *this, std::exchange(typesAsked_, {})); }
+void DataWindow::TypesChanged() { TypesEdit::Treat(*doc_, *this, std::exchange(typesAsked_, {})); }
 
 void DataWindow::ReorderLevels(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels)
 {
-    OrderEdit::Reorder(doc_, *this, v, newLevel, labels);
+    OrderEdit::Reorder(*doc_, *this, v, newLevel, labels);
 }

@@ -1,7 +1,7 @@
 // The data window as its document's view: what the history shows in it (the data after an
 // Undo or a Redo, the modified mark; the slice, in DataWindowSlices.cpp), the sample
 // windows its history opens and closes, and Edit > Undo and Redo as the window offers them.
-#include "data/ColumnWriter.h"
+#include "data/AppServices.h"
 #include "data/CutWindow.h"
 #include "data/DataChild.h"
 #include "data/DataSheetView.h"
@@ -32,7 +32,6 @@ void DataWindow::ShowMark(bool unsaved) { SetModified(unsaved); }
 
 void DataWindow::ShowChanged(bool dataChanged)
 {
-    if (dataChanged) dataHasChanged_ = true;
     // What every open window offers follows every change at once.
     if (dataChanged) {
         for (const QPointer<DataChild>& child : Children())
@@ -57,23 +56,24 @@ DocumentView* DataWindow::OpenCopy(std::vector<QString> headings, const std::vec
         return std::any_of(open.begin(), open.end(), [&](const DataWindow* w) { return w->windowTitle() == name; });
     };
     for (int n = 2; taken(distinct) && n <= static_cast<int>(open.size()) + 1; ++n) distinct = title + QStringLiteral(" (%1)").arg(n);
-    DataWindow* copy = ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, ColumnWidths(), distinct, count);
+    DataWindow* copy = Open(DataDocument::FromCells(std::move(headings), columns, rows, count, doc_->ConfidencePercent()),
+                            ColumnWidths(), distinct);
     copy->source_ = this;
     return copy;
 }
 
 void DataWindow::CloseIfUntouched()
 {
-    if (doc_.History().count() > 0 || !doc_.File().isEmpty()) return;
+    if (doc_->History().count() > 0 || !doc_->File().isEmpty()) return;
     // What made it can make it again: nothing is lost that closing should ask about.
-    setWindowModified(false);
+    closeAnswered_ = true;
     CloseWindow();
 }
 
 int DataWindow::MadeAt() const
 {
     // An edit or a save of its own makes the window the user's: the source's Undo keeps it.
-    if (!source_ || doc_.History().count() > 0 || !doc_.File().isEmpty()) return -1;
+    if (!source_ || doc_->History().count() > 0 || !doc_->File().isEmpty()) return -1;
     const DataDocument& source = source_->Doc();
     for (int i = source.History().index() - 1; i >= 0; --i)
         if (const DataEdit* edit = source.Edit(i); edit && edit->Opened(*this)) return i;
@@ -84,7 +84,7 @@ DataWindow::UndoOffer DataWindow::UndoOffered() const
 {
     // Undo commits the cell being typed first, and then undoes that.
     if (dataBox_ && dataBox_->TypedChange()) return {QStringLiteral("Typing"), {}};
-    if (doc_.History().canUndo()) return {doc_.History().undoText(), {}};
+    if (doc_->History().canUndo()) return {doc_->History().undoText(), {}};
     const int made = MadeAt();
     if (made < 0) return {};
     const QUndoStack& history = source_->Doc().History();
@@ -97,28 +97,28 @@ std::optional<QString> DataWindow::RedoOffered() const
 {
     // Committing the cell being typed, as Redo does first, leaves nothing to redo.
     if (dataBox_ && dataBox_->TypedChange()) return std::nullopt;
-    if (doc_.History().canRedo()) return doc_.History().redoText();
+    if (doc_->History().canRedo()) return doc_->History().redoText();
     return std::nullopt;
 }
 
 void DataWindow::Undo()
 {
-    if (!FinishEdit() || doc_.Changing()) return;
+    if (!FinishEdit() || doc_->Changing()) return;
     // The sample that made this window, undone in its source, closes it.
-    if (!doc_.History().canUndo()) {
+    if (!doc_->History().canUndo()) {
         if (UndoOffered().Name) source_->Undo();
         return;
     }
-    if (doc_.Undo()) ShowSortOfHistory();
+    if (doc_->Undo()) ShowSortOfHistory();
 }
 
 void DataWindow::Redo()
 {
     if (!FinishEdit()) return;
-    if (doc_.Redo()) ShowSortOfHistory();
+    if (doc_->Redo()) ShowSortOfHistory();
 }
 
 void DataWindow::DrawSample(std::vector<int> rows)
 {
-    SampleEdit::Draw(doc_, *this, QStringLiteral("Sample from ") + windowTitle(), std::move(rows));
+    SampleEdit::Draw(*doc_, *this, QStringLiteral("Sample from ") + windowTitle(), std::move(rows));
 }

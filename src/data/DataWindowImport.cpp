@@ -1,9 +1,8 @@
-// Filling a new data window from a text table, rebuilding its model from the sheet, and
-// columns written as one command of the document's history (ColumnWriteEdit).
+// A new document shown in a data window (built whole without it, from a text table or
+// elsewhere), and columns written as one command of the document's history (ColumnWriteEdit).
 #include "model/BuiltTable.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
-#include "document/DocumentState.h"
 #include "document/ColumnWriteEdit.h"
 #include "model/SheetModel.h"
 #include "model/TextImport.h"
@@ -21,41 +20,34 @@ void DataWindow::ImportBytes(QByteArray bytes)
     ImportTable(std::move(table));
 }
 
-void DataWindow::ImportTable(TextImport::Table table) { TakeTable(BuiltTable::Build(std::move(table)).value()); }
-
-void DataWindow::TakeTable(BuiltTable built)
+void DataWindow::ImportTable(TextImport::Table table)
 {
+    BuiltTable built = BuiltTable::Build(std::move(table)).value();
     const QString widths = built.Widths;
-    const bool classified = built.Classified;
-    doc_.TakeTable(std::move(built));
-    sorts_.clear();
+    ShowNew(DataDocument::FromTable(std::move(built), doc_->ConfidencePercent()), widths);
+}
+
+DataWindow* DataWindow::Open(std::shared_ptr<DataDocument> document, const QString& widths, const QString& title)
+{
+    auto* window = new DataWindow(std::move(document), widths);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(title);
+    AppServices::Current().ShowDocumentWindow(window);
+    window->UpdateWidth();
+    window->ShowSlice();
+    window->UpdateMark();
+    AppServices::Current().ChangeFrontDataWindow(window);
+    return window;
+}
+
+void DataWindow::ShowNew(std::shared_ptr<DataDocument> document, const QString& widths)
+{
+    Bind(std::move(document));
     dataBox_->SetColumnWidths(widths);
     UpdateWidth();
-    if (classified) ShowNewLevels();
-    AppServices::Current().RefreshMenus();
-    dataHasChanged_ = true;
-}
-
-void DataWindow::TakeState(const DocumentState& state)
-{
-    ::TakeState(doc_, state);
-    UpdateSliced();
-    doc_.ForgetHistory();
+    ShowSlice();
     UpdateMark();
     AppServices::Current().RefreshMenus();
-}
-
-void DataWindow::ClassifyVariables()
-{
-    doc_.Classify();
-    UpdateSliced();
-}
-
-void DataWindow::SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
-                          int originalVariables)
-{
-    doc_.SetTable(std::move(headings), columns, rows, originalVariables);
-    sorts_.clear();
 }
 
 void DataWindow::WriteColumns(std::vector<WrittenColumn> columns, const QString& name)
@@ -70,7 +62,7 @@ void DataWindow::WriteColumns(std::vector<WrittenColumn> columns, const QString&
         for (qsizetype k = 0; k < added; ++k) widths << QStringLiteral("80");
         dataBox_->SetColumnWidths(widths.join(u','));
     }
-    ColumnWriteEdit::Write(doc_, *this, name, std::move(columns));
+    ColumnWriteEdit::Write(*doc_, *this, name, std::move(columns));
     UpdateWidth();
 }
 

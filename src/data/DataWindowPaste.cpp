@@ -42,7 +42,7 @@ bool DataWindow::TakesPaste() const
 
 void DataWindow::PasteCells(const QString& text)
 {
-    if (!FinishEdit() || doc_.Changing()) return;
+    if (!FinishEdit() || doc_->Changing()) return;
     const auto [top, left] = SheetSelection::TopLeft(dataBox_->Selected());
     if (top < 0 || left < 0) return;
     const std::vector<QStringList> lines = Lines(text);
@@ -88,12 +88,12 @@ void DataWindow::PasteCells(const QString& text)
     const bool grows = moreRows > 0 || !added.empty();
     // The rows and columns added, then the cells written: one step of the history, named by
     // the last.
-    if (grows) doc_.HoldEdits();
-    if (moreRows > 0) RowsEdit::Insert(doc_, *this, sheet_->RowCount(), moreRows);
-    if (!added.empty()) ColumnsEdit::Append(doc_, *this, std::move(added));
-    if (grows) doc_.JoinNextEdit();
-    PasteEdit::Paste(doc_, *this, top, left, std::move(written), grows);
-    if (grows) doc_.ReleaseHeld();
+    if (grows) doc_->HoldEdits();
+    if (moreRows > 0) RowsEdit::Insert(*doc_, *this, sheet_->RowCount(), moreRows);
+    if (!added.empty()) ColumnsEdit::Append(*doc_, *this, std::move(added));
+    if (grows) doc_->JoinNextEdit();
+    PasteEdit::Paste(*doc_, *this, top, left, std::move(written), grows);
+    if (grows) doc_->ReleaseHeld();
     ShowSortOfHistory();
     // The cells written are selected, as a spreadsheet shows a paste.
     if (QItemSelectionModel* selection = dataBox_->selectionModel(); selection && top < sheet_->rowCount()) {

@@ -29,7 +29,7 @@
 
 void DataWindow::SetDocument(const QString& file) { SetDocument(file, DiskStamp::Of(file)); }
 
-void DataWindow::SetDocument(const QString& file, const DiskStamp& stamp) { doc_.SetFile(file, stamp); }
+void DataWindow::SetDocument(const QString& file, const DiskStamp& stamp) { doc_->SetFile(file, stamp); }
 
 namespace {
 
@@ -45,7 +45,7 @@ QString SourceFile(const QObject& window) { return window.property("sourceFile")
 
 QString DataWindow::SuggestedFileName() const
 {
-    const QString& file = doc_.File();
+    const QString& file = doc_->File();
     if (!file.isEmpty()) return QFileInfo(file).fileName();
     // Beside another program's file, under its name as comma-separated text.
     if (const QFileInfo source(SourceFile(*this)); !source.filePath().isEmpty())
@@ -71,8 +71,8 @@ bool DataWindow::MayWriteOver(const QString& target) const
     // Only the window's own file can have changed behind its back; a file chosen in the
     // dialog was confirmed there.
     const DiskStamp now = DiskStamp::Of(target);
-    const DiskStamp& stamp = doc_.Stamp();
-    if (SameFile(target, doc_.File()) && stamp.Exists && now.Exists && now != stamp)
+    const DiskStamp& stamp = doc_->Stamp();
+    if (SameFile(target, doc_->File()) && stamp.Exists && now.Exists && now != stamp)
         return Platform::AskYesNo("The file " + name +
                                   " has changed on disk since this window read or saved it. Replace it with the data of this window?");
     return true;
@@ -80,7 +80,7 @@ bool DataWindow::MayWriteOver(const QString& target) const
 
 void DataWindow::SaveFile(const QString&, bool saveAs, bool here)
 {
-    const QString file = doc_.File();
+    const QString file = doc_->File();
     QString target = file;
     const QString source = SourceFile(*this);
     const bool fromSource = file.isEmpty() && !source.isEmpty();
@@ -111,9 +111,9 @@ void DataWindow::SaveFile(const QString&, bool saveAs, bool here)
     // The file is written a block of lines at a time as they are formatted; an allocation
     // that fails all the same fails this save alone.
     // A sort still to land lands first: the file holds the rows as the history stands.
-    doc_.SettleSort();
+    doc_->SettleSort();
     auto lines = std::make_shared<DataText::SaveLines>(DataText::SheetToSave(*sheet_));
-    const DataDocument::SavedPlace place = doc_.Place();
+    const DataDocument::SavedPlace place = doc_->Place();
     const auto write = [lines, target](const std::atomic<bool>* stop, const std::function<void(double)>& tell) {
         try {
             return Platform::ReplaceFile(target, [&](QByteArray& block) {
@@ -154,13 +154,12 @@ void DataWindow::Saved(const QString& target, const DataDocument::SavedPlace& pl
     }
     // Another window holding the file now holds data that is nowhere on disk.
     for (DataWindow* holder : HoldersOf(target)) holder->MarkEdited();
-    const QString file = doc_.File();
-    doc_.SetFile(target, DiskStamp::Of(target));
+    const QString file = doc_->File();
+    doc_->SetFile(target, DiskStamp::Of(target));
     if (target != file) setWindowTitle(LiteralTitle(QFileInfo(target).fileName()));
     // The file holds the data as they stood when the save began: an edit made since keeps
     // the window marked.
-    doc_.MarkSaved(place);
-    if (doc_.AtPlace(place)) dataHasChanged_ = false;
+    doc_->MarkSaved(place);
     UpdateMark();
     AppServices::Current().FileSaved(target);
     AppServices::Current().RefreshMenus();
@@ -180,7 +179,7 @@ bool DataWindow::_EditCopy_Action()
     try {
         DataText::CopiedText copied =
             range ? DataText::RangeText(*sheet_, SheetSelection::CoveredRows(selected), SheetSelection::CoveredColumns(selected), most)
-                  : DataText::CopyText(*sheet_, model_.Sliced(), keys.Shift, keys.Option, most);
+                  : DataText::CopyText(*sheet_, model_->Sliced(), keys.Shift, keys.Option, most);
         if (copied.RefusedBytes > 0) {
             Platform::ShowMessage("Could not copy the data. " + OpeningCost::Refusal(copied.RefusedBytes, available).toStdString() + ".");
             return false;

@@ -37,16 +37,16 @@ int DataWindow::SelectedColumnCount() const
 
 void DataWindow::InsertRows()
 {
-    if (!FinishEdit() || doc_.Changing()) return;
+    if (!FinishEdit() || doc_->Changing()) return;
     const std::vector<int> rows = SelectedRows();
-    if (rows.empty()) RowsEdit::Insert(doc_, *this, sheet_->RowCount(), 1);
-    else RowsEdit::Insert(doc_, *this, rows.front(), static_cast<int>(rows.size()));
+    if (rows.empty()) RowsEdit::Insert(*doc_, *this, sheet_->RowCount(), 1);
+    else RowsEdit::Insert(*doc_, *this, rows.front(), static_cast<int>(rows.size()));
 }
 
 void DataWindow::DeleteRows()
 {
-    if (!FinishEdit() || doc_.Changing()) return;
-    RowsEdit::Delete(doc_, *this, SelectedRows());
+    if (!FinishEdit() || doc_->Changing()) return;
+    RowsEdit::Delete(*doc_, *this, SelectedRows());
 }
 
 void DataWindow::InsertColumn()
@@ -58,19 +58,19 @@ void DataWindow::InsertColumn()
 
 void DataWindow::InsertColumnAt(int at)
 {
-    if (!FinishEdit() || doc_.Changing()) return;
-    ColumnsEdit::Insert(doc_, *this, at);
+    if (!FinishEdit() || doc_->Changing()) return;
+    ColumnsEdit::Insert(*doc_, *this, at);
     ShowSortOfHistory();
 }
 
 void DataWindow::RenameColumnTo(int column, const QString& heading)
 {
-    if (!FinishEdit() || doc_.Changing() || column < 0 || column >= sheet_->ColumnCount()) return;
+    if (!FinishEdit() || doc_->Changing() || column < 0 || column >= sheet_->ColumnCount()) return;
     if (const QString refusal = HeadingEdit::Refusal(*sheet_, column, heading); !refusal.isEmpty()) {
         Platform::ShowMessage("Could not rename the column. " + refusal.toStdString());
         return;
     }
-    HeadingEdit::Rename(doc_, *this, column, heading);
+    HeadingEdit::Rename(*doc_, *this, column, heading);
     ShowSortOfHistory();
 }
 
@@ -96,8 +96,8 @@ void DataWindow::DeleteColumns() { DeleteColumnsOf(SelectedColumns()); }
 
 void DataWindow::DeleteColumnsOf(const std::vector<int>& columns)
 {
-    if (!FinishEdit() || doc_.Changing()) return;
-    ColumnsEdit::Delete(doc_, *this, columns);
+    if (!FinishEdit() || doc_->Changing()) return;
+    ColumnsEdit::Delete(*doc_, *this, columns);
     ShowSortOfHistory();
 }
 

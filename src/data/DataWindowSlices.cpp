@@ -15,12 +15,6 @@
 
 using Arrays::At;
 
-void DataWindow::UpdateSliced()
-{
-    doc_.Slice();
-    ShowSlice();
-}
-
 void DataWindow::ShowSlice()
 {
     ShowSliceWindows();
@@ -29,7 +23,7 @@ void DataWindow::ShowSlice()
 
 void DataWindow::ShowSliceWindows()
 {
-    const std::vector<SliceCondition>& conditions = doc_.SliceConditions();
+    const std::vector<SliceCondition>& conditions = doc_->SliceConditions();
     std::vector<QPointer<CutWindow>> windows{nullptr};
     std::vector<int> shown;
     for (const SliceCondition& condition : conditions) {
@@ -59,7 +53,7 @@ bool DataWindow::CountBeside(const std::shared_ptr<LevelCount>& count, std::func
     if (!levelCount_) {
         levelCount_ = new BesideWork(this);
         // A Cancel takes back the change of the slice that began the count.
-        connect(levelCount_, &BesideWork::Cancelled, this, [this] { doc_.CancelCount(); });
+        connect(levelCount_, &BesideWork::Cancelled, this, [this] { doc_->CancelCount(); });
     }
     levelCount_->Start<bool>(
         QStringLiteral("Counting the levels inside the slice..."),
@@ -72,47 +66,47 @@ bool DataWindow::CountBeside(const std::shared_ptr<LevelCount>& count, std::func
 
 void DataWindow::ShowNewLevels()
 {
-    sheet_->RepaintAll();
+    dataBox_->RepaintCells();
     ColourObservations();
     UpdateChildren();
 }
 
 void DataWindow::AddSlice(CutWindow& window)
 {
-    std::vector<SliceCondition> conditions = doc_.SliceConditions();
-    conditions.push_back(doc_.NewSliceCondition());
+    std::vector<SliceCondition> conditions = doc_->SliceConditions();
+    conditions.push_back(doc_->NewSliceCondition());
     window.Bind(conditions.back().Id);
     slices_.emplace_back(&window);
-    doc_.ChangeSlice(std::move(conditions));
+    doc_->ChangeSlice(std::move(conditions));
 }
 
 void DataWindow::SetSlice(const SliceCondition& condition)
 {
-    std::vector<SliceCondition> conditions = doc_.SliceConditions();
+    std::vector<SliceCondition> conditions = doc_->SliceConditions();
     for (SliceCondition& kept : conditions)
         if (kept.Id == condition.Id) kept = condition;
-    doc_.ChangeSlice(std::move(conditions));
+    doc_->ChangeSlice(std::move(conditions));
 }
 
 void DataWindow::RemoveSlice(int id)
 {
-    std::vector<SliceCondition> conditions = doc_.SliceConditions();
+    std::vector<SliceCondition> conditions = doc_->SliceConditions();
     std::erase_if(conditions, [id](const SliceCondition& condition) { return condition.Id == id; });
-    doc_.ChangeSlice(std::move(conditions));
+    doc_->ChangeSlice(std::move(conditions));
 }
 
 void DataWindow::SlicesOff()
 {
     // With no condition every observation is inside the slice already.
-    if (!doc_.SliceConditions().empty()) doc_.ChangeSlice({});
+    if (!doc_->SliceConditions().empty()) doc_->ChangeSlice({});
 }
 
 void DataWindow::PrefaceSheet()
 {
-    doc_.HoldEdits();
+    doc_->HoldEdits();
     ColoursOff();
     SlicesOff();
-    doc_.JoinNextEdit();
+    doc_->JoinNextEdit();
 }
 
 std::vector<QWidget*> DataWindow::FloatingWindows() const

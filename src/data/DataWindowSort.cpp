@@ -18,9 +18,9 @@
 
 bool DataWindow::DataBox_SortColumn(int column)
 {
-    if (doc_.Changing()) return false;
+    if (doc_->Changing()) return false;
     const int direction = dataBox_->SortDirection(column);
-    SortEdit::Sort(doc_, *this, column, direction == -1, [this, column, direction](const DataEdit& made) {
+    SortEdit::Sort(*doc_, *this, column, direction == -1, [this, column, direction](const DataEdit& made) {
         // The heading's direction before this sort: that of the last sort by it still held.
         int before = 0;
         for (const ShownSort& sort : sorts_)
@@ -37,7 +37,7 @@ bool DataWindow::SortBeside(const std::shared_ptr<RowSort>& sort, std::function<
         rowSort_ = new BesideWork(this);
         // A Cancel leaves the rows as they stood, and the headings' arrows with them.
         connect(rowSort_, &BesideWork::Cancelled, this, [this] {
-            doc_.CancelSort();
+            doc_->CancelSort();
             ShowSortOfHistory();
         });
     }
@@ -78,15 +78,15 @@ void DataWindow::KeepHeldSorts()
 {
     // An edit the history let go of may share its address with a later one: only the sorts
     // it still holds are kept.
-    const auto places = Places(doc_);
+    const auto places = Places(*doc_);
     std::erase_if(sorts_, [&](const ShownSort& sort) { return !places.contains(sort.Edit); });
 }
 
 void DataWindow::ShowSortOfHistory()
 {
     KeepHeldSorts();
-    const auto places = Places(doc_);
-    const int done = doc_.History().index();
+    const auto places = Places(*doc_);
+    const int done = doc_->History().index();
     // Each heading's direction as the history stands: its newest sort done, else what it had
     // before its first sort undone. The sorts are in the history's order.
     std::unordered_map<int, int> directions;
@@ -94,7 +94,7 @@ void DataWindow::ShowSortOfHistory()
     for (const ShownSort& sort : sorts_) {
         const int place = places.at(sort.Edit);
         // An undone sort's heading as the history stands before it.
-        const int column = ColumnAsDone(doc_, sort.Column, place < done ? place : place - 1, done);
+        const int column = ColumnAsDone(*doc_, sort.Column, place < done ? place : place - 1, done);
         if (place < done) {
             if (column >= 0) directions[column] = sort.Direction;
             shownColumn = column;

@@ -25,7 +25,7 @@ bool DataWindow::_EditObservation_Action()
 {
     NameNextEdit(QStringLiteral("Observation Numbers"));
     std::vector<QString> cells;
-    for (int i = 1; i <= model_.Observations(); ++i) cells.push_back(QString::number(i));
+    for (int i = 1; i <= model_->Observations(); ++i) cells.push_back(QString::number(i));
     ColumnWriter::Append(*this, QStringLiteral("Observation"), cells);
     return false;
 }
@@ -41,8 +41,8 @@ bool DataWindow::_EditDifferences_Action()
     const int n = sheet_->RowCount();
     std::vector<QString> headings;
     std::vector<std::vector<QString>> columns;
-    for (int j = 1; j <= UBound(model_.Variable()); ++j) {
-        if (!model_.IsContinuous(model_.Variable()[static_cast<std::size_t>(j)])) continue;
+    for (int j = 1; j <= UBound(model_->Variable()); ++j) {
+        if (!model_->IsContinuous(model_->Variable()[static_cast<std::size_t>(j)])) continue;
         std::vector<QString> cells;
         for (int k = 1; k < n; ++k) {
             const double later = CellValue(*sheet_, k, j - 1), earlier = CellValue(*sheet_, k - 1, j - 1);
@@ -51,22 +51,18 @@ bool DataWindow::_EditDifferences_Action()
         headings.push_back(sheet_->Heading(j - 1));
         columns.push_back(std::move(cells));
     }
-    DataWindow* window = ColumnWriter::NewDataWindow();
     const int rows = columns.empty() ? 0 : n - 1;
-    window->SetTable(std::move(headings), columns, rows, window->Model().OriginalVariables());
-    window->DataBox()->SetColumnWidths(dataBox_->ColumnWidths());
-    window->setWindowTitle(QStringLiteral("Differences ") + windowTitle());
-    window->ClassifyVariables();
-    if (rows > 0) window->MarkEdited();
-    AppServices::Current().ChangeFrontDataWindow(window);
+    // No column of the differences edits in place: they are the program's.
+    Open(DataDocument::FromCells(std::move(headings), columns, rows, 0), dataBox_->ColumnWidths(),
+         QStringLiteral("Differences ") + windowTitle());
     return false;
 }
 
 void CutWindow::PushButton1_Action()
 {
-    DataWindow* source = DataSet;
+    SliceHost* source = DataSet;
     if (!source) return;
-    const DataModel& data = source->Model();
+    const DataModel& data = source->Doc().Model();
     const int v = Variable();
     const SheetModel& sheet = *data.Sheet();
     std::vector<QString> headings;
@@ -78,6 +74,6 @@ void CutWindow::PushButton1_Action()
         for (int c = 0; c < sheet.ColumnCount(); ++c) columns[static_cast<std::size_t>(c)].push_back(sheet.Cell(j - 1, c));
         ++rows;
     }
-    ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, source->DataBox()->ColumnWidths(),
-                                 QStringLiteral("Slice from ") + source->windowTitle(), data.OriginalVariables());
+    ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, source->ColumnWidths(),
+                                 QStringLiteral("Slice from ") + source->SliceWidget().windowTitle(), data.OriginalVariables());
 }

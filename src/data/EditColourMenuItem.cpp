@@ -1,7 +1,8 @@
 #include "data/EditColourMenuItem.h"
 
 #include "data/AppServices.h"
-#include "data/DataWindow.h"
+#include "data/ColourHost.h"
+#include "document/DataDocument.h"
 
 #include "numerics/Arrays.h"
 
@@ -16,15 +17,16 @@ EditColourMenuItem::EditColourMenuItem(const QString& text, int tag, QObject* pa
 
 bool EditColourMenuItem::Event_Action()
 {
-    DataWindow* data = AppServices::Current().FrontDataWindow();
+    ColourHost* data = FrontColourHost();
     if (!data) return true;
     AppServices& services = AppServices::Current();
     QMenu* menu = services.EditColour();
-    ColourMenu::Check(menu, data->Model().ColourVariable(), false);
+    ColourMenu::Check(menu, data->Doc().ColourVariable(), false);
     // The tag must name a variable of the window it acts on; any other colours nothing. The
     // colouring visits every row and draws a legend of every level: work of the rows' size.
-    services.RunStep(data, QStringLiteral("Colouring by %1...").arg(text()), data->Model().Observations(), [&] { data->ColourBy(tag_); });
-    ColourMenu::Check(menu, data->Model().ColourVariable(), true);
+    services.RunStep(&data->ColourWidget(), QStringLiteral("Colouring by %1...").arg(text()), data->Doc().Model().Observations(),
+                     [&] { data->ColourBy(tag_); });
+    ColourMenu::Check(menu, data->Doc().ColourVariable(), true);
     return true;
 }
 

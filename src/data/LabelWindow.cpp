@@ -1,8 +1,8 @@
 #include "data/LabelWindow.h"
 
 #include "data/AppServices.h"
-#include "data/DataWindow.h"
 #include "data/EditColourMenuItem.h"
+#include "document/DataDocument.h"
 #include "data/WindowPlacement.h"
 
 #include "plot/Axes.h"
@@ -55,7 +55,7 @@ void LabelWindow::BoundFrame(const QSize& most)
 
 LabelWindow::~LabelWindow() = default;
 
-void LabelWindow::AttachTo(DataWindow& data)
+void LabelWindow::AttachTo(ColourHost& data)
 {
     DataSet = &data;
 }
@@ -136,11 +136,11 @@ void LabelWindow::DrawLevels(int h)
 
 void LabelWindow::closeEvent(QCloseEvent* event)
 {
-    if (DataWindow* data = DataSet) {
+    if (ColourHost* data = DataSet) {
         // The submenu holds the items of the front data window: its check marks are this
         // legend's only when its data window is in front.
-        QMenu* menu = AppServices::Current().FrontDataWindow() == data ? AppServices::Current().EditColour() : nullptr;
-        ColourMenu::Check(menu, data->Model().ColourVariable(), false);
+        QMenu* menu = FrontColourHost() == data ? AppServices::Current().EditColour() : nullptr;
+        ColourMenu::Check(menu, data->Doc().ColourVariable(), false);
         data->ColourBy(0);
         ColourMenu::Check(menu, 0, true);
         data->DetachColourLabels();

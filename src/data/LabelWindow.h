@@ -8,7 +8,9 @@
 // fits on the screen and is drawn in a moment. Graphs::CreateColourLabels and
 // CreateShadeLabels (plot/Legends.h) fill it. A legend taller than the frame's document area
 // on the screen is as tall as that area and scrolls.
+#include "data/ColourHost.h"
 #include "data/FloatingWindow.h"
+#include "document/DataLink.h"
 #include "plot/Legends.h"
 
 #include <QPointer>
@@ -17,7 +19,6 @@
 #include <vector>
 
 class Canvas;
-class DataWindow;
 class PlotClass;
 class QScrollArea;
 
@@ -30,7 +31,7 @@ public:
     ~LabelWindow() override;
 
     // The data window whose colouring the legend shows; closing the legend switches it off.
-    void AttachTo(DataWindow& data);
+    void AttachTo(ColourHost& data);
     // The legend shows no colouring any more (switched off already): closing it changes
     // nothing of its data window.
     void Detach() { DataSet = nullptr; }
@@ -65,7 +66,7 @@ private:
     double YMax = 0.0;
     QString Variable;
 
-    QPointer<DataWindow> DataSet;
+    DataLink<ColourHost> DataSet;
     std::unique_ptr<PlotClass> plot_;
     Canvas* LabelCanvas = nullptr;
 

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 
-DataDocument::DataDocument() : sheet_(std::make_unique<SheetModel>()), history_(std::make_unique<QUndoStack>())
+DataDocument::DataDocument(int confidencePercent)
+    : sheet_(std::make_unique<SheetModel>()), history_(std::make_unique<QUndoStack>()), confidencePercent_(confidencePercent)
 {
     model_.f_Sheet = sheet_.get();
+    for (int c = 0; c < sheet_->ColumnCount(); ++c) sheet_->SetEditable(c, true);
     // The mark follows the history: an Undo back to the saved state clears it.
     const auto showMark = [this] {
         for (DocumentView* view : views_) view->ShowMark(Unsaved());
@@ -28,7 +30,9 @@ DataDocument::~DataDocument()
 
 void DataDocument::AddView(DocumentView& view)
 {
-    if (std::find(views_.begin(), views_.end(), &view) == views_.end()) views_.push_back(&view);
+    if (std::find(views_.begin(), views_.end(), &view) != views_.end()) return;
+    views_.push_back(&view);
+    view.ShowSheet(*sheet_);
 }
 
 void DataDocument::RemoveView(const DocumentView& view)

@@ -76,10 +76,29 @@ public:
 
 class DataDocument {
 public:
-    DataDocument();
+    // An empty document (its one empty column editable in place), at that confidence level.
+    explicit DataDocument(int confidencePercent = 95);
     ~DataDocument();
     DataDocument(const DataDocument&) = delete;
     DataDocument& operator=(const DataDocument&) = delete;
+    // Tests reach the writers through Access, which they define.
+    struct Access;
+
+    // ---- New documents, built whole before a view shows them (DataDocumentBuild.cpp) ----
+    // The document of a table as the reader built it (a file opened, text pasted): its
+    // columns editable in place, sliced and coloured, nothing to undo. Save is offered
+    // although nothing is edited: the program has not written the file (SaveOffered).
+    static std::shared_ptr<DataDocument> FromTable(BuiltTable built, int confidencePercent = 95);
+    // The document of cells the program made (a copy of rows, a sample, data generated): the
+    // first originalVariables columns editable in place, classified and sliced. Holding rows
+    // that no file holds, it is unsaved.
+    static std::shared_ptr<DataDocument> FromCells(std::vector<QString> headings,
+                                                   const std::vector<std::vector<QString>>& columns, int rows,
+                                                   int originalVariables, int confidencePercent = 95);
+    // The document of a session: its table, then the state the session kept beside it (the
+    // types, level orders, slice, colouring and confidence level), nothing to undo; unsaved
+    // when the session says the document held what its file does not.
+    static std::shared_ptr<DataDocument> FromSession(BuiltTable built, const DocumentState& state, bool unsaved);
 
     // The typed model and the sheet of cells, read only: the named edits below and the edit
     // commands are their only writers, and the data window, whose view edits the sheet's cells
@@ -96,8 +115,6 @@ public:
     // model's counts follow the cells at every raise (FollowCounts), so no window reads a
     // revision whose counts are another's.
     std::uint64_t Revision() const { return revision_; }
-    void Raise();
-
     // ---- The counts (DataDocumentCounts.cpp) ----
     // The column (from 1) whose values are the data set's counts, each row standing for that
     // many alike observations (Edit > Counts, CountsEdit); 0 for none. Kept by its column: a
@@ -126,14 +143,9 @@ public:
     // The name that the next change recorded takes in the Edit menu, in place of its own;
     // an empty name clears it.
     void NameNextEdit(const QString& name) { editName_ = name; }
-    // The name a change recorded now takes: the one given with NameNextEdit (then cleared),
-    // else its own.
-    QString TakeEditName(const QString& own);
     // An Undo, a Redo or an edit carried out is being applied: followers are told once it
     // is done.
     bool Changing() const { return applying_; }
-    // Keeps a change made outside the sheet (a sample drawn from it), done already.
-    void KeepEdit(std::shared_ptr<DataEdit> edit);
     // The view shows where the history stands: the modified mark, Save offered when the data
     // changed, the menus.
     void ShowHistory(bool dataChanged) const;
@@ -149,9 +161,6 @@ public:
     // named change of the data is carried this way (CellEdit, ColumnWriteEdit, TypesEdit,
     // OrderEdit, SliceColourEdit; a sort and a change of rows or columns keep themselves).
     void Carry(std::shared_ptr<DataEdit> edit);
-    // Keeps an edit that has been done; the oldest edits are let go while the history holds
-    // more than HistoryBytes.
-    void Record(std::shared_ptr<DataEdit> edit);
     // What prepares a change and the change as one step: the edits recorded from HoldEdits
     // on are held aside, done but not in the history, until JoinNextEdit; the next edit
     // recorded then takes them with it, as one step under its own name whose Undo undoes
@@ -163,8 +172,6 @@ public:
     // Edit i of the history (from 0, oldest first; History().index() of them are done), null
     // out of range; the edit Undo would undo is Edit(History().index() - 1).
     const DataEdit* Edit(int i) const;
-    // Forgets every edit (a new table): nothing before it can be undone.
-    void ForgetHistory();
     static constexpr std::int64_t HistoryBytes = std::int64_t{256} << 20;
     // The memory the history keeps, as its edits count it.
     std::int64_t HistoryKept() const;
@@ -173,7 +180,10 @@ public:
     // between the saved state and the present, or the saved state can no longer be reached
     // (data made in the program, an edit let go of, a file written over by another window).
     bool Unsaved() const;
-    // The present state is the file's.
+    // File > Save is offered: the document is unsaved, or was read from a file that the
+    // program has not written since.
+    bool SaveOffered() const { return Unsaved() || !fileWritten_; }
+    // The present state is the file's, as the program wrote it.
     void MarkSaved();
     // Where the history stands, as a save that began there marks it saved when it ends: its
     // index and the edit before it (null at the start).
@@ -191,65 +201,17 @@ public:
     void MarkNowhereOnDisk();
 
     // ---- Levels (DataDocumentLevels.cpp) ----
-    // Level k of categorical variable v becomes level newLevel(k), and level k is named
-    // labels(k) (both from index 1): the codes and labels of the model, nothing else.
-    void ApplyLevelOrder(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels);
     // The order of the levels the user chose for column c (from 1) with Edit > Order, by
     // label from index 1; empty where none was chosen. A new table forgets every one.
     const std::vector<QString>& ChosenOrder(int c) const;
-    void SetChosenOrder(int c, std::vector<QString> labels);
-    void ForgetChosenOrders() { chosenOrders_.assign(1, {}); }
-    // The levels of column c (from 1), as counting them anew has just numbered them, put
-    // back in the order chosen: the chosen labels first, in that order, then the others as
-    // counted. Nothing where no order was chosen. KeepChosenOrders does so for every column.
-    void KeepChosenOrder(int c);
-    // The levels of column c (from 1) counted again from its cells and the slice, in the
-    // order chosen for them where one was; nothing for a column that is not categorical.
-    void CountLevels(int c);
-    void KeepChosenOrders();
 
     // ---- The named edits' changes of the sheet and model (DataDocumentEdits.cpp) ----
-    // The sheet becomes the table given (the first originalVariables columns editable), or
-    // the sheet and model built from one; the history and the orders chosen are forgotten.
-    void SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
-                  int originalVariables);
-    void TakeTable(BuiltTable built);
-    // The model classified anew from the sheet, the columns styled (StyleColumns); the slice
-    // and the levels follow with Slice. The types chosen with Edit > Types stay as they were
-    // for every column that still has both kinds, save the columns written since the last
-    // classification (SetColumn), which are judged afresh, as is every column of a new table.
-    // Given kinds (by column from 1), the columns keep those kinds rather than being judged:
-    // Undo and Redo put back the kinds of the state they return to.
-    void Classify(const std::vector<DataModel::ColumnKind>& kinds = {});
     // Each column's kind as classified (by column from 1, index 0 unused).
     std::vector<DataModel::ColumnKind> ColumnKinds() const;
-    // Every column right-aligned; the columns that came with the data edit in place.
-    void StyleColumns();
-    // A new empty column at the right of the sheet; its index from 0.
-    int AppendColumn(const QString& heading);
-    // The cells of column c (from 0); the column is the program's residuals, which Save
-    // leaves out, exactly when residuals is true. The next Classify judges its type afresh.
-    void SetColumn(int c, CellColumn cells, bool residuals);
-    // Colours the observations by that variable (from 1; 0 for none, as is any index out of
-    // range) once ColourObservations follows.
-    void ColourBy(int variable);
     // The variable the observations are coloured by (from 1), 0 for none.
     int ColourVariable() const { return model_.ColourVariable(); }
-    // The model takes the text now in the sheet's cell (row, column from 0).
-    void TakeCell(int row, int column);
-    // The same for rows first .. last of one column, its levels counted once.
-    void TakeCells(int first, int last, int column);
-    // The sheet's cell (row, column from 0) takes the text typed, and the model takes it.
-    void TypeCell(int row, int column, const QString& text);
     // The sort by sheet column (from 0): new row i holds the row that was rows[i] (from 0).
     std::vector<int> SortedRows(int column, bool descending) const;
-    // The sheet's rows put in that order, and the model's observations with them, here and
-    // at once: the cells' codes and numbers move, never a text, and nothing is classified
-    // anew. The levels are counted again, since levels of equal counts stand by the rows'
-    // order; each keeps its label, so the orders chosen and every window's choice of a level
-    // stay.
-    void ApplySort(const std::vector<int>& rows);
-
     // ---- Sorts beside the view (DataDocumentSort.cpp) ----
     // What a sort is to the history: a new one, recorded once it lands, or the Redo or the
     // Undo of one recorded, which the history has passed already.
@@ -272,13 +234,6 @@ public:
     // in (new row i holds the row that was [i]), none when no sort was to land. A change
     // the user made on the rows as they stood before follows them to their new places.
     std::vector<int> SettleSort();
-    // Edit > Types: column c (from 1) treated as categorical, or else as numeric; true when
-    // that changed. A kind the column's cells do not allow is refused (false, nothing changed).
-    bool TreatColumnAs(int c, bool categorical);
-    // After the types changed: the tallies counted again, and a slice condition whose variable
-    // is no longer categorical moves to the first that is (as every later slicing would move
-    // it), with the slice windows following; the edit open keeps it.
-    void FollowTypes();
     // What a legend of the colouring shows: the range shaded, or the levels and their counts.
     struct ColourKey {
         QString Name;
@@ -311,14 +266,6 @@ public:
     // A new condition with a name of its own, on FirstSliceColumn, keeping nothing inside
     // (the user ticks what is to be inside).
     SliceCondition NewSliceCondition();
-    // The conditions become these as they are (an edit undone or done again); Slice follows.
-    void SetSliceConditions(std::vector<SliceCondition> conditions);
-    // The conditions follow the data as they are now, then the slice flags from them (every
-    // observation inside without one), then the levels counted inside the slice, in the
-    // orders chosen. Following the data: a variable no longer treated as categorical gives
-    // way to the first that is, keeping nothing; a label kept that no longer occurs is let
-    // go; a condition that keeps every label occurring keeps every label to come.
-    void Slice();
     // The named changes "Slice" and "Colour": the slice's conditions become these, or the
     // observations are coloured by that variable (as ColourBy). Each is recorded for Undo
     // (SliceColourEdit) and carried out by the edit itself, now and at every Redo; the view
@@ -329,17 +276,8 @@ public:
     // change "Slice" done (made or redone) or undone, beside the first view's window where
     // they are long to count, a Cancel of the count taking that change back.
     enum class SliceCount { Here, Done, Undone };
-    // The slice (when slice) or the colouring set anew: the slice computed, the view shows
-    // the document (with no view, the colour levels are computed here). Counted beside the
-    // view, the change completes when the count lands (LandCount); until then the model
-    // holds the levels and flags before it, whole, and the followers are not told.
-    void FollowSliceColour(bool slice, SliceCount count = SliceCount::Here);
     // A count of the levels beside the view has yet to land.
     bool Counting() const { return counting_ != nullptr; }
-    // The view's count ended: its levels and flags become the model's and the view shows
-    // the slice, unless a later change gave the count up; counted again where the texts it
-    // read changed meanwhile.
-    void LandCount(const std::shared_ptr<LevelCount>& count);
     // The user cancelled the count: the change that began it is taken back (its Undo, or the
     // Redo of the Undo that began it); the history and the model stay whole.
     void CancelCount();
@@ -361,23 +299,121 @@ public:
     void LetFollowersGo();
     // The level every interval is drawn at, in percent.
     int ConfidencePercent() const { return confidencePercent_; }
-    void SetConfidencePercent(int percent) { confidencePercent_ = percent; }
+    // The named change "Confidence Level": every interval drawn at that level from now on,
+    // recorded for Undo (ConfidenceEdit), which changes nothing Save writes; nothing when
+    // the level is already that.
+    void ChangeConfidence(int percent);
+
+private:
+    // ---- What the edits, the builders and the session's state change: the document's
+    // writers, reached only from its own folder (the friends below) and from tests, which
+    // define Access ----
+    // Keeps an edit that has been done; the oldest edits are let go while the history holds
+    // more than HistoryBytes.
+    void Record(std::shared_ptr<DataEdit> edit);
+    // Level k of categorical variable v becomes level newLevel(k), and level k is named
+    // labels(k) (both from index 1): the codes and labels of the model, nothing else.
+    void ApplyLevelOrder(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels);
+    // The sheet's cell (row, column from 0) takes the text typed, and the model takes it.
+    void TypeCell(int row, int column, const QString& text);
+    // The sheet's rows put in that order, and the model's observations with them: the cells'
+    // codes and numbers move, never a text, and nothing is classified anew. The levels are
+    // counted again, since levels of equal counts stand by the rows' order; each keeps its
+    // label, so the orders chosen and every window's choice of a level stay.
+    void ApplySort(const std::vector<int>& rows);
+    // Edit > Types: column c (from 1) treated as categorical, or else as numeric; true when
+    // that changed. A kind the column's cells do not allow is refused (false, nothing changed).
+    bool TreatColumnAs(int c, bool categorical);
+    // The conditions become these as they are (an edit undone or done again); Slice follows.
+    void SetSliceConditions(std::vector<SliceCondition> conditions);
+    // The conditions follow the data as they are now, then the slice flags from them (every
+    // observation inside without one), then the levels counted inside the slice, in the
+    // orders chosen. Following the data: a variable no longer treated as categorical gives
+    // way to the first that is, keeping nothing; a label kept that no longer occurs is let
+    // go; a condition that keeps every label occurring keeps every label to come.
+    void Slice();
+    void Raise();
+    // The name a change recorded now takes: the one given with NameNextEdit (then cleared),
+    // else its own.
+    QString TakeEditName(const QString& own);
+    // Keeps a change made outside the sheet (a sample drawn from it), done already.
+    void KeepEdit(std::shared_ptr<DataEdit> edit);
+    // Forgets every edit (a new table): nothing before it can be undone.
+    void ForgetHistory();
+    void SetChosenOrder(int c, std::vector<QString> labels);
+    void ForgetChosenOrders() { chosenOrders_.assign(1, {}); }
+    // The levels of column c (from 1), as counting them anew has just numbered them, put
+    // back in the order chosen: the chosen labels first, in that order, then the others as
+    // counted. Nothing where no order was chosen. KeepChosenOrders does so for every column.
+    void KeepChosenOrder(int c);
+    // The levels of column c (from 1) counted again from its cells and the slice, in the
+    // order chosen for them where one was; nothing for a column that is not categorical.
+    void CountLevels(int c);
+    void KeepChosenOrders();
+    // The sheet becomes the table given (the first originalVariables columns editable), or
+    // the sheet and model built from one; the history and the orders chosen are forgotten.
+    void SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
+                  int originalVariables);
+    void TakeTable(BuiltTable built);
+    // The model classified anew from the sheet, the columns styled (StyleColumns); the slice
+    // and the levels follow with Slice. The types chosen with Edit > Types stay as they were
+    // for every column that still has both kinds, save the columns written since the last
+    // classification (SetColumn), which are judged afresh, as is every column of a new table.
+    // Given kinds (by column from 1), the columns keep those kinds rather than being judged:
+    // Undo and Redo put back the kinds of the state they return to.
+    void Classify(const std::vector<DataModel::ColumnKind>& kinds = {});
+    // Every column right-aligned; the columns that came with the data edit in place.
+    void StyleColumns();
+    // A new empty column at the right of the sheet; its index from 0.
+    int AppendColumn(const QString& heading);
+    // The cells of column c (from 0); the column is the program's residuals, which Save
+    // leaves out, exactly when residuals is true. The next Classify judges its type afresh.
+    void SetColumn(int c, CellColumn cells, bool residuals);
+    // Colours the observations by that variable (from 1; 0 for none, as is any index out of
+    // range) once ColourObservations follows.
+    void ColourBy(int variable);
+    // The model takes the text now in the sheet's cell (row, column from 0).
+    void TakeCell(int row, int column);
+    // The same for rows first .. last of one column, its levels counted once.
+    void TakeCells(int first, int last, int column);
+    // After the types changed: the tallies counted again, and a slice condition whose variable
+    // is no longer categorical moves to the first that is (as every later slicing would move
+    // it), with the slice windows following; the edit open keeps it.
+    void FollowTypes();
+    // The slice (when slice) or the colouring set anew: the slice computed, the view shows
+    // the document (with no view, the colour levels are computed here). Counted beside the
+    // view, the change completes when the count lands (LandCount); until then the model
+    // holds the levels and flags before it, whole, and the followers are not told.
+    void FollowSliceColour(bool slice, SliceCount count = SliceCount::Here);
+    // The view's count ended: its levels and flags become the model's and the view shows
+    // the slice, unless a later change gave the count up; counted again where the texts it
+    // read changed meanwhile.
+    void LandCount(const std::shared_ptr<LevelCount>& count);
     // The levels of categorical variable k put in the order of the labels given (from index
     // 1, under the system's text equality); levels not among them follow, as they stand.
     void OrderLevels(int k, const std::vector<QString>& labels);
+    // The level every interval is drawn at, as ConfidenceEdit sets it.
+    void SetConfidencePercent(int percent) { confidencePercent_ = percent; }
+    // Sliced, the tallies and colour levels counted: a document built whole.
+    void Settle();
 
-private:
-    // The writers of the sheet and the model for the edit commands and the data window.
     friend class CellEdit;
     friend class ColumnWriteEdit;
     friend class CountsEdit;
     friend class ColumnsEdit;
-    friend class DataWindow;
+    friend class ConfidenceEdit;
+    friend class HeadingEdit;
+    friend class OrderEdit;
     friend class PasteEdit;
+    friend class SampleEdit;
+    friend class SliceColourEdit;
+    friend class SortEdit;
+    friend class TypesEdit;
     friend class RowsEdit;
     friend class ShapeEdit;
     friend class UndoSide;
     friend void TakeState(DataDocument& document, const DocumentState& state);
+    friend void ShowEdited(DataDocument& doc, DocumentView& view, bool redraw);
     DataModel& EditModel() { return model_; }
     SheetModel& EditSheet() { return *sheet_; }
     std::unique_ptr<SheetModel> sheet_;
@@ -386,6 +422,8 @@ private:
     DiskStamp stamp_;
     std::uint64_t revision_ = 0;
     std::unique_ptr<QUndoStack> history_;
+    // False from a table read from a file until the program writes the document.
+    bool fileWritten_ = true;
     std::vector<std::vector<QString>> chosenOrders_{{}};
     struct Following {
         DocumentFollower* Follower = nullptr;

@@ -234,7 +234,11 @@ bool DataDocument::Unsaved() const
     return false;
 }
 
-void DataDocument::MarkSaved() { history_->setClean(); }
+void DataDocument::MarkSaved()
+{
+    history_->setClean();
+    fileWritten_ = true;
+}
 
 DataDocument::SavedPlace DataDocument::Place() const { return {history_->index(), Edit(history_->index() - 1)}; }
 

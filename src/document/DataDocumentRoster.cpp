@@ -3,6 +3,8 @@
 // they draw intervals at.
 #include "document/DataDocument.h"
 
+#include "document/ConfidenceEdit.h"
+
 #include "numerics/Arrays.h"
 
 #include <utility>
@@ -52,4 +54,9 @@ void DataDocument::LetFollowersGo()
 {
     for (int i = 1; i <= UBound(followers_); ++i)
         if (DocumentFollower* follower = Follower(i)) follower->DocumentGone();
+}
+
+void DataDocument::ChangeConfidence(int percent)
+{
+    if (auto edit = ConfidenceEdit::Of(*this, percent)) Carry(std::move(edit));
 }

@@ -12,6 +12,9 @@ class DocumentList {
 public:
     // A new, empty document, kept in the list.
     std::shared_ptr<DataDocument> Open();
+    // A document built whole before any view shows it (DataDocument::FromTable), kept in
+    // the list.
+    std::shared_ptr<DataDocument> Open(std::shared_ptr<DataDocument> built);
     // The document goes from the list; nothing when the list does not hold it.
     void Close(const DataDocument& doc);
     // The documents open, oldest first.

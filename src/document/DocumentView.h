@@ -14,9 +14,15 @@
 class LevelCount;
 class RowSort;
 class QObject;
+class SheetModel;
 
 class DocumentView {
 public:
+    // The document's sheet, handed over as the view begins to show the document
+    // (DataDocument::AddView), for the view's table: Qt's item views take a model they could
+    // write through, and the sheet writes nothing they hand it (a cell typed reaches the
+    // view's Typed, whose edit the document keeps). The view reads it and sets its hooks.
+    virtual void ShowSheet(SheetModel& sheet) { (void)sheet; }
     // The document's slice has been computed anew: the slice windows follow its conditions
     // (a window opens for a condition new to the view and closes when its condition goes;
     // where it stands is the window's own business), then the levels, colours and the

@@ -1,5 +1,6 @@
 #include "document/PasteEdit.h"
 
+#include "document/DocumentView.h"
 #include "document/EditBytes.h"
 #include "model/SheetModel.h"
 

@@ -149,6 +149,41 @@ TEST(LogisticFit, EstimatesTestsAndLikelihoodAgreeWithR)
     }
 }
 
+// The fit in numbers comes first, no text in it: R's estimates, tests and likelihood ratio,
+// the score test of one term; the report is those numbers written, the same to the byte.
+TEST(LogisticFit, ComputesItsNumbersBeforeAnyText)
+{
+    Fitted fit;
+    fit.Fit({fit.Row("wt")});
+    const Logistic::FitResult result = Logistic::Compute(*fit.design, fit.y, true, std::nullopt, fit.Key());
+    ASSERT_EQ(result.Result, Logistic::Outcome::Fitted);
+    ASSERT_EQ(result.Terms.size(), 2u);
+    for (int k = 1; k <= 2; ++k) {
+        const std::string t = std::to_string(k);
+        ASSERT_TRUE(result.Terms[At(k - 1)]) << t;
+        const Logistic::WaldTerm& term = *result.Terms[At(k - 1)];
+        ExpectClose(term.Estimate, R("wt.b" + t), 1e-9, "estimate " + t);
+        ExpectClose(term.StandardError, R("wt.se" + t), 1e-9, "SE " + t);
+        ExpectClose(term.Z, R("wt.z" + t), 1e-9, "z " + t);
+    }
+    EXPECT_EQ(result.Rank, 2);
+    ExpectClose(result.LogLikelihood, R("wt.loglik"), 1e-12, "log L");
+    ASSERT_TRUE(result.FromConstant);
+    ExpectClose(result.FromConstant->Value, R("wt.lr"), 1e-10, "likelihood ratio");
+    ASSERT_TRUE(result.Score);
+    // R's score statistic comes from its own iterated fit of the constant model: the two
+    // agree to some 3e-9.
+    ExpectClose(result.Score->Value, R("wt.score"), 1e-8, "score");
+    EXPECT_FALSE(result.FromPrevious); // no earlier fit
+
+    std::vector<QString> names{QStringLiteral("Constant"), QStringLiteral("wt")};
+    const Logistic::FitReport report = Logistic::Format(result, names);
+    EXPECT_EQ(report.Text, fit.report.Text);
+    EXPECT_EQ(report.Estimates, fit.report.Estimates);
+    for (int row = 0; row < 2; ++row)
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(report.Wald.Text(row, c), fit.report.Wald.Text(row, c)) << row << c;
+}
+
 // infert (tests/fixtures/analyses/logistic/make-logistic-limits.R): control on education,
 // a factor of three levels whose least frequent, 0-5yrs, is the reference, and the counts of
 // spontaneous and induced abortions.

@@ -245,8 +245,7 @@ TEST(ModelTermList, FactorsFollowTheirColumnThroughAReclassification)
     };
     EXPECT_EQ(design(2), Values({2, 3, 5}));
     EXPECT_EQ(design(3), Values({1, 0, 1}));
-    DataWindow::Access{*data}.Edit(0, 1, QStringLiteral("ten"));
-    data->ClassifyVariables();
+    DataWindow::Access{*data}.Write(0, 1, QStringLiteral("ten"));
     ASSERT_TRUE(data->Model().IsCategoricalColumn(2));
     EXPECT_EQ(design(2), Values({2, 3, 5}));
     EXPECT_EQ(design(3), Values({1, 0, 1}));

@@ -572,14 +572,12 @@ TEST_F(MultipleRegressionWindowTest, ATermWhoseColumnChangesKindRebuildsTheListR
     // X turns categorical: Z becomes the first numeric variable after Y and Sex keeps its
     // levels; the ticked rows still name their own columns, so the refit stays the same.
     const QString z = W().TBox()->CellText(1, 1);
-    DataWindow::Access{*data}.Edit(0, 1, QStringLiteral("two"));
-    data->ClassifyVariables();
+    DataWindow::Access{*data}.Write(0, 1, QStringLiteral("two"));
     EXPECT_EQ(W().TBox()->CellText(1, 0), "Z");
     EXPECT_EQ(W().TBox()->CellText(1, 1), z);
     // Z itself turning categorical leaves its row naming nothing: the list is made anew,
     // Z's tick kept by its column on its indicators (six levels, five indicators).
-    DataWindow::Access{*data}.Edit(0, 2, QStringLiteral("one"));
-    data->ClassifyVariables();
+    DataWindow::Access{*data}.Write(0, 2, QStringLiteral("one"));
     const std::vector<std::string> rows = Rows();
     EXPECT_EQ(rows.front(), "Constant");
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "Z"), 0);

@@ -3,6 +3,7 @@
 // the document's named edits or the window's operations that make them (a typed cell, the
 // types, the colouring, the slice), then checks what follows. The model and the sheet are
 // read only.
+#include "data/ColumnWriter.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "model/SheetModel.h"
@@ -14,9 +15,10 @@
 
 struct DataWindow::Access {
     DataWindow& w;
-    const DataModel& Model() const { return w.doc_.Model(); }
-    const SheetModel& Sheet() const { return w.doc_.Sheet(); }
-    bool& DataHasChanged() { return w.dataHasChanged_; }
+    const DataModel& Model() const { return w.doc_->Model(); }
+    const SheetModel& Sheet() const { return w.doc_->Sheet(); }
+    // File > Save is offered.
+    bool SaveOffered() const { return w.doc_->SaveOffered(); }
     // The first cell typed over and typed back: the data as they were, at a new revision,
     // which a typed cell does not announce, so that a window derives again at its next
     // activation or broadcast.
@@ -26,16 +28,28 @@ struct DataWindow::Access {
         Edit(0, 0, text + u'0');
         Edit(0, 0, text);
     }
-    // The confidence level set as the window keeps it, without telling the children.
+    // The confidence level set as the user sets it (the change "Confidence Level"), which
+    // the children follow.
     struct Confidence {
         DataWindow& w;
-        void operator=(int percent) { w.doc_.SetConfidencePercent(percent); }
+        void operator=(int percent) { w.SetConfidenceLevel(percent); }
     };
     Confidence ConfidenceLevel() { return {w}; }
     // Edits a cell as the sheet's editor commits it.
-    bool Edit(int row, int column, const QString& text) { return w.sheet_->setData(Sheet().index(row, column), text, Qt::EditRole); }
+    bool Edit(int row, int column, const QString& text)
+    {
+        return w.dataBox_->Sheet()->setData(Sheet().index(row, column), text, Qt::EditRole);
+    }
+    // Cell (row, column) written as text and the data classified anew at once, as every
+    // column written is (a cell typed keeps the types until the next classification).
+    void Write(int row, int column, const QString& text)
+    {
+        std::vector<QString> cells;
+        for (int r = 0; r < Sheet().RowCount(); ++r) cells.push_back(r == row ? text : Sheet().Cell(r, column));
+        ColumnWriter::WriteAt(w, column, cells);
+    }
     // Column c (from 0) takes no edit from now on, as the program's own columns do not.
-    void Refuse(int c) { w.sheet_->SetEditable(c, false); }
+    void Refuse(int c) { w.dataBox_->Sheet()->SetEditable(c, false); }
     // Edit > Types: column c (from 1) treated as categorical, or else as numeric; false when
     // the column's type stays (already so, or a kind its cells do not allow).
     bool TreatColumnAs(int c, bool categorical)
@@ -47,10 +61,10 @@ struct DataWindow::Access {
     // The slice becomes one condition on column c (from 1): the labels inside, the others out.
     void SliceTo(int c, std::vector<QString> inside)
     {
-        SliceCondition condition = w.doc_.NewSliceCondition();
+        SliceCondition condition = w.doc_->NewSliceCondition();
         condition.Column = c;
         condition.Inside = std::move(inside);
-        w.doc_.ChangeSlice({std::move(condition)});
+        w.doc_->ChangeSlice({std::move(condition)});
     }
     // Adds the cells from (top, left) to (bottom, right) to the sheet's selection, as a drag
     // with Ctrl does; the first becomes the current cell.

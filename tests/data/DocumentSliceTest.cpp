@@ -2,6 +2,7 @@
 // the slice flags, follow the data as edits change them, and each change of the slice or the
 // colouring is one step of the history that Undo and Redo put back.
 #include "document/DataDocument.h"
+#include "common/DocumentAccess.h"
 #include "model/BuiltTable.h"
 #include "model/PlainData.h"
 #include "model/SheetModel.h"
@@ -22,11 +23,9 @@ using ModelTest::Items;
 // g: four levels and a missing value; h: two levels; x: numbers.
 const QString kTable = QStringLiteral("g\th\tx\na\tp\t1\nb\tp\t2\nc\tq\t3\na\tq\t4\n\tp\t5\nb\tq\t6\n");
 
-std::unique_ptr<DataDocument> Open(const QString& text = kTable)
+std::shared_ptr<DataDocument> Open(const QString& text = kTable)
 {
-    auto document = std::make_unique<DataDocument>();
-    document->TakeTable(BuiltTable::Build(TextImport::Read(text)).value());
-    return document;
+    return DataDocument::FromTable(BuiltTable::Build(TextImport::Read(text)).value());
 }
 
 SliceCondition Keeping(int column, std::vector<QString> inside) { return {0, column, false, std::move(inside)}; }
@@ -50,14 +49,14 @@ TEST(DocumentSlice, ConditionsGiveTheFlags)
     };
     for (const Case& c : cases) {
         auto document = Open();
-        document->SetSliceConditions(c.slice);
-        document->Slice();
+        DataDocument::Access{*document}.SetSliceConditions(c.slice);
+        DataDocument::Access{*document}.Slice();
         EXPECT_EQ(Items(document->Model().Sliced()), c.inside) << c.what;
     }
     // The levels are counted inside the slice: g keeping a and c has those two.
     auto document = Open();
-    document->SetSliceConditions({Keeping(1, {"c", "a"})});
-    document->Slice();
+    DataDocument::Access{*document}.SetSliceConditions({Keeping(1, {"c", "a"})});
+    DataDocument::Access{*document}.Slice();
     const DataModel& model = document->Model();
     const int g = model.CategoricalOfColumn(1);
     EXPECT_EQ(model.Groups()[static_cast<std::size_t>(g)], 2);
@@ -67,8 +66,8 @@ TEST(DocumentSlice, ConditionsGiveTheFlags)
 TEST(DocumentSlice, AConditionOnANumericVariableGivesWay)
 {
     auto document = Open();
-    document->SetSliceConditions({{7, 3, true, {}}});
-    document->Slice();
+    DataDocument::Access{*document}.SetSliceConditions({{7, 3, true, {}}});
+    DataDocument::Access{*document}.Slice();
     ASSERT_EQ(document->SliceConditions().size(), 1u);
     EXPECT_EQ(document->SliceConditions().front(), (SliceCondition{7, 1, false, {}}));
     EXPECT_EQ(Items(document->Model().Sliced()), std::vector<bool>(6, false));
@@ -96,10 +95,10 @@ TEST(DocumentSlice, ConditionsFollowTheLabelsTyped)
     };
     for (const Case& c : cases) {
         auto document = Open();
-        document->SetSliceConditions({c.condition});
-        document->Slice();
-        document->TypeCell(c.row, 0, QString::fromLatin1(c.typed));
-        document->Slice();
+        DataDocument::Access{*document}.SetSliceConditions({c.condition});
+        DataDocument::Access{*document}.Slice();
+        DataDocument::Access{*document}.TypeCell(c.row, 0, QString::fromLatin1(c.typed));
+        DataDocument::Access{*document}.Slice();
         ASSERT_EQ(document->SliceConditions().size(), 1u) << c.what;
         EXPECT_EQ(document->SliceConditions().front(), c.after) << c.what;
         EXPECT_EQ(Items(document->Model().Sliced()), c.inside) << c.what;
@@ -266,9 +265,9 @@ TEST(DocumentSlice, LabelsListedFollowTheCells)
     EXPECT_EQ(texts(), before);
     document->ChangeSlice({Keeping(1, {"a"})});
     EXPECT_EQ(texts(), before);
-    document->TypeCell(2, 0, QStringLiteral("d"));
+    DataDocument::Access{*document}.TypeCell(2, 0, QStringLiteral("d"));
     EXPECT_EQ(texts(), (std::vector<QString>{QString(), "a", "b", "d"}));
-    document->TypeCell(0, 0, QString());
+    DataDocument::Access{*document}.TypeCell(0, 0, QString());
     EXPECT_EQ(texts(), (std::vector<QString>{QString(), "b", "d", "a"}));
 }
 

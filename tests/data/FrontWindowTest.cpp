@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QStyle>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,10 @@ TEST(FrontRole, EnabledItems)
     data->EnableMenuItems(enabled);
     EXPECT_TRUE(enabled.state["FileSave"]);
     EXPECT_TRUE(enabled.state["EditCopy"]);
-    DataWindow::Access{*data}.DataHasChanged() = false;
+    // Saved, it offers Save no more.
+    QTemporaryDir folder;
+    data->SetDocument(folder.filePath(QStringLiteral("A.txt")));
+    ASSERT_TRUE(data->MenuAction(Command::FileSave));
     data->EnableMenuItems(enabled);
     EXPECT_FALSE(enabled.state["FileSave"]);
     EXPECT_TRUE(enabled.state["FileSaveAs"]);

@@ -2,6 +2,7 @@
 // go first, without any edit being done or undone meanwhile; the saved state stays where it
 // was, or is out of reach once its edits went.
 #include "document/DataDocument.h"
+#include "common/DocumentAccess.h"
 
 #include <QUndoStack>
 
@@ -34,10 +35,10 @@ TEST(HistoryBound, TheOldestEditsGoFirst)
     std::vector<std::string> log;
     DataDocument document;
     QUndoStack& history = document.History();
-    document.Record(std::make_shared<SizedEdit>("a", 100 * kMB, log));
+    DataDocument::Access{document}.Record(std::make_shared<SizedEdit>("a", 100 * kMB, log));
     document.MarkSaved();
-    document.Record(std::make_shared<SizedEdit>("b", 100 * kMB, log));
-    document.Record(std::make_shared<SizedEdit>("c", 100 * kMB, log));
+    DataDocument::Access{document}.Record(std::make_shared<SizedEdit>("b", 100 * kMB, log));
+    DataDocument::Access{document}.Record(std::make_shared<SizedEdit>("c", 100 * kMB, log));
     EXPECT_EQ(history.count(), 2);
     EXPECT_EQ(document.HistoryKept(), 200 * kMB);
     EXPECT_EQ(history.undoText(), QStringLiteral("c"));
@@ -52,7 +53,7 @@ TEST(HistoryBound, TheOldestEditsGoFirst)
     EXPECT_EQ(log, (std::vector<std::string>{"undo c", "undo b", "redo b"}));
 
     // An edit past the bound by itself goes with every other, and the saved state with them.
-    document.Record(std::make_shared<SizedEdit>("d", 300 * kMB, log));
+    DataDocument::Access{document}.Record(std::make_shared<SizedEdit>("d", 300 * kMB, log));
     EXPECT_EQ(history.count(), 0);
     EXPECT_TRUE(document.Unsaved());
     EXPECT_EQ(log.size(), 3u);

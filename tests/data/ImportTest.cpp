@@ -68,7 +68,7 @@ void Check(const ImportCase& c, DataWindow& data)
     EXPECT_EQ(SheetRows(*data.Model().Sheet()), c.rows) << c.what;
     EXPECT_EQ(data.Model().OriginalVariables(), c.originalVariables) << c.what;
     EXPECT_EQ(data.Model().Observations(), static_cast<int>(c.rows.size())) << c.what;
-    EXPECT_TRUE(DataWindow::Access{data}.DataHasChanged()) << c.what;
+    EXPECT_TRUE(DataWindow::Access{data}.SaveOffered()) << c.what;
 }
 
 TEST(Import, TextTables)

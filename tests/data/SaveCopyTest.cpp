@@ -46,11 +46,8 @@ QStringList Cells(const SheetModel& sheet)
 // classified as after an import.
 std::unique_ptr<DataWindow> Sheet(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows)
 {
-    auto data = std::make_unique<DataWindow>();
     const int count = static_cast<int>(headings.size());
-    data->SetTable(std::move(headings), columns, rows, count);
-    data->ClassifyVariables();
-    return data;
+    return std::make_unique<DataWindow>(DataDocument::FromCells(std::move(headings), columns, rows, count));
 }
 
 // The program's own residuals column stays out of the file; a column the user headed
@@ -77,7 +74,7 @@ TEST(Save, SavedFileOpensAsTheSameSheet)
     EXPECT_EQ(dialogs.Suggested, QStringList({"Untitled.txt"}));
     EXPECT_EQ(data->windowTitle(), "data.txt");
     EXPECT_EQ(data->Document(), dialogs.Answer);
-    EXPECT_FALSE(DataWindow::Access{*data}.DataHasChanged());
+    EXPECT_FALSE(DataWindow::Access{*data}.SaveOffered());
     auto again = Load(Read(dialogs.Answer));
     EXPECT_EQ(Cells(*again->Model().Sheet()), Cells(*data->Model().Sheet()));
 }
@@ -164,7 +161,7 @@ TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)
     Platform::RecordingFileDialogs dialogs;
     dialogs.Answer = dir.filePath("no such folder/data.txt");
     data->SaveFile(data->windowTitle(), false);
-    EXPECT_TRUE(DataWindow::Access{*data}.DataHasChanged());
+    EXPECT_TRUE(DataWindow::Access{*data}.SaveOffered());
     // The refusal offers Save As; declined, nothing more happens.
     ASSERT_EQ(messages.Offers.size(), 1u);
     // The window does not take the name of a file that was never written.
@@ -181,10 +178,10 @@ TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)
     dialogs.Answer.clear();
     data->SaveFile(data->windowTitle(), true);
     EXPECT_EQ(Read(path), "old,contents\n");
-    EXPECT_TRUE(DataWindow::Access{*data}.DataHasChanged());
+    EXPECT_TRUE(DataWindow::Access{*data}.SaveOffered());
     data->SaveFile(data->windowTitle(), false);
     EXPECT_EQ(Read(path), "A\n1\n");
-    EXPECT_FALSE(DataWindow::Access{*data}.DataHasChanged());
+    EXPECT_FALSE(DataWindow::Access{*data}.SaveOffered());
 }
 
 // The saved file's bytes, decoded and read as a file is opened.

@@ -91,7 +91,6 @@ TEST(DataWindowChildren, ClosedChildrenAreSkipped)
     second->close();
     delete second;
     DataWindow::Access{*data}.ConfidenceLevel() = 99;
-    data->UpdateChildren();
     EXPECT_EQ(first->Updates, 1);
     EXPECT_EQ(third->Updates, 1);
     EXPECT_EQ(UBound(data->Children()), 3);

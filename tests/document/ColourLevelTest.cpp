@@ -12,17 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <vector>
 
 namespace {
 
 struct ColouredDoc {
-    DataDocument Doc;
+    std::shared_ptr<DataDocument> Held;
+    DataDocument& Doc;
     PlainView View{Doc};
-    explicit ColouredDoc(const QString& table)
+    explicit ColouredDoc(const QString& table) : Held(DataDocument::FromTable(BuiltTable::Build(TextImport::Read(table)).value())), Doc(*Held)
     {
-        Doc.TakeTable(BuiltTable::Build(TextImport::Read(table)).value());
-        Doc.Slice();
     }
     const DataModel& Model() const { return Doc.Model(); }
     std::vector<double> Levels() const

@@ -13,10 +13,10 @@
 
 TEST(ColumnsEdit, UndoAndRedoKeepTheConditionsOfColumnsLeftInPlace)
 {
-    DataDocument doc;
+    const std::shared_ptr<DataDocument> held =
+        DataDocument::FromTable(BuiltTable::Build(TextImport::Read(QStringLiteral("Group,X,Y\na,1,2\nb,3,4\na,5,6\n"))).value());
+    DataDocument& doc = *held;
     PlainView view(doc);
-    doc.TakeTable(BuiltTable::Build(TextImport::Read(QStringLiteral("Group,X,Y\na,1,2\nb,3,4\na,5,6\n"))).value());
-    doc.Slice();
     SliceCondition kept;
     kept.Id = 7;
     kept.Column = 1;

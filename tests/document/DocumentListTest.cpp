@@ -12,10 +12,10 @@ TEST(DocumentList, KeepsEachDocumentUntilItCloses)
 {
     DocumentList list;
     const std::shared_ptr<DataDocument> first = list.Open();
-    std::weak_ptr<DataDocument> second = list.Open();
+    std::weak_ptr<DataDocument> second =
+        list.Open(DataDocument::FromCells({QStringLiteral("X")}, {{QStringLiteral("1"), QStringLiteral("2")}}, 2, 1));
     ASSERT_EQ(list.Documents().size(), 2u);
     EXPECT_NE(first.get(), second.lock().get());
-    second.lock()->SetTable({QStringLiteral("X")}, {{QStringLiteral("1"), QStringLiteral("2")}}, 2, 1);
 
     // The last view of the second one has gone: it leaves the list and, held by nothing
     // else, goes altogether; the first stays as it was.

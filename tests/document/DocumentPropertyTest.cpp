@@ -42,12 +42,11 @@ namespace {
 
 // A document opened from a file's text, as File > Open builds and shows it.
 struct OpenDocument {
-    DataDocument Doc;
+    std::shared_ptr<DataDocument> Held;
+    DataDocument& Doc;
     PlainView View{Doc};
-    explicit OpenDocument(const QString& text)
+    explicit OpenDocument(const QString& text) : Held(DataDocument::FromTable(BuiltTable::Build(TextImport::Read(text)).value())), Doc(*Held)
     {
-        Doc.TakeTable(BuiltTable::Build(TextImport::Read(text)).value());
-        Doc.Slice();
         Doc.ColourObservations();
         Doc.MarkSaved();
     }

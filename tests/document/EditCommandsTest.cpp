@@ -3,6 +3,7 @@
 // it; what each command keeps, counted as the history's bound counts it; and the state a
 // session keeps of the choices, taken by a document opened afresh.
 #include "document/CellEdit.h"
+#include "common/DocumentAccess.h"
 #include "document/ColumnWriteEdit.h"
 #include "document/CountsEdit.h"
 #include "document/DataDocument.h"
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -31,12 +34,11 @@
 namespace {
 
 struct FreshDoc {
-    DataDocument Doc;
+    std::shared_ptr<DataDocument> Held;
+    DataDocument& Doc;
     PlainView View{Doc};
-    explicit FreshDoc(const QString& csv)
+    explicit FreshDoc(const QString& csv) : Held(DataDocument::FromTable(BuiltTable::Build(TextImport::Read(csv)).value())), Doc(*Held)
     {
-        Doc.TakeTable(BuiltTable::Build(TextImport::Read(csv)).value());
-        Doc.Slice();
         Doc.MarkSaved();
     }
 };
@@ -181,8 +183,8 @@ TEST(EditCommands, NoChangeNoStep)
     // Kinds the cells do not allow, which would leave a column neither kind: g's texts are no
     // numbers, and x's values too many to be levels.
     TypesEdit::Treat(data.Doc, data.View, {{1, false}, {2, true}});
-    EXPECT_FALSE(data.Doc.TreatColumnAs(1, false));
-    EXPECT_FALSE(data.Doc.TreatColumnAs(2, true));
+    EXPECT_FALSE(DataDocument::Access{data.Doc}.TreatColumnAs(1, false));
+    EXPECT_FALSE(DataDocument::Access{data.Doc}.TreatColumnAs(2, true));
     ColumnWriteEdit::Write(data.Doc, data.View, QStringLiteral("Column"), {{1, {}, std::nullopt, false}});
     EXPECT_EQ(data.Doc.History().count(), 0);
     EXPECT_EQ(ShownOf(data.Doc), before);
@@ -328,7 +330,7 @@ TEST(DocumentState, EveryChangedTypeAndOrderComesBack)
     FreshDoc reopened(kKindsTable);
     const std::string opened = ShownOf(reopened.Doc);
     TakeState(reopened.Doc, state);
-    reopened.Doc.Slice();
+    DataDocument::Access{reopened.Doc}.Slice();
     EXPECT_NE(ShownOf(reopened.Doc), opened);
     EXPECT_EQ(ShownOf(reopened.Doc), ShownOf(data.Doc));
     for (int c = 2; c <= 4; ++c) EXPECT_EQ(Categorical(reopened.Doc, c), Categorical(data.Doc, c)) << "column " << c;

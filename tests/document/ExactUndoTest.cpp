@@ -14,17 +14,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <vector>
 
 namespace {
 
 struct Opened {
-    DataDocument Doc;
+    std::shared_ptr<DataDocument> Held;
+    DataDocument& Doc;
     PlainView View{Doc};
-    explicit Opened(const char* csv)
+    explicit Opened(const char* csv) : Held(DataDocument::FromTable(BuiltTable::Build(TextImport::Read(QString::fromUtf8(csv))).value())), Doc(*Held)
     {
-        Doc.TakeTable(BuiltTable::Build(TextImport::Read(QString::fromUtf8(csv))).value());
-        Doc.Slice();
         Doc.MarkSaved();
     }
     std::vector<QString> Levels(int column) const

@@ -2,6 +2,7 @@
 // names, empty elsewhere with every index meaning the same, and unchanged by the edits the
 // document takes after it was taken.
 #include "document/CellEdit.h"
+#include "common/DocumentAccess.h"
 #include "document/DataDocument.h"
 #include "document/PlainView.h"
 #include "model/BuiltTable.h"
@@ -10,6 +11,8 @@
 #include "platform/TestDoubles.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <random>
 #include <set>
@@ -21,12 +24,11 @@ namespace {
 const QString kPartTable = QStringLiteral("g,x,h,y\np,5,u,1\nq,,v,2\nr,1,u,3\np,6,v,4\nq,4,u,5\n");
 
 struct PartDoc {
-    DataDocument Doc;
+    std::shared_ptr<DataDocument> Held;
+    DataDocument& Doc;
     PlainView View{Doc};
-    PartDoc()
+    PartDoc() : Held(DataDocument::FromTable(BuiltTable::Build(TextImport::Read(kPartTable)).value())), Doc(*Held)
     {
-        Doc.TakeTable(BuiltTable::Build(TextImport::Read(kPartTable)).value());
-        Doc.Slice();
         Doc.ChangeColour(1);
     }
     const DataModel& Model() const { return Doc.Model(); }
@@ -101,13 +103,13 @@ TEST(ModelPart, KeepsItsContentThroughTheDocumentsEdits)
     const Seen taken(part, x, g);
 
     const std::vector<QString>& labels = m.Group()[g].Name;
-    data.Doc.ApplyLevelOrder(g, {0, 2, 1, 3}, {QString(), labels[2], labels[1], labels[3]});
+    DataDocument::Access{data.Doc}.ApplyLevelOrder(g, {0, 2, 1, 3}, {QString(), labels[2], labels[1], labels[3]});
     ASSERT_FALSE(m.Code()[g] == taken.Codes) << "the level order reached the document's codes";
     CellEdit::Type(data.Doc, data.View, 0, 1, QStringLiteral("7.25"));
     CellEdit::Type(data.Doc, data.View, 1, 0, QStringLiteral("s"));
     data.Doc.ChangeColour(3);
     data.Doc.ChangeSlice({{1, 1, false, {QStringLiteral("p")}}});
-    data.Doc.ApplySort(data.Doc.SortedRows(1, true));
+    DataDocument::Access{data.Doc}.ApplySort(data.Doc.SortedRows(1, true));
     std::mt19937_64 random(7);
     for (int j = 1; j <= m.Observations(); ++j) m.Observation().Step(j, 0.5, random);
     ASSERT_NE(m.Continuous()[x][1], taken.Values[1]) << "the edits reached the document";

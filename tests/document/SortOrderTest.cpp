@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 #include <functional>
 #include <random>
@@ -24,9 +26,10 @@ using Arrays::At;
 namespace {
 
 struct SortDoc {
-    DataDocument Doc;
+    std::shared_ptr<DataDocument> Held;
+    DataDocument& Doc;
     PlainView View{Doc};
-    explicit SortDoc(const QString& table) { Doc.TakeTable(BuiltTable::Build(TextImport::Read(table)).value()); }
+    explicit SortDoc(const QString& table) : Held(DataDocument::FromTable(BuiltTable::Build(TextImport::Read(table)).value())), Doc(*Held) {}
 };
 
 // The rows (from 0) in the order the selection sort leaves them, the rows compared in pairs.

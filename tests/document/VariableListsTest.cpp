@@ -20,7 +20,7 @@ QStringList Names(const std::vector<ListedVariable>& listed)
 }
 
 // Twelve rows: an identifier, a grouping of three levels, one of two, and two numbers.
-void Fill(DataDocument& doc)
+std::shared_ptr<DataDocument> Filled()
 {
     std::vector<std::vector<QString>> columns(5);
     for (int r = 0; r < 12; ++r) {
@@ -30,17 +30,15 @@ void Fill(DataDocument& doc)
         columns[3].push_back(QString::number(r * 1.25));
         columns[4].push_back(QString::number(100 - 7.5 * r));
     }
-    doc.SetTable({"id", "g", "b", "x", "y"}, columns, 12, 5);
-    doc.Classify();
-    doc.Slice();
+    return DataDocument::FromCells({"id", "g", "b", "x", "y"}, columns, 12, 5);
 }
 
 } // namespace
 
 TEST(VariableLists, OfferEachKindWithItsPositionAndColumn)
 {
-    DataDocument doc;
-    Fill(doc);
+    const std::shared_ptr<DataDocument> held = Filled();
+    const DataDocument& doc = *held;
     const DataModel& model = doc.Model();
 
     EXPECT_EQ(Names(VariableLists::Continuous(model)), (QStringList{"x", "y"}));

@@ -178,7 +178,8 @@ TEST_F(TypeWindowTest, MovesAOneToFourColumnBetweenTheMenusUntilItIsWrittenAnew)
     Reach().VariablesBox()->item(0)->setCheckState(Qt::Checked);
     Buttons().ActionButton()->click();
     Settle();
-    data->ClassifyVariables();
+    const int size = data->Model().VariableID(QStringLiteral("Size")) - 1;
+    DataWindow::Access{*data}.Write(0, size, data->Model().Sheet()->Cell(0, size));
     EXPECT_TRUE(data->Model().IsCategorical(QStringLiteral("Code")));
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Reach().VariablesBox()->item(0)->checkState(), Qt::Checked);

@@ -180,7 +180,7 @@ TEST_F(KitWindow, DerivesAgainOnlyWhenTheDataDiffer)
          }},
         {"column writer", [&] { ColumnWriter::Write(*data, QStringLiteral("W"), {"1", "2", "3", "4", "5"}); }},
         {"colouring", [&] { data->ColourBy(2); }},
-        {"slice", [&] { data->UpdateSliced(); }},
+        {"slice", [&] { DataWindow::Access{*data}.SliceTo(data->Model().VariableID(QStringLiteral("G")), {QStringLiteral("a")}); }},
         {"undo", [&] { data->Undo(); }},
         {"redo", [&] { data->Redo(); }},
         {"confidence level", [&] { data->SetConfidenceLevel(90); }},

@@ -42,8 +42,7 @@ TEST(ChosenVariable, AChoiceFollowsItsColumnWhenAnotherChangesKind)
     popup.setCurrentIndex(2);
     ASSERT_EQ(ChosenContinuous(data->Model(), &popup), 3);
 
-    for (int row = 0; row < 4; ++row) DataWindow::Access{*data}.Edit(row, 1, QStringLiteral("w%1").arg(row));
-    data->ClassifyVariables();
+    for (int row = 0; row < 4; ++row) DataWindow::Access{*data}.Write(row, 1, QStringLiteral("w%1").arg(row));
     ASSERT_EQ(data->Model().ContinuousVariable(), (std::vector<QString>{QString(), "x", "x"}));
     const int chosen = ChosenContinuous(data->Model(), &popup);
     EXPECT_EQ(chosen, 2);
@@ -57,8 +56,7 @@ TEST(ChosenVariable, AChoiceFollowsItsColumnWhenAnotherChangesKind)
     QComboBox words;
     data->AddContinuousMenu(&words);
     words.setCurrentIndex(0);
-    for (int row = 0; row < 4; ++row) DataWindow::Access{*data}.Edit(row, 0, QStringLiteral("w%1").arg(row));
-    data->ClassifyVariables();
+    for (int row = 0; row < 4; ++row) DataWindow::Access{*data}.Write(row, 0, QStringLiteral("w%1").arg(row));
     EXPECT_EQ(ChosenContinuous(data->Model(), &words), 0);
 }
 

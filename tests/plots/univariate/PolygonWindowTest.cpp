@@ -164,11 +164,10 @@ TEST_F(PolygonWindowTest, ActivationRedrawsOnlyAfterTheDataChanged)
     EXPECT_FALSE(redrawn());
     // Confidence, slices and colouring reach the window at once, in front or not.
     DataWindow::Access{*data}.ConfidenceLevel() = 99;
-    data->UpdateChildren();
     EXPECT_TRUE(redrawn());
     ColourBy("G");
     EXPECT_TRUE(redrawn());
-    data->UpdateSliced();
+    DataWindow::Access{*data}.SliceTo(data->Model().VariableID(QStringLiteral("G")), {QStringLiteral("a")});
     EXPECT_TRUE(redrawn());
 }
 

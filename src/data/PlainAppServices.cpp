@@ -1,3 +1,5 @@
+// The plain service that serves until the application installs its own: it knows the
+// data windows whose front role it keeps, so it lives apart from the interface.
 #include "data/AppServices.h"
 
 #include "data/DataWindow.h"
