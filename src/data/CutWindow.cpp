@@ -127,7 +127,7 @@ void CutWindow::SayGaveWay(int column)
     // (the one listed is still categorical), columns inserted or deleted moved the same
     // variable (the one now there has its heading), or the variable listed is no longer
     // categorical and gave way to another, which the window says.
-    const DataModel& model = DataSet->Model();
+    const DataModel& model = DataSet->Doc().Model();
     const QString shown = PopupText(GroupMenu);
     const std::vector<ListedVariable> variables = VariableLists::Categorical(model);
     const bool stays = std::any_of(variables.begin(), variables.end(), [&](const ListedVariable& v) { return v.Column == listedColumn_; });

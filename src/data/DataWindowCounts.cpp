@@ -7,13 +7,14 @@
 
 #include "document/CountsEdit.h"
 #include "document/CountsReading.h"
+#include "data/DataSheetView.h"
 #include "model/SheetModel.h"
 #include "platform/Platform.h"
 
 QString DataWindow::ChooseCounts(int c)
 {
     if (!FinishEdit()) return {};
-    return CountsEdit::Choose(doc_, *this, c);
+    return CountsEdit::Choose(*doc_, *this, c);
 }
 
 QString DataWindow::CountsTitle() const
@@ -28,7 +29,9 @@ QString DataWindow::CountsTitle() const
 
 void DataWindow::ShowCounts()
 {
-    sheet_->MarkHeading(doc_->CountsColumn() - 1, QStringLiteral(" (counts)"));
+    // The mark is how the heading shows, not what the document holds: the sheet the view
+    // shows takes it.
+    dataBox_->Sheet()->MarkHeading(doc_->CountsColumn() - 1, QStringLiteral(" (counts)"));
     UpdateFrameTitle();
     const QString& refusal = doc_->CountsRefusal();
     const bool newly = !refusal.isEmpty() && refusal != shownCountsRefusal_;

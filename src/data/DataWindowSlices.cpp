@@ -4,6 +4,7 @@
 // (levels, colours, children).
 #include "data/CutWindow.h"
 #include "data/DataWindow.h"
+#include "data/DataSheetView.h"
 #include "data/LabelWindow.h"
 #include "document/LevelCount.h"
 #include "model/SheetModel.h"

@@ -6,6 +6,7 @@
 #include "analyses/LogisticWindow.h"
 #include "common/DataWindowAccess.h"
 #include "common/BesideWait.h"
+#include "common/StopByUser.h"
 #include "model/SheetModel.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"

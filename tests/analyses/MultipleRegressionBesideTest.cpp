@@ -5,6 +5,7 @@
 #include "analyses/MultipleRegressionWindow.h"
 #include "common/DataWindowAccess.h"
 #include "common/BesideWait.h"
+#include "common/StopByUser.h"
 
 #include "AnalysisWindowHarness.h"
 #include "MultipleRegressionWindowAccess.h"

@@ -1,14 +1,12 @@
 #pragma once
 // Waiting in a test for the work windows run beside themselves (BesideWork): until every
-// result still to show has shown, or until no step runs on the pool after a stop; and long
-// work stopped as a user stops it. A test waits for the work's end, never a fixed time: the
+// result still to show has shown, or until no step runs on the pool after a stop
+// (StopByUser.h stops long work as a user stops it). A test waits for the work's end, never a fixed time: the
 // minute each allows is there only for a fault.
 #include "windowkit/BesideWork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QPushButton>
-#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -86,45 +84,6 @@ auto ShownUntilAllShown(Shown shown)
 inline bool StepsEnd()
 {
     return Within(60, [] { return BesideWork::StepsRunning() == 0; }, false);
-}
-
-// The ways a user stops work running beside a window.
-enum class StopBy { CancelButton, Escape, Closing };
-
-// Long work stopped as a user stops it, once its progress shows: the steps held while start()
-// starts it, and let go just before the progress's Cancel is clicked, Esc is pressed where
-// focus lies (the window made active first) or close() closes the window, so that the stop
-// lands whether the step has yet to begin, runs or has just ended. Then every step has ended
-// and, but for a closing (after which nothing of the window is touched), the work has ended,
-// its progress is hidden and the events a stopped step wrongly posted have been processed.
-inline ::testing::AssertionResult StoppedByUser(StopBy how, QWidget& window, const BesideWork& work, QWidget& focus,
-                                                const std::function<void()>& start, const std::function<void()>& close)
-{
-    QPushButton* cancel = nullptr;
-    {
-        HeldSteps held;
-        start();
-        if (!Within(60, [&] { return work.ShowsProgress(); })) return ::testing::AssertionFailure() << "no progress shows";
-        for (QPushButton* button : window.findChildren<QPushButton*>())
-            if (button->isVisible() && button->text() == QStringLiteral("Cancel")) cancel = button;
-        if (!cancel) return ::testing::AssertionFailure() << "no Cancel button shows";
-        if (how == StopBy::Escape) {
-            window.activateWindow();
-            if (!QTest::qWaitForWindowActive(&window)) return ::testing::AssertionFailure() << "the window is not active";
-            focus.setFocus();
-        }
-    }
-    switch (how) {
-    case StopBy::CancelButton: QTest::mouseClick(cancel, Qt::LeftButton); break;
-    case StopBy::Escape: QTest::keyClick(&focus, Qt::Key_Escape); break;
-    case StopBy::Closing: close(); break;
-    }
-    if (!StepsEnd()) return ::testing::AssertionFailure() << "a step never ended";
-    if (how == StopBy::Closing) return ::testing::AssertionSuccess();
-    if (work.Running()) return ::testing::AssertionFailure() << "the work still runs";
-    if (work.ShowsProgress()) return ::testing::AssertionFailure() << "the progress still shows";
-    QCoreApplication::processEvents();
-    return ::testing::AssertionSuccess();
 }
 
 } // namespace BesideWait

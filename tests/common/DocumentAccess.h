@@ -2,6 +2,7 @@
 // The document's writers as its tests reach them: what an edit does to the cells, the model
 // or the history, done on its own, to show it apart from the edit that does it.
 #include "document/DataDocument.h"
+#include "model/BuiltTable.h"
 
 #include <memory>
 #include <utility>
@@ -19,4 +20,5 @@ struct DataDocument::Access {
     bool TreatColumnAs(int c, bool categorical) { return d.TreatColumnAs(c, categorical); }
     void SetSliceConditions(std::vector<SliceCondition> conditions) { d.SetSliceConditions(std::move(conditions)); }
     void Slice() { d.Slice(); }
+    void TakeTable(BuiltTable table) { d.TakeTable(std::move(table)); }
 };

@@ -17,6 +17,8 @@
 
 #include <QUndoStack>
 
+#include "common/DocumentAccess.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,8 +31,8 @@ struct CountedDoc {
     PlainView View{Doc};
     explicit CountedDoc(const QString& csv)
     {
-        Doc.TakeTable(BuiltTable::Build(TextImport::Read(csv)).value());
-        Doc.Slice();
+        DataDocument::Access{Doc}.TakeTable(BuiltTable::Build(TextImport::Read(csv)).value());
+        DataDocument::Access{Doc}.Slice();
     }
 };
 
@@ -169,7 +171,7 @@ TEST(CountsEdit, ASessionsStateKeepsThem)
     EXPECT_EQ(state.Counts, 3);
     CountedDoc reopened(kTitanicPart);
     TakeState(reopened.Doc, state);
-    reopened.Doc.Slice();
+    DataDocument::Access{reopened.Doc}.Slice();
     EXPECT_EQ(reopened.Doc.CountsColumn(), 3);
     EXPECT_EQ(CountsOf(reopened.Doc), "122 203 0 178 ");
     EXPECT_EQ(reopened.Doc.History().count(), 0) << "nothing to undo";
