@@ -73,9 +73,9 @@ ContinuousWindow::ContinuousWindow(DataSource& data)
     working_ = new BesideWork(this);
     working_->ResultStandsIn(MethodPanel);
 
-    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
-    LongSteps::Connect(AlternativeMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
-    LongSteps::Connect(NullField, &QLineEdit::textChanged, this, &ContinuousWindow::ShowAnalysis);
+    QObject::connect(VariableMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
+    QObject::connect(AlternativeMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
+    QObject::connect(NullField, &QLineEdit::textChanged, this, &ContinuousWindow::ShowAnalysis);
 }
 
 QLabel* ContinuousWindow::AddResultTab(const QString& caption)

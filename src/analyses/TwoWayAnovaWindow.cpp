@@ -73,12 +73,12 @@ TwoWayAnovaWindow::TwoWayAnovaWindow(DataSource& data)
     working_->ResultStandsIn(ANOVABox);
 
     for (QComboBox* menu : {RowsMenu, ColumnsMenu})
-        LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, [this] {
+        QObject::connect(menu, &QComboBox::currentIndexChanged, this, [this] {
             NameFactorTypes();
             TwoWayAnova();
         });
     for (QComboBox* menu : {VariableMenu, RowTypeMenu, ColumnTypeMenu})
-        LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, &TwoWayAnovaWindow::TwoWayAnova);
+        QObject::connect(menu, &QComboBox::currentIndexChanged, this, &TwoWayAnovaWindow::TwoWayAnova);
 }
 
 void TwoWayAnovaWindow::FillPopups()

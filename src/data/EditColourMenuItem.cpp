@@ -21,9 +21,8 @@ bool EditColourMenuItem::Event_Action()
     AppServices& services = AppServices::Current();
     QMenu* menu = services.EditColour();
     ColourMenu::Check(menu, data->Model().ColourVariable(), false);
-    // The tag must name a variable of the window it acts on; any other colours nothing. The
-    // colouring visits every row and draws a legend of every level: work of the rows' size.
-    services.RunStep(data, QStringLiteral("Colouring by %1...").arg(text()), data->Model().Observations(), [&] { data->ColourBy(tag_); });
+    // The tag must name a variable of the window it acts on; any other colours nothing.
+    data->ColourBy(tag_);
     ColourMenu::Check(menu, data->Model().ColourVariable(), true);
     return true;
 }
