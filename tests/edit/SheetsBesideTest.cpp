@@ -46,7 +46,7 @@ TEST_F(SheetsBesideTest, AColumnComputedBesideLandsWholeAndACancelWritesNothing)
     struct Case {
         const char* item;
         // Opens the sheet and sets its choices.
-        std::function<EditSheet*(SheetsBesideTest&)> open;
+        std::function<EditSheet*()> open;
         QString heading;
         // The cell of row r (from 0) the sheet's rule gives.
         std::function<QString(int r)> cell;
@@ -54,17 +54,17 @@ TEST_F(SheetsBesideTest, AColumnComputedBesideLandsWholeAndACancelWritesNothing)
     double split = 0;
     const std::vector<Case> cases = {
         {"EditTransform",
-         [](SheetsBesideTest& t) -> EditSheet* {
-             auto* sheet = t.OpenSheet<TransformWindow>("EditTransform");
+         [this]() -> EditSheet* {
+             auto* sheet = OpenSheet<TransformWindow>("EditTransform");
              if (sheet) Choose(TransformWindow::Access{*sheet}.TMenu(), QStringLiteral("Square"));
              return sheet;
          },
          QStringLiteral("Square(X)"), [](int r) { return QString::number(X(r) * X(r)); }},
-        {"EditCalculate", [](SheetsBesideTest& t) -> EditSheet* { return t.OpenSheet<CalculateWindow>("EditCalculate"); },
+        {"EditDifference", [this]() -> EditSheet* { return OpenSheet<CalculateWindow>("EditDifference"); },
          QStringLiteral("X-Y"), [](int r) { return QString::number(X(r) - Y(r)); }},
         {"EditSplit",
-         [&split](SheetsBesideTest& t) -> EditSheet* {
-             auto* sheet = t.OpenSheet<SplitWindow>("EditSplit");
+         [this, &split]() -> EditSheet* {
+             auto* sheet = OpenSheet<SplitWindow>("EditSplit");
              if (!sheet) return nullptr;
              SplitWindow::Access reach{*sheet};
              reach.SplitSlider()->setValue(reach.SplitSlider()->maximum() / 2);
@@ -79,7 +79,7 @@ TEST_F(SheetsBesideTest, AColumnComputedBesideLandsWholeAndACancelWritesNothing)
         SCOPED_TRACE(c.item);
         const int columns = Columns();
         const int edits = data->UndoStack().index();
-        QPointer<EditSheet> sheet = c.open(*this);
+        QPointer<EditSheet> sheet = c.open();
         ASSERT_NE(sheet.data(), nullptr);
         {
             BesideWait::HeldSteps held;
