@@ -5,7 +5,7 @@
 // shown, and on each page every item of every fixed popup, every check box and every radio
 // button tried and set back (tests/app/PageVisit.h). The check: every step (the opening, one
 // choice, one page) takes at most SECONDS of processor time, the process's peak stays
-// within MB, every step whose window thread took over 0.3 s of processor time showed the busy cursor, no window
+// within MB, no step's window thread takes over 0.3 s of processor time, no window
 // aborts, and no window reaches its caps (STEPS steps, BUDGET processor seconds of steps:
 // it stops there, "cap hit after N steps") or has a step past LIMIT seconds of processor
 // time (or 8 times that of wall time: the process is stopped and the step named). Windows being mended elsewhere are run and listed, marked
@@ -40,7 +40,10 @@
 // the matrix among them), CorrespondenceIdByG and TwoWayTablesIdByG (Id by G, every page),
 // and on a second table of two groups of 8,000 and 50,000 values,
 // TwoSample8kAnd50k (every page of the two-sample plots, the shape among them) and
-// CompareGroups8kAnd50k. Last, TwoFactors200: on a third table of ROWS rows of two variables
+// CompareGroups8kAnd50k; on a table of as many rows of Y in 2,000 groups K, CompareGroups2000
+// (Y by K, every page). PCAStore (Principal Components, every variable ticked, then Store),
+// SheetTransform, SheetCombine, SheetSplit and SheetSample (each editing sheet's edit made)
+// and SheetResiduals (Compare Groups of Y by G, its residuals created). Last, TwoFactors200: on a third table of ROWS rows of two variables
 // of 200 levels, A and B, and Y, the windows of two factors (kTwoFactorWindows) swept with
 // their popups set to A and B in turn; and FactorEffectsColouredByB, the factor plots of Y by
 // A, every page, with the data coloured by B (as FactorEffectsColouredById colours the first
@@ -50,8 +53,7 @@
 // its result (the work it started beside the window ended and shown), the longest time the
 // window thread was busy in one go during it (WindowSweep.h: the longest gap of a probe timer
 // firing every 5 ms, so at most 5 ms over), marked LONG past 100 ms, the peak memory at its
-// end, and "busy" when the busy cursor showed (UNBUSY when a step of over 0.3 s of the window thread's processor
-// time showed none). The steps whose window thread was busy past 100 ms in one go are listed
+// end, and HELD when the window thread itself took over 0.3 s of processor time. The steps whose window thread was busy past 100 ms in one go are listed
 // at the end apart: they are counted, not yet failed.
 #include "../tests/app/WindowSweep.h"
 #include "WindowMeasures.h"
@@ -64,6 +66,8 @@
 
 #include <QComboBox>
 #include <QListView>
+#include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -227,6 +231,84 @@ void OpenTwoGroups(App& app)
     Sweep::Settle();
 }
 
+// Presses the window's visible button captioned `caption`, as a step; false without one.
+bool Press(QWidget& window, const QString& caption, Sweep::Outcome& outcome, MainFrame& frame)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isVisible() && button->isEnabled() && button->text() == caption) {
+            Sweep::TimedStep(outcome, frame, [&] { button->click(); }, "press " + caption.toStdString());
+            return true;
+        }
+    return false;
+}
+
+// Opens an editing sheet, sets its popups to `choices` as OpenAndSet does, and presses its
+// action button: the edit made, each a step.
+void SheetActs(App& app, MainFrame& frame, const char* command, const QStringList& choices, const QString& action,
+               Sweep::Outcome& outcome)
+{
+    const QSet<QWidget*> before = Sweep::Windows();
+    OpenAndSet(app, frame, command, choices, outcome);
+    for (QWidget* made : Sweep::Windows())
+        if (!before.contains(made) && made->isVisible()) {
+            Press(*made, action, outcome, frame);
+            return;
+        }
+}
+
+// Principal Components with every variable of its list ticked, one at a time, then Store:
+// each a step.
+void PCATickAndStore(App& app, MainFrame& frame, Sweep::Outcome& outcome)
+{
+    QWidget* window = OpenTimed(app, frame, "SummarisePCA", outcome);
+    if (!window) return;
+    QPointer<QWidget> alive(window);
+    auto* list = window->findChild<QTableView*>();
+    if (!list) return;
+    QAbstractItemModel* rows = list->model();
+    for (int row = 0; alive && row < rows->rowCount(); ++row) {
+        const QModelIndex cell = rows->index(row, 0);
+        if (!(rows->flags(cell) & Qt::ItemIsUserCheckable) || rows->data(cell, Qt::CheckStateRole).toInt() == Qt::Checked) continue;
+        Sweep::TimedStep(outcome, frame, [&] { rows->setData(cell, Qt::Checked, Qt::CheckStateRole); },
+                         "tick " + rows->data(cell).toString().toStdString());
+    }
+    if (alive) Press(*window, QStringLiteral("Store"), outcome, frame);
+}
+
+// Compare Groups of Y by G, then Edit > Residuals and its Create: each a step.
+void CompareGroupsResiduals(App& app, MainFrame& frame, Sweep::Outcome& outcome)
+{
+    OpenAndSet(app, frame, "AnalyseCompareGroups", {QStringLiteral("Y"), QStringLiteral("G")}, outcome);
+    const QSet<QWidget*> before = Sweep::Windows();
+    Sweep::TimedStep(outcome, frame, [&] { app.Dispatch(QStringLiteral("EditResiduals")); }, "Residuals...");
+    for (QWidget* made : Sweep::Windows())
+        if (!before.contains(made) && made->isVisible()) {
+            Press(*made, QStringLiteral("Create"), outcome, frame);
+            return;
+        }
+}
+
+// As many rows as the front table, of a numeric Y in `groups` groups K1, K2, ..., in a data
+// window of its own made the front one.
+void OpenManyGroups(App& app, int groups)
+{
+    const int rows = app.FrontDataWindow() ? app.FrontDataWindow()->Model().Observations() : 1000000;
+    std::mt19937_64 rng(50);
+    std::uniform_int_distribution<int> group(1, groups);
+    std::normal_distribution<double> noise(100, 10);
+    QByteArray text("K\tY\n");
+    text.reserve(static_cast<qsizetype>(rows) * 16);
+    for (int i = 0; i < rows; ++i) {
+        const int k = group(rng);
+        text += 'K' + QByteArray::number(k) + '\t' + QByteArray::number(noise(rng) + k % 7, 'f', 2) + '\n';
+    }
+    auto* many = new DataWindow;
+    many->ImportBytes(text);
+    app.ShowDocumentWindow(many);
+    app.ChangeFrontDataWindow(many);
+    Sweep::Settle();
+}
+
 // The pages a user reaches beside setting every popup to Id: another grouping, the data
 // coloured by Id, three numbers, the fits and intervals of the bivariate plots.
 const std::vector<Extra>& Extras()
@@ -318,6 +400,31 @@ const std::vector<Extra>& Extras()
              OpenTwoGroups(app);
              OpenAndSet(app, frame, "AnalyseCompareGroups", {QStringLiteral("Y"), QStringLiteral("S")}, outcome);
          }},
+        {"CompareGroups2000", "Compare Groups, 2,000 groups",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenManyGroups(app, 2000);
+             OpenAndSet(app, frame, "AnalyseCompareGroups", {QStringLiteral("Y"), QStringLiteral("K")}, outcome, {}, true);
+         }},
+        {"PCAStore", "Principal Components, stored",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) { PCATickAndStore(app, frame, outcome); }},
+        {"SheetTransform", "Transform: Log10(Y)",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             SheetActs(app, frame, "EditTransform", {QStringLiteral("Y")}, QStringLiteral("Transform"), outcome);
+         }},
+        {"SheetCombine", "Combine: Y-X",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             SheetActs(app, frame, "EditDifference", {QStringLiteral("Y"), QStringLiteral("X")}, QStringLiteral("Combine"), outcome);
+         }},
+        {"SheetSplit", "Split: Y",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             SheetActs(app, frame, "EditSplit", {QStringLiteral("Y")}, QStringLiteral("Create"), outcome);
+         }},
+        {"SheetSample", "Sample: 4 rows",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             SheetActs(app, frame, "EditSample", {}, QStringLiteral("Sample"), outcome);
+         }},
+        {"SheetResiduals", "Residuals of Compare Groups Y by G",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) { CompareGroupsResiduals(app, frame, outcome); }},
         {"FactorEffectsColouredByB", "Factor Plots of Y by A, coloured by B of 200",
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
              if (ColourBy(app, frame, "B", outcome))
@@ -361,7 +468,7 @@ std::string Check(const Sweep::Outcome& o, double seconds, double megabytes, uns
     std::string check;
     if (o.SlowestProcessor > seconds) check += "too slow; ";
     if (o.PeakMB > megabytes) check += "too much memory; ";
-    if (o.Unbusy > 0) check += std::to_string(o.Unbusy) + " step(s) without the busy cursor; ";
+    if (o.Held > 0) check += std::to_string(o.Held) + " step(s) holding the window thread; ";
     if (o.CappedAfter >= 0) check += "cap hit after " + std::to_string(o.CappedAfter) + " steps; ";
     return check.empty() ? "ok" : check.substr(0, check.size() - 2);
 }
@@ -466,8 +573,8 @@ int main(int argc, char** argv)
                     o.Said.empty() ? "" : "  said: ", o.Said.c_str());
         double peak = 0;
         for (const Sweep::StepRecord& r : o.Taken) {
-            const bool unbusy = !r.Busy && r.WindowProcessor > Sweep::BusyProcessorSeconds;
-            const char* cursor = r.Busy ? "busy" : unbusy ? "UNBUSY" : "";
+            const bool held = r.WindowProcessor > Sweep::BusyProcessorSeconds;
+            const char* cursor = held ? "HELD" : "";
             const bool longBusy = r.Longest > Sweep::BusyBoundSeconds;
             std::printf("    %-40s %8.3f s %8.3f cpu %6.0f ms%s %8.0f MB  %s\n", r.Label.c_str(), r.Wall, r.Processor,
                         r.Longest * 1000, longBusy ? " LONG" : "     ", r.PeakMB, cursor);
@@ -481,11 +588,11 @@ int main(int argc, char** argv)
             // Memory past the bound is listed at the step that raised the peak past it.
             const bool memory = r.PeakMB > megabytes && r.PeakMB > peak + 1;
             peak = std::max(peak, r.PeakMB);
-            if (r.Processor > seconds || memory || unbusy) {
+            if (r.Processor > seconds || memory || held) {
                 char line[512];
                 std::snprintf(line, sizeof line, "  %-34s %-44s %8.3f cpu %8.3f s %6.0f MB %s%s%s\n", o.Caption.c_str(),
                               r.Label.c_str(), r.Processor, r.Wall, r.PeakMB, r.Processor > seconds ? " SLOW" : "",
-                              memory ? " MEMORY" : "", unbusy ? " UNBUSY" : "");
+                              memory ? " MEMORY" : "", held ? " HELD" : "");
                 over += line;
             }
         }
@@ -493,7 +600,7 @@ int main(int argc, char** argv)
         steps += o.Steps;
         std::fflush(stdout);
     }
-    std::printf("\nsteps past a bound (%.1f s of processor, %.0f MB, or over %.1f s of the window thread's processor without the busy cursor):\n%s",
+    std::printf("\nsteps past a bound (%.1f s of processor, %.0f MB, or over %.1f s of the window thread's processor):\n%s",
                 seconds, megabytes, Sweep::BusyProcessorSeconds, over.empty() ? "  none\n" : over.c_str());
     std::printf("\nsteps whose window thread was busy over %.0f ms in one go (%d):\n%s", Sweep::BusyBoundSeconds * 1000,
                 longSteps, busyOver.empty() ? "  none\n" : busyOver.c_str());

@@ -93,13 +93,13 @@ CategoricalWindow::CategoricalWindow(DataSource& data)
     working_ = new BesideWork(this);
     ResultPlace::Mark(*MethodPanel);
 
-    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::VariableMenu_Change);
-    LongSteps::Connect(MethodPanel, &QTabWidget::currentChanged, this, &CategoricalWindow::MethodPanel_Change);
-    LongSteps::Connect(StatsBox, &ProbabilityBox::CellAction, this, &CategoricalWindow::StatsBox_CellAction);
-    LongSteps::Connect(ShowMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::ShowAnalysis);
-    LongSteps::Connect(TestField, &QLineEdit::textChanged, this, &CategoricalWindow::ShowAnalysis);
-    LongSteps::Connect(SEMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::ShowAnalysis);
-    LongSteps::Connect(AlternativeMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::ShowAnalysis);
+    QObject::connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::VariableMenu_Change);
+    QObject::connect(MethodPanel, &QTabWidget::currentChanged, this, &CategoricalWindow::MethodPanel_Change);
+    QObject::connect(StatsBox, &ProbabilityBox::CellAction, this, &CategoricalWindow::StatsBox_CellAction);
+    QObject::connect(ShowMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::ShowAnalysis);
+    QObject::connect(TestField, &QLineEdit::textChanged, this, &CategoricalWindow::ShowAnalysis);
+    QObject::connect(SEMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::ShowAnalysis);
+    QObject::connect(AlternativeMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::ShowAnalysis);
 }
 
 void CategoricalWindow::FillPopups() { DataSet->AddNonIndexMenu(VariableMenu); }

@@ -105,11 +105,11 @@ ChiSquareWindow::ChiSquareWindow(DataSource& data)
     working_ = new BesideWork(this);
     ResultPlace::Mark(*MethodPanel);
 
-    LongSteps::Connect(RowMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::RowMenu_Change);
-    LongSteps::Connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::ColumnMenu_Change);
-    LongSteps::Connect(MethodPanel, &QTabWidget::currentChanged, this, &ChiSquareWindow::MethodPanel_Change);
+    QObject::connect(RowMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::RowMenu_Change);
+    QObject::connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::ColumnMenu_Change);
+    QObject::connect(MethodPanel, &QTabWidget::currentChanged, this, &ChiSquareWindow::MethodPanel_Change);
     for (QComboBox* option : {ShowMenu, SEMenu, AlternativeMenu, NumeratorMenu, RatioMenu})
-        LongSteps::Connect(option, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::ShowResults);
+        QObject::connect(option, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::ShowResults);
 }
 
 void ChiSquareWindow::FillPopups()

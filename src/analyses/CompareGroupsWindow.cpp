@@ -20,6 +20,7 @@
 #include "windowkit/ManyLevelPopup.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/ReportMeasure.h"
 #include "windowkit/SnapshotWork.h"
 #include "windowkit/WhyGreyed.h"
 
@@ -82,6 +83,9 @@ struct CompareGroupsWindow::Options {
     Inference::Comparisons Multiple = Inference::Comparisons::Tukey;
     double Alpha = 0.05;
     std::string Percentage;
+    // The fonts of the two lists, for the tables to be measured where they are made: a list
+    // of intervals of 2,000 levels holds two million rows.
+    ReportColumns::ListFonts AnovaFonts, IntervalFonts;
 };
 
 // The pages' results, what they were computed for, and what the residuals need of the
@@ -179,13 +183,13 @@ CompareGroupsWindow::CompareGroupsWindow(DataSource& data)
     working_ = new BesideWork(this);
     ResultPlace::Mark(*MethodPanel);
 
-    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CompareGroupsWindow::CompareGroups);
-    LongSteps::Connect(GroupMenu, &QComboBox::currentIndexChanged, this, [this] {
+    QObject::connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CompareGroupsWindow::CompareGroups);
+    QObject::connect(GroupMenu, &QComboBox::currentIndexChanged, this, [this] {
         FillSumMenu();
         CompareGroups();
     });
     for (QComboBox* option : {DFMenu, AlternativeMenu, SumMenu, TiesMenu, MultipleMenu, WAlternativeMenu})
-        LongSteps::Connect(option, &QComboBox::currentIndexChanged, this, &CompareGroupsWindow::CompareGroups);
+        QObject::connect(option, &QComboBox::currentIndexChanged, this, &CompareGroupsWindow::CompareGroups);
 }
 
 void CompareGroupsWindow::FillPopups()
@@ -257,6 +261,8 @@ void CompareGroupsWindow::CompareGroups()
     options.Multiple = ItemOf(MultipleMenu, Comparisons::Tukey);
     options.Alpha = DataSet->ConfidenceAlpha();
     options.Percentage = DataSet->ConfidencePercentage().toStdString();
+    options.AnovaFonts = ANOVABox->Fonts();
+    options.IntervalFonts = CIBox->Fonts();
     SnapshotWork::Start<Comparison>(
         *working_, *DataSet, {v}, {g}, QStringLiteral("Comparing the groups of %1...").arg(GroupMenu->currentText()),
         [options](const DataModel& data, BesideWork::Run&) { return Compare(data, options); },
@@ -295,8 +301,11 @@ CompareGroupsWindow::Comparison CompareGroupsWindow::Compare(const DataModel& da
 
     const OneWayAnova anova = OneWayAnalysis(samples);
     comparison.Means = anova.means;
-    comparison.Anova = AnovaTable(anova, options.GroupName);
-    comparison.Anova.ColumnCount = 6;
+    comparison.Anova = ReportColumns::Measured([&] {
+        ReportTable table = AnovaTable(anova, options.GroupName);
+        table.ColumnCount = 6;
+        return table;
+    }(), options.AnovaFonts);
     comparison.RSquared = RSquaredText(anova);
     // A table of too many pairs names no level: the labels of 500,000 levels are not copied.
     const QStringList labels = PairsOf(anova.m) > MaxPairs ? QStringList() : LevelLabels(data, options.Group);
@@ -305,6 +314,7 @@ CompareGroupsWindow::Comparison CompareGroupsWindow::Compare(const DataModel& da
         comparison.Intervals.ColumnCount = 4;
         comparison.Intervals.ColumnWidths = QStringLiteral("40%,20%,40%,20");
     }
+    comparison.Intervals = ReportColumns::Measured(std::move(comparison.Intervals), options.IntervalFonts);
     if (!anova.computed) return comparison;
     if (std::isfinite(std::sqrt(anova.MSE))) comparison.ResidualStandardDeviation = std::sqrt(anova.MSE);
     comparison.KruskalWallis = QString::fromStdString(KruskalWallisText(KruskalWallisTest(samples)));

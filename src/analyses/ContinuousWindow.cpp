@@ -74,9 +74,9 @@ ContinuousWindow::ContinuousWindow(DataSource& data)
     working_ = new BesideWork(this);
     ResultPlace::Mark(*MethodPanel);
 
-    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
-    LongSteps::Connect(AlternativeMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
-    LongSteps::Connect(NullField, &QLineEdit::textChanged, this, &ContinuousWindow::ShowAnalysis);
+    QObject::connect(VariableMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
+    QObject::connect(AlternativeMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
+    QObject::connect(NullField, &QLineEdit::textChanged, this, &ContinuousWindow::ShowAnalysis);
 }
 
 QLabel* ContinuousWindow::AddResultTab(const QString& caption)

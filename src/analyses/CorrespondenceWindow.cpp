@@ -132,9 +132,9 @@ CorrespondenceWindow::CorrespondenceWindow(DataSource& data)
     ResultPlace::Mark(*PlotPanel);
 
     // The canvases paint the last picture handed to them: a paint never reruns the analysis.
-    LongSteps::Connect(RowMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::Refresh);
-    LongSteps::Connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::Refresh);
-    LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &CorrespondenceWindow::PlotPanel_Change);
+    QObject::connect(RowMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::Refresh);
+    QObject::connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::Refresh);
+    QObject::connect(PlotPanel, &QTabWidget::currentChanged, this, &CorrespondenceWindow::PlotPanel_Change);
 }
 
 CorrespondenceWindow::~CorrespondenceWindow() { Plot = nullptr; }

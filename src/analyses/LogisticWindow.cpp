@@ -119,14 +119,14 @@ LogisticWindow::LogisticWindow(DataSource& data)
     Place(XVariableMenu, {91, 320, 108, 20}, Left | Bottom);
     ShowPageControls();
 
-    LongSteps::Connect(YVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::YVariableMenu_Change);
-    LongSteps::Connect(ShowMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::ShowRegression);
+    QObject::connect(YVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::YVariableMenu_Change);
+    QObject::connect(ShowMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::ShowRegression);
     connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::KeepPlotTerm);
-    LongSteps::Connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::ShowPlot);
-    LongSteps::Connect(TabPanel1, &QTabWidget::currentChanged, this, &LogisticWindow::ShowPageControls);
-    LongSteps::Connect(terms_, &TermListPanel::Changed, this, &LogisticWindow::ShowRegression);
-    LongSteps::Connect(XBox, &ReportBox::CellChanged, this, &LogisticWindow::XBox_CellTextChange);
-    LongSteps::Connect(XBox, &QAbstractItemView::clicked, this,
+    QObject::connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::ShowPlot);
+    QObject::connect(TabPanel1, &QTabWidget::currentChanged, this, &LogisticWindow::ShowPageControls);
+    QObject::connect(terms_, &TermListPanel::Changed, this, &LogisticWindow::ShowRegression);
+    QObject::connect(XBox, &ReportBox::CellChanged, this, &LogisticWindow::XBox_CellTextChange);
+    QObject::connect(XBox, &QAbstractItemView::clicked, this,
                        [this](const QModelIndex& cell) { XBox_CellClick(cell.row(), cell.column()); });
 }
 

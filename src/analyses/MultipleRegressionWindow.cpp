@@ -107,14 +107,14 @@ MultipleRegressionWindow::MultipleRegressionWindow(DataSource& data)
                                                {XBox, CIBox}});
     TypeSSQ->hide();
 
-    LongSteps::Connect(YVariableMenu, &QComboBox::currentIndexChanged, this, [this] {
+    QObject::connect(YVariableMenu, &QComboBox::currentIndexChanged, this, [this] {
         if (!AllowPlot) return;
         MakeVariableList();
         ShowRegression();
     });
-    LongSteps::Connect(Terms, &TermListPanel::Changed, this, &MultipleRegressionWindow::ShowRegression);
+    QObject::connect(Terms, &TermListPanel::Changed, this, &MultipleRegressionWindow::ShowRegression);
     XBox->OnCellClick([this](int row, int column) { return XBox_CellClick(row, column); });
-    LongSteps::Connect(XBox, &ReportBox::CellChanged, this, &MultipleRegressionWindow::XBox_CellTextChange);
+    QObject::connect(XBox, &ReportBox::CellChanged, this, &MultipleRegressionWindow::XBox_CellTextChange);
 }
 
 void MultipleRegressionWindow::FillPopups()

@@ -3,7 +3,9 @@
 #include "data/ColumnWriter.h"
 #include "data/DataSource.h"
 #include "numerics/Arrays.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/SnapshotWork.h"
 #include "windowkit/WindowChoiceControls.h"
 #include "windowkit/WindowChoices.h"
 
@@ -55,8 +57,10 @@ PCAWindow::PCAWindow(DataSource& data)
     Place(PCABox, {20, 14, 390, 190}, Left | Top | Right | Bottom);
     Place(PushButton1, {181, 220, 69, 20}, Left | Bottom);
     CopyFrom(PCABox);
-    LongSteps::Connect(PCABox, &ReportBox::CheckAction, this, &PCAWindow::ShowPCA);
-    LongSteps::Connect(PushButton1, &QPushButton::clicked, this, &PCAWindow::PushButton1_Action);
+    working_ = new BesideWork(this);
+    working_->ResultStandsIn(PCABox);
+    QObject::connect(PCABox, &ReportBox::CheckAction, this, &PCAWindow::ShowPCA);
+    QObject::connect(PushButton1, &QPushButton::clicked, this, &PCAWindow::PushButton1_Action);
 }
 
 void PCAWindow::FillPopups()
@@ -91,45 +95,104 @@ void PCAWindow::FollowData()
         }
     // Other variables: the list starts again with the two columns it opened with.
     if (columns_ != before) PCABox->setColumnCount(2);
-    PCABox->Show(Multivariate::ComponentsTable(names_, ticked, std::nullopt));
+    // The table shown stays, its components too, while nothing it lists changed: the new ones
+    // replace them once computed.
+    const bool same = columns_ == before && ticked == shownTicks_;
+    PCABox->Show(Multivariate::ComponentsTable(names_, ticked, same ? Last : std::nullopt));
 }
+
+std::vector<bool> PCAWindow::Ticked() const
+{
+    std::vector<bool> ticked{false};
+    for (int i = 1; i <= UBound(names_); ++i) ticked.push_back(PCABox->CellChecked(Multivariate::FirstVariableRow + i - 1, 0));
+    return ticked;
+}
+
+std::vector<int> PCAWindow::TickedVariables(const std::vector<bool>& ticked) const
+{
+    // A ticked row is found by its column at each computation: the variable may have moved,
+    // and another column may share its heading.
+    std::vector<int> vid{0};
+    for (int i = 1; i <= UBound(names_) && i <= UBound(ticked); ++i)
+        if (ticked[At(i)]) vid.push_back(DataSet->Model().NumericOfColumn(columns_[At(i)]));
+    return vid;
+}
+
+namespace {
+
+// Whether the ticked variables vid make components: two or more, each still numeric (a
+// variable no longer numeric is looked up as 0).
+bool MakesComponents(const std::vector<int>& vid)
+{
+    return UBound(vid) >= 2 && std::find(vid.begin() + 1, vid.end(), 0) == vid.end();
+}
+
+std::vector<int> Named(const std::vector<int>& vid) { return {vid.begin() + 1, vid.end()}; }
+
+} // namespace
 
 void PCAWindow::ShowPCA()
 {
     if (!DataSet) return;
-    // A ticked row is found by its column at each computation: the variable may have moved,
-    // and another column may share its heading.
-    std::vector<bool> ticked{false};
-    VID.assign(1, 0);
-    for (int i = 1; i <= UBound(names_); ++i) {
-        ticked.push_back(PCABox->CellChecked(Multivariate::FirstVariableRow + i - 1, 0));
-        if (ticked.back()) VID.push_back(DataSet->Model().NumericOfColumn(columns_[At(i)]));
+    const std::vector<bool> ticked = Ticked();
+    const std::vector<int> vid = TickedVariables(ticked);
+    auto show = [this, ticked, names = names_](std::optional<Multivariate::Components>& components) {
+        Last = std::move(components);
+        shownTicks_ = ticked;
+        PCABox->Show(Multivariate::ComponentsTable(names, ticked, Last));
+    };
+    if (!MakesComponents(vid)) {
+        working_->Cancel();
+        std::optional<Multivariate::Components> none;
+        show(none);
+        return;
     }
-    // A variable no longer numeric is looked up as 0: it has no values, so it enters no pair.
-    Last = UBound(VID) >= 2 && std::find(VID.begin() + 1, VID.end(), 0) == VID.end()
-               ? Multivariate::PrincipalComponents(DataSet->Model(), VID)
-               : std::nullopt;
-    PCABox->Show(Multivariate::ComponentsTable(names_, ticked, Last));
+    SnapshotWork::Start<std::optional<Multivariate::Components>>(
+        *working_, *DataSet, Named(vid), {}, QStringLiteral("Finding the principal components..."),
+        [vid](const DataModel& data, BesideWork::Run&) { return Multivariate::PrincipalComponents(data, vid); },
+        std::move(show), [this] { ShowPCA(); });
 }
+
+namespace {
+
+// What Store writes: the score columns with their headings, none without components.
+struct StoredScores {
+    std::vector<QString> Headings;
+    std::vector<std::vector<QString>> Columns;
+};
+
+StoredScores ScoresOf(const DataModel& data, const std::vector<int>& vid)
+{
+    StoredScores stored;
+    if (!MakesComponents(vid)) return stored;
+    const std::optional<Multivariate::Components> components = Multivariate::PrincipalComponents(data, vid);
+    if (!components || UBound(vid) != components->Count) return stored;
+    std::vector<std::vector<QString>> scores = Multivariate::ComponentScores(data, vid, *components);
+    for (int l = 1; l <= components->Count; ++l) {
+        stored.Headings.push_back(QStringLiteral("PC") + QString::number(l));
+        stored.Columns.push_back(std::move(scores[At(l)]));
+    }
+    return stored;
+}
+
+} // namespace
 
 void PCAWindow::PushButton1_Action()
 {
-    // Only a table computed from the current ticks and data is stored: otherwise the ticks
-    // and the loadings could disagree, or old loadings be applied to edited values.
+    // The scores are computed again from the current ticks and data: otherwise the ticks and
+    // the loadings could disagree, or old loadings be applied to edited values.
     if (!DataSet) return;
-    ShowPCA();
-    std::vector<QString> headings;
-    std::vector<std::vector<QString>> columns;
-    if (Last && UBound(VID) == Last->Count) {
-        std::vector<std::vector<QString>> scores = Multivariate::ComponentScores(DataSet->Model(), VID, *Last);
-        for (int l = 1; l <= Last->Count; ++l) {
-            headings.push_back(QStringLiteral("PC") + QString::number(l));
-            columns.push_back(std::move(scores[At(l)]));
-        }
-    }
-    // Without a table nothing is written, but the window is still widened and reclassified.
-    ColumnWriter::WriteAll(*EditedData(), headings, columns);
-    CloseWindow();
+    const std::vector<int> vid = TickedVariables(Ticked());
+    SnapshotWork::Start<StoredScores>(
+        *working_, *DataSet, MakesComponents(vid) ? Named(vid) : std::vector<int>{}, {},
+        QStringLiteral("Computing the component scores..."),
+        [vid](const DataModel& data, BesideWork::Run&) { return ScoresOf(data, vid); },
+        [this](StoredScores& stored) {
+            // Without a table nothing is written, but the window is still widened and reclassified.
+            ColumnWriter::WriteAll(*EditedData(), stored.Headings, stored.Columns);
+            CloseWindow();
+        },
+        [this] { PushButton1_Action(); });
 }
 
 QJsonObject PCAWindow::Choices() const
@@ -150,7 +213,8 @@ QStringList PCAWindow::TakeChoices(const QJsonObject& choices)
         if (row > 0) ticked[At(row)] = true;
         else lost << WindowChoices::VariableGone(windowTitle(), QString(), WindowChoices::HeadingOf(variable));
     }
-    // Shown only: the components are computed when the window is updated.
-    PCABox->Show(Multivariate::ComponentsTable(names_, ticked, std::nullopt));
+    // Shown only: the components are computed when the window is updated. The ticks of the
+    // table shown (a Cancel gives them back) keep its components.
+    PCABox->Show(Multivariate::ComponentsTable(names_, ticked, ticked == shownTicks_ ? Last : std::nullopt));
     return lost;
 }

@@ -7,6 +7,8 @@
 // variables. It recomputes at every tick, every change the data window broadcasts and every
 // activation after the data changed. Store computes again from the data as they stand, writes
 // the component scores into the data window as columns PC1, PC2, ... and closes the window.
+// Both computations run beside the window on large data (SnapshotWork.h): a Cancel of Store
+// writes nothing and leaves the window open.
 #include "analyses/PrincipalComponents.h"
 #include "data/EditsData.h"
 #include "windowkit/ChildWindow.h"
@@ -14,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class BesideWork;
 class QPushButton;
 class ReportBox;
 
@@ -49,9 +52,14 @@ private:
     ReportBox* PCABox = nullptr;
     QPushButton* PushButton1 = nullptr;
 
-    // The ticked variables' indices in ContinuousVariable, in row order, from index 1:
-    // rebuilt by every computation.
-    std::vector<int> VID{0};
-    // The last computation's components; nothing when it produced no table.
+    // The rows ticked now (from index 1), and the ticked variables' indices in
+    // ContinuousVariable, in row order, from index 1.
+    std::vector<bool> Ticked() const;
+    std::vector<int> TickedVariables(const std::vector<bool>& ticked) const;
+
+    // The components shown, and the ticks they were computed for; nothing when the table
+    // shows none.
     std::optional<Multivariate::Components> Last;
+    std::vector<bool> shownTicks_;
+    BesideWork* working_ = nullptr; // the components and the stored scores, beside on large data
 };

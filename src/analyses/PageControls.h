@@ -2,7 +2,6 @@
 // The controls of a tab panel's pages that belong to the window itself, placed by window
 // coordinates over the panel: each page shows its own controls and hides the others'. The
 // page a panel shows is read as a value with ShownPage (windowkit/Popups.h).
-#include "windowkit/LongSteps.h"
 #include "windowkit/Popups.h"
 
 #include <QTabWidget>
@@ -20,7 +19,7 @@ inline void KeepPageControls(QTabWidget* panel, std::vector<std::vector<QWidget*
                 if (p == shown) control->raise();
             }
     };
-    LongSteps::Connect(panel, &QTabWidget::currentChanged, panel, show);
+    QObject::connect(panel, &QTabWidget::currentChanged, panel, show);
     show(panel->currentIndex());
 }
 

@@ -104,10 +104,10 @@ RegressionWindow::RegressionWindow(DataSource& data)
     working_ = new BesideWork(this);
     ResultPlace::Mark(*MethodPanel);
 
-    LongSteps::Connect(ResponseMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
-    LongSteps::Connect(PredictorMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
-    LongSteps::Connect(FitMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
-    LongSteps::Connect(PredictField, &QLineEdit::textChanged, this, &RegressionWindow::ShowPrediction);
+    QObject::connect(ResponseMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
+    QObject::connect(PredictorMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
+    QObject::connect(FitMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
+    QObject::connect(PredictField, &QLineEdit::textChanged, this, &RegressionWindow::ShowPrediction);
 }
 
 void RegressionWindow::FillPopups()

@@ -6,7 +6,6 @@
 #include "windowkit/BesideWork.h"
 #include "windowkit/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
-#include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportMeasure.h"
@@ -15,14 +14,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
-
-namespace {
-
-// Columns from which sizing a table of a column per level (the By variable's levels) takes
-// about half a second or more on the window's thread: the busy cursor shows from its start.
-constexpr int kLongTableColumns = 100000;
-
-} // namespace
 
 StatsWindow::StatsWindow(DataSource& data)
     : ChildWindow(data, QStringLiteral("Summary Statistics"), QSize(430, 440), QSize(430, 320),
@@ -55,11 +46,11 @@ StatsWindow::StatsWindow(DataSource& data)
     working_ = new BesideWork(this);
     ResultPlace::Mark(*StatsBox);
 
-    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::VariableMenu_Change);
-    LongSteps::Connect(GroupMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::GroupMenu_Change);
-    LongSteps::Connect(ProportionsMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::Refresh);
-    LongSteps::Connect(ShowMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::ShowMenu_Change);
-    LongSteps::Connect(MethodMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::Refresh);
+    QObject::connect(VariableMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::VariableMenu_Change);
+    QObject::connect(GroupMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::GroupMenu_Change);
+    QObject::connect(ProportionsMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::Refresh);
+    QObject::connect(ShowMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::ShowMenu_Change);
+    QObject::connect(MethodMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::Refresh);
 }
 
 void StatsWindow::FillPopups()
@@ -93,17 +84,13 @@ void StatsWindow::Refresh()
         [choice, fonts = StatsBox->Fonts()](const DataModel& data, BesideWork::Run&) {
             return ReportColumns::Measured(Stats::StatisticsTable(data, choice), fonts);
         },
-        [this, what](ReportTable& table) { ShowTable(table, what); }, [this] { Refresh(); });
+        [this](ReportTable& table) { ShowTable(table); }, [this] { Refresh(); });
 }
 
-void StatsWindow::ShowTable(const ReportTable& table, const QString& what)
+void StatsWindow::ShowTable(const ReportTable& table)
 {
-    // A table of a column per level of a By variable of many levels takes long to lay out
-    // (and seconds to size, for hundreds of thousands of levels, where its step did not).
-    const int columns = table.ColumnCount.value_or(0);
-    LongWork work(this, what, columns >= kLongTableColumns);
-    work.Step(0, columns);
-    StatsBox->Show(table, work.Reporter());
+    // Measured beside, in the list's fonts: the list lays it out without measuring again.
+    StatsBox->Show(table);
 }
 
 void StatsWindow::UpdateMenus()

@@ -42,8 +42,8 @@ private:
     void RefreshPopups() override { UpdateMenus(); }
     // Rebuilds the table from the popups' current choice.
     void Refresh() override;
-    // Shows a table computed; what says what was computed, for the sizing of a long one.
-    void ShowTable(const ReportTable& table, const QString& what);
+    // Shows a table computed (and measured) beside the window.
+    void ShowTable(const ReportTable& table);
 
     // Refills the proportions popup: "Total", then with a By variable the variable's and
     // the By variable's names; "Total" selected.

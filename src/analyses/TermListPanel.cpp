@@ -2,7 +2,6 @@
 
 #include "analyses/TermListBox.h"
 #include "platform/Platform.h"
-#include "windowkit/LongSteps.h"
 #include "windowkit/ReportTable.h"
 #include "windowkit/WhyGreyed.h"
 
@@ -19,10 +18,10 @@ TermListPanel::TermListPanel(QWidget* window, Constant constant, std::function<c
     box_ = new TermListBox({QStringLiteral("Variable"), QStringLiteral("Estimate")}, QStringLiteral("66%,33%"), window);
     add_ = new QPushButton(QStringLiteral("Add Term"), window);
     ShowAddCaption();
-    LongSteps::Connect(box_, &ReportBox::CellChanged, this, &TermListPanel::CellChanged);
+    QObject::connect(box_, &ReportBox::CellChanged, this, &TermListPanel::CellChanged);
     box_->OnCellClick([this](int row, int column) { return CellClick(row, column); });
-    LongSteps::Connect(box_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TermListPanel::ShowAddCaption);
-    LongSteps::Connect(add_, &QPushButton::clicked, this, &TermListPanel::AddTerm);
+    QObject::connect(box_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TermListPanel::ShowAddCaption);
+    QObject::connect(add_, &QPushButton::clicked, this, &TermListPanel::AddTerm);
 }
 
 void TermListPanel::Build(const DataModel& data, int responseColumn, std::uint64_t revision)

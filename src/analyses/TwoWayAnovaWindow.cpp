@@ -74,12 +74,12 @@ TwoWayAnovaWindow::TwoWayAnovaWindow(DataSource& data)
     ResultPlace::Mark(*ANOVABox);
 
     for (QComboBox* menu : {RowsMenu, ColumnsMenu})
-        LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, [this] {
+        QObject::connect(menu, &QComboBox::currentIndexChanged, this, [this] {
             NameFactorTypes();
             TwoWayAnova();
         });
     for (QComboBox* menu : {VariableMenu, RowTypeMenu, ColumnTypeMenu})
-        LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, &TwoWayAnovaWindow::TwoWayAnova);
+        QObject::connect(menu, &QComboBox::currentIndexChanged, this, &TwoWayAnovaWindow::TwoWayAnova);
 }
 
 void TwoWayAnovaWindow::FillPopups()

@@ -8,7 +8,6 @@
 #include "data/DataWindow.h"
 #include "plot/Colours.h"
 #include "windowkit/ChildWindow.h"
-#include "windowkit/LongWork.h"
 
 #include <QAction>
 #include <QApplication>
@@ -150,13 +149,6 @@ QString App::TextFileFilter() { return FileTypes::DialogFilter(FileTypes::Text()
 void App::ShowDocumentWindow(QWidget* window) { frame_.AddDocument(window); }
 
 QWidget* App::FloatingParent() { return &frame_; }
-
-void App::RunStep(QWidget* window, const QString& what, double work, const std::function<void()>& step)
-{
-    // Judged by the one threshold of the child windows' steps.
-    LongWork busy(window, what, work >= ChildWindow::LongStepWork);
-    step();
-}
 
 std::vector<DataWindow*> App::OpenDataWindows()
 {

@@ -85,7 +85,6 @@ public:
     // A saved file goes to the top of File > Open Recent.
     void FileSaved(const QString& file) override;
     DocumentList& Documents() override { return documents_; }
-    void RunStep(QWidget* window, const QString& what, double work, const std::function<void()>& step) override;
 
     // ---- Data in ----
     // Reads a text file into a new data window; a file that cannot be read (or is not a

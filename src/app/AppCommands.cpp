@@ -160,12 +160,9 @@ bool App::_EditSlice_Action()
 {
     DataWindow* data = FrontDataWindowOrSay();
     if (!data) return false;
-    // The slice window lists the values of its variable over every row: a step of the rows' size.
-    RunStep(data, QStringLiteral("Opening the slice window..."), data->Model().Observations(), [&] {
-        CutWindow* slice = CommandTable::SliceWindow()(*data);
-        if (!slice) Platform::ShowMessage("Could not open slice window.");
-        else slice->show();
-    });
+    CutWindow* slice = CommandTable::SliceWindow()(*data);
+    if (!slice) Platform::ShowMessage("Could not open slice window.");
+    else slice->show();
     return false;
 }
 

@@ -45,15 +45,6 @@ public:
     virtual void ShowDocumentWindow(QWidget* window) = 0;
     // The parent of floating tool windows (colour legend, slice windows); may be null.
     virtual QWidget* FloatingParent() = 0;
-    // Runs a step of a data window's own (Edit > Colour, say) whose work is `work` rows'
-    // worth: the application shows the busy cursor from its start when that work may take
-    // long, as it does for the steps of its child windows, and `what` says what runs; here
-    // the step simply runs.
-    virtual void RunStep(QWidget* window, const QString& what, double work, const std::function<void()>& step)
-    {
-        (void)window, (void)what, (void)work;
-        step();
-    }
     // The documents open in the program: a new data window opens its document here, and
     // the document goes from the list when its last view has closed.
     virtual DocumentList& Documents() = 0;

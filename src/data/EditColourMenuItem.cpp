@@ -22,10 +22,8 @@ bool EditColourMenuItem::Event_Action()
     AppServices& services = AppServices::Current();
     QMenu* menu = services.EditColour();
     ColourMenu::Check(menu, data->Doc().ColourVariable(), false);
-    // The tag must name a variable of the window it acts on; any other colours nothing. The
-    // colouring visits every row and draws a legend of every level: work of the rows' size.
-    services.RunStep(&data->ColourWidget(), QStringLiteral("Colouring by %1...").arg(text()), data->Doc().Model().Observations(),
-                     [&] { data->ColourBy(tag_); });
+    // The tag must name a variable of the window it acts on; any other colours nothing.
+    data->ColourBy(tag_);
     ColourMenu::Check(menu, data->Doc().ColourVariable(), true);
     return true;
 }

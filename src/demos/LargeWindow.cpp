@@ -48,10 +48,10 @@ LargeWindow::LargeWindow(DataSource& data)
 
     Animation.setInterval(StepMilliseconds);
     connect(&Animation, &QTimer::timeout, this, &LargeWindow::Step);
-    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, [this] {
+    QObject::connect(VariableMenu, &QComboBox::currentIndexChanged, this, [this] {
         if (AllowPlot) ResetPlot();
     });
-    LongSteps::Connect(PlayButton, &QPushButton::clicked, this, &LargeWindow::PlayButton_Action);
+    QObject::connect(PlayButton, &QPushButton::clicked, this, &LargeWindow::PlayButton_Action);
 }
 
 void LargeWindow::FillPopups() { DataSet->AddVariableMenu(VariableMenu); }

@@ -41,8 +41,8 @@ SamplingVariability::SamplingVariability(DataSource& data)
     GenerateButton = new QPushButton(QStringLiteral("Generate"), this);
     GenerateButton->setDefault(true);
     Place(GenerateButton, {140, 150, 90, 26}, Right | Bottom);
-    LongSteps::Connect(PushButton1, &QPushButton::clicked, this, [this] { CloseWindow(); });
-    LongSteps::Connect(GenerateButton, &QPushButton::clicked, this, &SamplingVariability::GenerateButton_Action);
+    QObject::connect(PushButton1, &QPushButton::clicked, this, [this] { CloseWindow(); });
+    QObject::connect(GenerateButton, &QPushButton::clicked, this, &SamplingVariability::GenerateButton_Action);
 }
 
 void SamplingVariability::FillPopups()

@@ -38,7 +38,11 @@ bool CalculateWindow::Act()
     if (!DataSet || XMenu->currentIndex() < 0 || YMenu->currentIndex() < 0) return true;
     const auto operation = ItemOf(CombineMenu, Combination::Operation::Difference);
     const QString heading = PopupText(XMenu) + Combination::Sign(operation) + PopupText(YMenu);
-    ColumnWriter::Write(*EditedData(), heading,
-                        Combination::Cells(DataSet->Model(), PopupPosition(XMenu), PopupPosition(YMenu), operation));
-    return true;
+    const int x = PopupPosition(XMenu);
+    const int y = PopupPosition(YMenu);
+    ActBeside<std::vector<QString>>(
+        {{x, y}, {}}, QStringLiteral("Computing %1...").arg(heading),
+        [x, y, operation](const DataModel& data) { return Combination::Cells(data, x, y, operation); },
+        [this, heading](std::vector<QString>& cells) { ColumnWriter::Write(*EditedData(), heading, cells); });
+    return false;
 }

@@ -1,6 +1,7 @@
 #include "edit/EditSheet.h"
 
 #include "data/DataSource.h"
+#include "windowkit/BesideWork.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -20,8 +21,14 @@ void EditSheet::MakeButtons(const QString& action, bool escapeCancels)
     ActionButton->setDefault(true);
     Place(CancelButton, {10, size.height() - 34, 90, 24}, Left | Bottom);
     Place(ActionButton, {size.width() - 100, size.height() - 34, 90, 24}, Right | Bottom);
-    LongSteps::Connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
-    LongSteps::Connect(ActionButton, &QPushButton::clicked, this, &EditSheet::ActionButton_Action);
+    QObject::connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
+    QObject::connect(ActionButton, &QPushButton::clicked, this, &EditSheet::ActionButton_Action);
+}
+
+BesideWork* EditSheet::Working()
+{
+    if (!working_) working_ = new BesideWork(this);
+    return working_;
 }
 
 void EditSheet::ActionButton_Action()
@@ -32,6 +39,15 @@ void EditSheet::ActionButton_Action()
     const bool done = Act();
     if (data) data->NameNextEdit(QString());
     if (done) close();
+}
+
+void EditSheet::EditAndClose(const std::function<void()>& write)
+{
+    const DataLink<DataSource> data = EditedData();
+    if (data) data->NameNextEdit(windowTitle());
+    write();
+    if (data) data->NameNextEdit(QString());
+    close();
 }
 
 void EditSheet::keyPressEvent(QKeyEvent* event)

@@ -24,7 +24,7 @@ OrderWindow::OrderWindow(DataSource& data)
     Place(VariableMenu, {85, 10, 165, 24}, Left | Top);
     Place(ValuesBox, {10, 44, 240, 206}, Left | Top);
     MakeButtons(QStringLiteral("Change"), true);
-    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &OrderWindow::ShowValues);
+    QObject::connect(VariableMenu, &QComboBox::currentIndexChanged, this, &OrderWindow::ShowValues);
 }
 
 void OrderWindow::FillPopups()

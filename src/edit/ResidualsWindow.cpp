@@ -4,7 +4,9 @@
 #include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "platform/Platform.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/Popups.h"
+#include "windowkit/SnapshotWork.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +15,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <memory>
+#include <optional>
 
 using Arrays::At;
 
@@ -30,6 +34,36 @@ template <class T>
 const T* Entry(const std::vector<T>& array, int i)
 {
     return i >= 1 && i <= UBound(array) ? &array[At(i)] : nullptr;
+}
+
+// One cell per observation of the series of the values handed over, for n observations;
+// none when the hand-over is not of n.
+std::optional<std::vector<QString>> CellsOf(const ResidualsWindow::Values& v, Series series, int n)
+{
+    if (UBound(v.Residuals) != n || UBound(v.Present) != n) return std::nullopt;
+    const double s = v.ResidualStandardDeviation;
+    std::vector<QString> cells(At(n));
+    for (int i = 1; i <= n; ++i) {
+        if (!v.Present[At(i)]) continue;
+        const double e = v.Residuals[At(i)];
+        QString& cell = cells[At(i - 1)];
+        switch (series) {
+        case Series::Fits:
+            if (const double* fit = Entry(v.Fits, i)) cell = ColumnWriter::CarriedText(*fit);
+            break;
+        case Series::Unstandardized:
+            cell = ColumnWriter::CarriedText(e);
+            break;
+        case Series::Standardized:
+            cell = ColumnWriter::CarriedText(e / s);
+            break;
+        case Series::Studentized:
+            if (const double* h = Entry(v.Leverage, i))
+                cell = ColumnWriter::CarriedText(e / (s * std::sqrt(1 - *h)));
+            break;
+        }
+    }
+    return cells;
 }
 
 } // namespace
@@ -75,34 +109,7 @@ void ResidualsWindow::TypeMenu_Change()
 std::optional<std::vector<QString>> ResidualsWindow::Cells() const
 {
     if (!DataSet) return std::nullopt;
-    const int n = DataSet->Model().Observations();
-    const Values& v = values_;
-    if (UBound(v.Residuals) != n || UBound(v.Present) != n) return std::nullopt;
-    const Series series = ItemOf(TypeMenu, Series::Unstandardized);
-    const double s = v.ResidualStandardDeviation;
-
-    std::vector<QString> cells(At(n));
-    for (int i = 1; i <= n; ++i) {
-        if (!v.Present[At(i)]) continue;
-        const double e = v.Residuals[At(i)];
-        QString& cell = cells[At(i - 1)];
-        switch (series) {
-        case Series::Fits:
-            if (const double* fit = Entry(v.Fits, i)) cell = ColumnWriter::CarriedText(*fit);
-            break;
-        case Series::Unstandardized:
-            cell = ColumnWriter::CarriedText(e);
-            break;
-        case Series::Standardized:
-            cell = ColumnWriter::CarriedText(e / s);
-            break;
-        case Series::Studentized:
-            if (const double* h = Entry(v.Leverage, i))
-                cell = ColumnWriter::CarriedText(e / (s * std::sqrt(1 - *h)));
-            break;
-        }
-    }
-    return cells;
+    return CellsOf(values_, ItemOf(TypeMenu, Series::Unstandardized), DataSet->Model().Observations());
 }
 
 void ResidualsWindow::CreateButton_Action()
@@ -112,16 +119,35 @@ void ResidualsWindow::CreateButton_Action()
         Platform::Beep();
         return;
     }
-    const auto cells = Cells();
-    if (!cells) {
+    if (!DataSet) {
         reject();
         return;
     }
     DataSource& data = *DataSet;
+    const int n = data.Model().Observations();
+    if (UBound(values_.Residuals) != n || UBound(values_.Present) != n) {
+        reject();
+        return;
+    }
     const int c = data.Model().VariableID(name) - 1;
     if (c >= 0 && c < data.Model().OriginalVariables() &&
         !Platform::AskYesNo("Replace the column \"" + name.toStdString() + "\" of the data?"))
         return;
-    ColumnWriter::WriteResiduals(data, c, name, *cells);
-    accept();
+    // The texts are made from a copy of the hand-over: the dialog keeps its own for another
+    // Create after a Cancel.
+    if (!working_) working_ = new BesideWork(this);
+    const Series series = ItemOf(TypeMenu, Series::Unstandardized);
+    working_->Start<std::optional<std::vector<QString>>>(
+        QStringLiteral("Computing the %1...").arg(TypeMenu->currentText()),
+        [values = std::make_shared<const Values>(values_), series, n](BesideWork::Run&) { return CellsOf(*values, series, n); },
+        [this, c, name, n](std::optional<std::vector<QString>>& cells) {
+            // The data window may have gone, or changed its rows, while the texts were made.
+            if (!cells || !DataSet || DataSet->Model().Observations() != n) {
+                reject();
+                return;
+            }
+            ColumnWriter::WriteResiduals(*DataSet, c, name, *cells);
+            accept();
+        },
+        n >= SnapshotWork::BesideRows);
 }

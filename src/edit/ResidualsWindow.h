@@ -3,7 +3,8 @@
 // of its data window. The analysis creates it on its own window (window-modal there, so
 // that the data cannot be sorted, edited or closed meanwhile) with the values of every
 // observation and opens it; the user names the column, chooses the series and clicks
-// "Create".
+// "Create". The column's texts are made beside the dialog on large data (BesideWork), with
+// progress and Cancel past 0.3 s; a Cancel writes nothing and leaves the dialog open.
 #include "data/DataSource.h"
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class BesideWork;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -46,6 +48,7 @@ private:
 
     Values values_;
     DataLink<DataSource> DataSet;
+    BesideWork* working_ = nullptr;
 
     QLineEdit* NameField = nullptr;
     QComboBox* TypeMenu = nullptr;

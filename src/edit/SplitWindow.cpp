@@ -62,8 +62,8 @@ SplitWindow::SplitWindow(DataSource& data)
     // Its Cancel is not the sheet's cancel button: Escape does not press it.
     MakeButtons(QStringLiteral("Create"), false);
     setFixedSize(sizeHint());
-    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &SplitWindow::VariableMenu_Change);
-    LongSteps::Connect(SplitSlider, &QSlider::valueChanged, this, &SplitWindow::ShowSplit);
+    QObject::connect(VariableMenu, &QComboBox::currentIndexChanged, this, &SplitWindow::VariableMenu_Change);
+    QObject::connect(SplitSlider, &QSlider::valueChanged, this, &SplitWindow::ShowSplit);
 }
 
 void SplitWindow::FillPopups() { DataSet->AddContinuousMenu(VariableMenu); }
@@ -123,16 +123,20 @@ bool SplitWindow::Act()
         Platform::Beep();
         return false;
     }
-    DataSource& data = *EditedData();
     const int position = SplitSlider->value();
     const double split = Grid->Value(position);
     const QString heading =
         PopupText(VariableMenu) + QStringLiteral(" \u2265 ") + QString::fromStdString(Grid->Text(position));
-    std::vector<QString> cells(At(data.Model().Observations()));
-    const auto& present = data.Model().Present()[At(ix)];
-    const auto& values = data.Model().Continuous()[At(ix)];
-    for (int i = 1; i <= data.Model().Observations() && i <= UBound(present); ++i)
-        if (present[At(i)]) cells[At(i - 1)] = values[At(i)] >= split ? QStringLiteral("Yes") : QStringLiteral("No");
-    ColumnWriter::Write(data, heading, cells);
-    return true;
+    ActBeside<std::vector<QString>>(
+        {{ix}, {}}, QStringLiteral("Splitting %1...").arg(PopupText(VariableMenu)),
+        [ix, split](const DataModel& data) {
+            std::vector<QString> cells(At(data.Observations()));
+            const auto& present = data.Present()[At(ix)];
+            const auto& values = data.Continuous()[At(ix)];
+            for (int i = 1; i <= data.Observations() && i <= UBound(present); ++i)
+                if (present[At(i)]) cells[At(i - 1)] = values[At(i)] >= split ? QStringLiteral("Yes") : QStringLiteral("No");
+            return cells;
+        },
+        [this, heading](std::vector<QString>& cells) { ColumnWriter::Write(*EditedData(), heading, cells); });
+    return false;
 }

@@ -24,8 +24,8 @@ TransformWindow::TransformWindow(DataSource& data)
     CensoringMenu->hide();
     MakeButtons(QStringLiteral("Transform"), true);
     setFixedSize(sizeHint());
-    LongSteps::Connect(XMenu, &QComboBox::currentIndexChanged, this, &TransformWindow::XMenu_Change);
-    LongSteps::Connect(TMenu, &QComboBox::currentIndexChanged, this, &TransformWindow::TMenu_Change);
+    QObject::connect(XMenu, &QComboBox::currentIndexChanged, this, &TransformWindow::XMenu_Change);
+    QObject::connect(TMenu, &QComboBox::currentIndexChanged, this, &TransformWindow::TMenu_Change);
 }
 
 void TransformWindow::FillPopups()
@@ -70,14 +70,20 @@ bool TransformWindow::Act()
     const int column = PopupPosition(XMenu);
     const Transformation::Kind transform = ChosenTransform();
     const QString heading = Transformation::Caption(transform) + u'(' + PopupText(XMenu) + u')';
-    DataSource& data = *EditedData();
+    const QString what = QStringLiteral("Computing %1...").arg(heading);
     if (ChosenIsCategorical()) {
-        const int g = data.Model().CategoricalOfColumn(column);
+        const int g = DataSet->Model().CategoricalOfColumn(column);
         const bool days = transform == Transformation::Kind::Days;
-        ColumnWriter::Write(data, heading, days ? Transformation::Days(data.Model(), g) : Transformation::Codes(data.Model(), g));
-        return true;
+        ActBeside<std::vector<QString>>(
+            {{}, {g}}, what,
+            [g, days](const DataModel& data) { return days ? Transformation::Days(data, g) : Transformation::Codes(data, g); },
+            [this, heading](std::vector<QString>& cells) { ColumnWriter::Write(*EditedData(), heading, cells); });
+        return false;
     }
     // "Reliability" writes no cell: a column found keeps what it holds, a new one is empty.
-    ColumnWriter::Write(data, heading, Transformation::Numeric(data.Model(), data.Model().NumericOfColumn(column), transform));
-    return true;
+    const int v = DataSet->Model().NumericOfColumn(column);
+    ActBeside<std::optional<CellColumn>>(
+        {{v}, {}}, what, [v, transform](const DataModel& data) { return Transformation::Numeric(data, v, transform); },
+        [this, heading](std::optional<CellColumn>& cells) { ColumnWriter::Write(*EditedData(), heading, std::move(cells)); });
+    return false;
 }

@@ -1,7 +1,6 @@
 #include "windowkit/AnchoredLayout.h"
 
 #include "windowkit/ContentRoom.h"
-#include "windowkit/LongSteps.h"
 #include "windowkit/TextRoom.h"
 #include "windowkit/Unshown.h"
 
@@ -52,7 +51,7 @@ void AnchoredLayout::Place(QWidget* control, QRect designed, int anchors)
         panel->setUsesScrollButtons(false);
         // Another page may need more height: the window fits itself again once the page's
         // own handlers have filled it. A page change is a step of the window like any other.
-        LongSteps::Connect(panel, &QTabWidget::currentChanged, panel, [panel] {
+        QObject::connect(panel, &QTabWidget::currentChanged, panel, [panel] {
             if (QWidget* window = panel->parentWidget())
                 QCoreApplication::postEvent(window, new QEvent(QEvent::LayoutRequest));
         });

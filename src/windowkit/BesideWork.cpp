@@ -51,6 +51,12 @@ QString Why(const std::exception_ptr& thrown)
 // One piece of work: the step and what shows its result, the stop flag, and the progress
 // told. owner is the window's BesideWork while this is its current work, null from the
 // moment it is not (under lock, so that a post to it never races its destruction).
+//
+// The job passes between the window's thread and the pool's only under its lock: the window
+// hands it over and takes it back (TakeEnded, TakeTold) holding the lock, and the pool's
+// thread takes it before it reads the job and while it writes what the window reads. Qt's own
+// hand-overs (the pool's queue, posted calls) order the same, under locks the thread sanitizer
+// does not see; posted back by name, Qt makes the call itself and no code of ours writes it.
 struct BesideWork::Job {
     std::shared_ptr<std::atomic<bool>> stop = std::make_shared<std::atomic<bool>>(false);
     std::function<void(Run&)> compute;
@@ -62,6 +68,9 @@ struct BesideWork::Job {
     QString told;
     double done = -1;
     bool tellPending = false;
+    // Set by the pool's thread when the step has ended, with why it failed (when it threw).
+    bool ended = false;
+    std::exception_ptr thrown;
 };
 
 BesideWork::Run::Run(std::shared_ptr<Job> job) : job_(std::move(job)), stop_(job_->stop) {}
@@ -75,16 +84,30 @@ void BesideWork::Run::Tell(const QString& text, double done)
     if (job_->tellPending || !owner) return;
     // One post at a time: the window reads the newest told when it comes to it.
     job_->tellPending = true;
-    QMetaObject::invokeMethod(
-        owner,
-        [owner, job = job_] {
-            {
-                const std::lock_guard<std::mutex> pending(job->lock);
-                job->tellPending = false;
-            }
-            if (owner->current_ == job) owner->UpdateProgress();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(owner, "TakeTold", Qt::QueuedConnection);
+}
+
+void BesideWork::TakeTold()
+{
+    if (!current_) return;
+    {
+        const std::lock_guard<std::mutex> guard(current_->lock);
+        current_->tellPending = false;
+    }
+    UpdateProgress();
+}
+
+void BesideWork::TakeEnded()
+{
+    if (!current_) return;
+    const std::shared_ptr<Job> job = current_;
+    std::exception_ptr thrown;
+    {
+        const std::lock_guard<std::mutex> guard(job->lock);
+        if (!job->ended) return;
+        thrown = job->thrown;
+    }
+    Ended(job, thrown != nullptr, thrown ? Why(thrown) : QString());
 }
 
 BesideWork::BesideWork(QWidget* window) : QObject(window), window_(window), showTimer_(new QTimer(this))
@@ -149,11 +172,15 @@ void BesideWork::Launch(std::shared_ptr<Job> job, bool beside)
         if (!current_) Shown();
         return;
     }
-    job->owner = this;
+    {
+        const std::lock_guard<std::mutex> guard(job->lock);
+        job->owner = this;
+    }
     MakeCurrent(job);
     showTimer_->start(ShowAfterMilliseconds);
     ++stepsRunning;
     QThreadPool::globalInstance()->start([job] {
+        { const std::lock_guard<std::mutex> received(job->lock); }
         while (held && !job->stop->load())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::exception_ptr thrown;
@@ -169,10 +196,9 @@ void BesideWork::Launch(std::shared_ptr<Job> job, bool beside)
         job->compute = nullptr;
         --stepsRunning;
         const std::lock_guard<std::mutex> guard(job->lock);
-        if (BesideWork* owner = job->owner)
-            QMetaObject::invokeMethod(
-                owner, [owner, job, thrown] { owner->Ended(job, thrown != nullptr, thrown ? Why(thrown) : QString()); },
-                Qt::QueuedConnection);
+        job->ended = true;
+        job->thrown = thrown;
+        if (BesideWork* owner = job->owner) QMetaObject::invokeMethod(owner, "TakeEnded", Qt::QueuedConnection);
     });
 }
 

@@ -121,6 +121,10 @@ signals:
     void Cancelled();
 
 private:
+    // What the pool's thread posts back, by name: the current work's step ended, or told its
+    // progress. Nothing when the work is no longer current.
+    Q_INVOKABLE void TakeEnded();
+    Q_INVOKABLE void TakeTold();
     void Begin(const QString& what, std::function<void(Run&)> compute, std::function<void()> deliver, bool beside);
     // Runs job: at once, or on the pool as the current work.
     void Launch(std::shared_ptr<Job> job, bool beside);

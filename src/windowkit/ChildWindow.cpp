@@ -11,7 +11,6 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "windowkit/CountsNote.h"
-#include "windowkit/LongWork.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ResizeRedraw.h"
 #include "windowkit/ResultPlace.h"
@@ -53,13 +52,13 @@ ChildWindow::~ChildWindow()
 
 double ChildWindow::StepWork() const { return DataSet ? DataSet->Model().Observations() : 0; }
 
-double ChildWindow::LongStepWork = LongWork::LongStep;
+// A step over this many rows (times the window's work per row) may take over 0.3 s.
+double ChildWindow::LongStepWork = 250000;
 
 bool ChildWindow::ExpectsLongStep() const { return AllowPlot && StepWork() >= LongStepWork; }
 
 void ChildWindow::UpdateWindow()
 {
-    LongWork work(this, QStringLiteral("Updating %1...").arg(windowTitle()), ExpectsLongStep());
     FollowDocument();
     BeforeUpdate();
     Refresh();
@@ -93,8 +92,6 @@ QStringList ChildWindow::Open(const QJsonObject& choices) { return OpenTaking(&c
 
 QStringList ChildWindow::OpenTaking(const QJsonObject* choices)
 {
-    // The opening fills the popups with AllowPlot false: it is judged by the sizes alone.
-    LongWork work(this, QStringLiteral("Opening %1...").arg(windowTitle()), StepWork() >= LongStepWork);
     AllowPlot = false;
     // A window may refuse already in its constructor: then it fills nothing.
     if (DataSet && !refused_) FillPopups();
@@ -126,16 +123,10 @@ void ChildWindow::Event_Activate()
     ChildRoster* roster = Roster();
     if (!roster) return;
     roster->ChildActivated();
-    // The work starts once the activation knows it refreshes: the busy cursor from then on.
-    std::optional<LongWork> work;
-    auto starting = [&] {
-        if (!work) work.emplace(this, QStringLiteral("Updating %1...").arg(windowTitle()), ExpectsLongStep());
-    };
     if (activation_ == Activation::FrontOnly) return;
     // Derived again only where derived from other data: computing again from the data the
     // output was derived from would give the same output.
     if (!ShowsCurrentData()) {
-        starting();
         FollowDocument();
         Refresh();
         SayGone();

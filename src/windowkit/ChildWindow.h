@@ -10,14 +10,14 @@
 // controls at resizing, the one small font of every window (WindowFont), Edit > Copy of its report list box or of its plot, File > Close,
 // activation, which derives again only when the data differ from those the output was derived
 // from (ShowsCurrentData), and the AllowPlot guard while popups are filled.
-// A window supplies its controls (in its constructor, their handlers connected through
-// LongSteps::Connect), its refresh and its own menu items.
+// A window supplies its controls (in its constructor, their handlers connected), its refresh
+// and its own menu items. A step of a window computes nothing long on the window's thread:
+// what its sizes make long runs beside it (SnapshotWork.h, BesideWork.h).
 #include "data/AppServices.h"
 #include "data/DataChild.h"
 #include "plot/PlotDataWindow.h"
 #include "windowkit/AnchoredLayout.h"
 #include "windowkit/ChoicesGoBack.h"
-#include "windowkit/LongSteps.h"
 
 #include <QString>
 #include <QStringList>
@@ -79,11 +79,11 @@ public:
     // The variable popups follow the document's lists now (FollowDocument), deriving nothing.
     void FollowLists() final;
     // Whether a step of the window (its opening, a refresh, a change a control announces)
-    // may take over 0.3 s by its sizes: StepWork past LongStepWork. Such a step shows the
-    // busy cursor from its start (windowkit/LongSteps.h).
+    // may take over 0.3 s by its sizes: StepWork past LongStepWork. A window whose
+    // derivation is not otherwise sent beside sends it beside then.
     bool ExpectsLongStep() const;
-    // The step work from which a step is long: LongWork::LongStep; tests lower it to see
-    // every step take the long road.
+    // The step work from which a step is long (rows' worth); tests lower it to see every
+    // step take the long road.
     static double LongStepWork;
     // Redraw the plot. Nothing in the base.
     void DrawPlot() override {}

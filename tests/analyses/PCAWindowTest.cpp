@@ -13,7 +13,9 @@
 #include "common/DataWindowAccess.h"
 #include "app/AppHarness.h"
 
+#include "common/BesideWait.h"
 #include "model/SheetModel.h"
+#include "windowkit/SnapshotWork.h"
 #include "numerics/Descriptive.h"
 
 #include <QClipboard>
@@ -338,6 +340,63 @@ TEST_F(PCAWindowTest, AnEditIsFollowedByTheTableAndByStore)
         window.reset();
         data.reset();
     }
+}
+
+// Past the rows from which a derivation runs beside the window, a tick's components are
+// computed beside it and land whole, bit for bit those computed on the window's thread; a
+// Store held and cancelled writes nothing and leaves the window open, and let run it writes
+// the scores and closes.
+TEST_F(PCAWindowTest, OnLargeDataComponentsAndStoreRunBesideAndACancelledStoreWritesNothing)
+{
+    const int rows = SnapshotWork::BesideRows + 1000;
+    QString text = QStringLiteral("a\tb\tc\n");
+    for (int r = 0; r < rows; ++r)
+        text += QString::number(r % 101) + u'\t' + QString::number((r * 7) % 53) + u'\t' + QString::number(r % 13 + (r % 101) / 4) + u'\n';
+    Open(text);
+    {
+        BesideWait::HeldSteps held;
+        Tick(1);
+        Tick(3);
+        EXPECT_TRUE(W().Working()->Running());
+        EXPECT_FALSE(W().Last()) << "components shown before their work ended";
+    }
+    ASSERT_TRUE(BesideWait::WorkEnds(*W().Working()));
+    ASSERT_TRUE(W().Last());
+    const DataModel& model = data->Model();
+    const std::optional<Multivariate::Components> direct =
+        Multivariate::PrincipalComponents(model, {0, model.NumericOfColumn(1), model.NumericOfColumn(3)});
+    ASSERT_TRUE(direct);
+    ASSERT_EQ(W().Last()->Count, 2);
+    for (int a = 1; a <= 2; ++a) {
+        EXPECT_EQ(W().Last()->Eigenvalues[static_cast<std::size_t>(a)], direct->Eigenvalues[static_cast<std::size_t>(a)]);
+        for (int b = 1; b <= 2; ++b) EXPECT_EQ(Loading(a, b), direct->Loading(a, b)) << a << "," << b;
+    }
+    EXPECT_FALSE(Cell(1, 1).isEmpty());
+
+    const int columns = model.Sheet()->ColumnCount();
+    {
+        BesideWait::HeldSteps held;
+        W().PushButton1()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(W().Working()->Running());
+        EXPECT_EQ(model.Sheet()->ColumnCount(), columns) << "stored before its work ended";
+        W().Working()->CancelByUser();
+    }
+    ASSERT_TRUE(BesideWait::StepsEnd());
+    QCoreApplication::processEvents(); // what a cancelled Store wrongly posted would write now
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window) << "a cancelled Store closed the window";
+    EXPECT_EQ(model.Sheet()->ColumnCount(), columns) << "a cancelled Store wrote";
+    EXPECT_FALSE(Cell(1, 1).isEmpty()) << "a cancelled Store left the table without its components";
+
+    W().PushButton1()->click();
+    ASSERT_TRUE(BesideWait::AllShown());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+    ASSERT_EQ(data->Model().Sheet()->ColumnCount(), columns + 2);
+    EXPECT_EQ(data->Model().Sheet()->Heading(columns), QStringLiteral("PC1"));
+    EXPECT_EQ(data->Model().Sheet()->Heading(columns + 1), QStringLiteral("PC2"));
 }
 
 } // namespace

@@ -378,12 +378,10 @@ TEST_F(StatsWindowTest, TooManyLevelsToTabulateIsSaidAndASmallerVariableStillWor
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "even|1600", "odd|1600"}));
 }
 
-// Y by Id of 100,000 levels computes its summaries before it reports a step: the busy
-// cursor shows before that work starts, not once it is done. Id alone, a row per level made
-// when shown, is quick and shows none. No time passes on the clock here, so only the sizes
-// of the table can show the cursor; an event posted as the choice is made is handled at the
-// first drawing of the screen, and sees the cursor then.
-TEST_F(StatsWindowTest, ATableOfAColumnPerLevelOfManyLevelsShowsTheBusyCursorFromTheStart)
+// Y by Id of 100,000 levels is summarised and measured beside the window and lands whole:
+// the window thread shows it without a busy cursor, as it does Id alone, a row per level.
+// An event posted as the summaries arrive sees no busy cursor at any point.
+TEST_F(StatsWindowTest, ATableOfAColumnPerLevelOfManyLevelsLandsWholeWithoutTheBusyCursor)
 {
     QString text = QStringLiteral("Id\tY\n");
     for (int k = 1; k <= 100000; ++k) text += QStringLiteral("ID%1\t%2.5\n").arg(k).arg(k % 997);
@@ -406,13 +404,13 @@ TEST_F(StatsWindowTest, ATableOfAColumnPerLevelOfManyLevelsShowsTheBusyCursorFro
         bool busy;
         int columns;
     };
-    for (const Case& c : {Case{"Y", "Id", true, 100001}, Case{"Id", "None", false, 2}}) {
+    for (const Case& c : {Case{"Y", "Id", false, 100001}, Case{"Id", "None", false, 2}}) {
         Choose(W().GroupMenu(), "None");
         Choose(W().VariableMenu(), c.variable == std::string_view("Y") ? "Id" : "Y"); // so the next choice changes it
         Choose(W().VariableMenu(), c.variable);
         Choose(W().GroupMenu(), c.by);
-        // 100,000 rows are summarised beside the window; the table is sized as it shows, on
-        // the window's thread: the probe is the first event after the summaries arrive.
+        // 100,000 rows are summarised beside the window: the probe is the first event after
+        // the summaries arrive.
         while (BesideWork::StepsRunning() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Probe probe;
         QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
@@ -424,7 +422,9 @@ TEST_F(StatsWindowTest, ATableOfAColumnPerLevelOfManyLevelsShowsTheBusyCursorFro
     }
 }
 
-TEST_F(StatsWindowTest, ALongTableShowsTheBusyCursorOnlyWhileItRunsAndDropsTheInputMadeMeanwhile)
+// A table long to make holds nothing of the window's: a clock that makes every reading long
+// shows no busy cursor, and the table lands whole once its work ends.
+TEST_F(StatsWindowTest, ALongTableLandsWholeWithoutTheBusyCursor)
 {
     // Y by Id of 3,000 levels, each twice: a column per level.
     QString text = QStringLiteral("Id\tY\n");
@@ -434,11 +434,9 @@ TEST_F(StatsWindowTest, ALongTableShowsTheBusyCursorOnlyWhileItRunsAndDropsTheIn
     ASSERT_EQ(Items(W().GroupMenu()), (std::vector<std::string>{"None", "Id", "Y"}));
     // A clock that runs on by a second at every reading: any work that reads it is long.
     Platform::SteppingClock clock(1e6);
-    // A key waiting for the window as the choice is made: it would choose the next item.
-    QCoreApplication::postEvent(W().GroupMenu(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
     Choose(W().GroupMenu(), "Id");
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(BesideWait::WorkEnds(*W().Working()));
     EXPECT_EQ(W().GroupMenu()->currentText(), "Id");
     EXPECT_EQ(W().StatsBox()->columnCount(), 3001);
     EXPECT_EQ(Cell(1, 0), "n");

@@ -12,10 +12,10 @@
 // the step (Outcome::Stopped). The child sends each step to the parent through a pipe as it
 // ends, so the steps before a crash or a stop are kept; the parent reads the child's peak
 // resident memory from wait4. Each step's processor time is taken too, and a step whose
-// window thread took over BusyProcessorSeconds of it and never showed the busy cursor is
-// counted (Outcome::Unbusy; work beside the window shows its own progress). Every
-// step is kept with what it did, its wall and processor seconds, the peak memory so far and
-// whether the busy cursor showed (Outcome::Taken), for the step table.
+// window thread took over BusyProcessorSeconds of it is counted (Outcome::Held: long work
+// runs beside the window and shows its own progress). Every step is kept with what it did,
+// its wall and processor seconds and the peak memory so far (Outcome::Taken), for the step
+// table.
 //
 // A step lasts until its result shows: the events it leaves have run and no window's work
 // beside it (BesideWork::Pending) is still to end and show, the window thread waiting in its
@@ -36,7 +36,6 @@
 #include "platform/TestDoubles.h"
 #include "windowkit/BesideWork.h"
 #include "windowkit/ChildWindow.h"
-#include "windowkit/LongWork.h"
 #include "windowkit/ReportBox.h"
 #include "PageVisit.h"
 #include "../common/ThreadSeconds.h"
@@ -75,17 +74,16 @@ namespace Sweep {
 inline const std::set<std::string> kMendedElsewhere = {};
 
 // One step of a window: what it did ("open", "Split = Id", "page Quantile"), its wall and
-// processor seconds to its result, the process's peak resident memory at its end, the busy
-// cursor, and the longest time the window thread was busy in one go during it.
+// processor seconds to its result, the process's peak resident memory at its end, and the
+// longest time the window thread was busy in one go during it.
 struct StepRecord {
     std::string Label;
     double Wall = 0;
     double Processor = 0;
     double PeakMB = 0;
-    bool Busy = false;
     double Longest = 0;
     // The window thread's own processor seconds: work beside it, on other threads, shows its
-    // progress itself (BesideWork) and needs no busy cursor.
+    // progress itself (BesideWork).
     double WindowProcessor = 0;
 };
 
@@ -105,7 +103,7 @@ struct Outcome {
     double StepsProcessor = 0;   // every step, processor seconds
     double Longest = 0;  // the longest time the window thread was busy in one go, seconds
     int OverBusy = 0;    // steps whose window thread was busy past BusyBoundSeconds in one go
-    int Unbusy = 0;      // steps past BusyProcessorSeconds that never showed the busy cursor
+    int Held = 0;        // steps whose window thread took over BusyProcessorSeconds of processor
     int Signal = 0;      // the signal that ended the child (SIGPROF, SIGALRM: a step past its time), else 0
     int ExitCode = 0;
     int StepCap = 0;        // no step past this many (0: no cap)
@@ -127,8 +125,8 @@ struct Bounds {
 };
 constexpr unsigned kWallPerProcessor = 8;
 
-// A step whose window thread takes more processor time than this must have shown the busy
-// cursor.
+// A step whose window thread takes more processor time than this held it: its long work
+// belongs beside the window.
 constexpr double BusyProcessorSeconds = 0.3;
 
 // The longest the window thread may be busy in one go, and the probe's interval.
@@ -224,7 +222,7 @@ inline void Count(Outcome& outcome, const StepRecord& record)
     outcome.StepsProcessor += record.Processor;
     outcome.Slowest = std::max(outcome.Slowest, record.Wall);
     outcome.SlowestProcessor = std::max(outcome.SlowestProcessor, record.Processor);
-    if (record.WindowProcessor > BusyProcessorSeconds && !record.Busy) ++outcome.Unbusy;
+    if (record.WindowProcessor > BusyProcessorSeconds) ++outcome.Held;
     outcome.Longest = std::max(outcome.Longest, record.Longest);
     if (record.Longest > BusyBoundSeconds) ++outcome.OverBusy;
     outcome.Taken.push_back(record);
@@ -321,7 +319,6 @@ inline double TimedStep(Outcome& outcome, QObject& receiver, const std::function
     probe->Start();
     const std::clock_t processor = std::clock();
     const double windowProcessor = ThreadSeconds();
-    const int busy = LongWork::BusyTimes();
     QEvent start(QEvent::User);
     QCoreApplication::sendEvent(&receiver, &start);
     act();
@@ -330,15 +327,14 @@ inline double TimedStep(Outcome& outcome, QObject& receiver, const std::function
     const double longest = probe->Finish();
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const double used = static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC;
-    const bool showed = LongWork::BusyTimes() != busy;
     if (qEnvironmentVariableIsSet("SWEEP_STEPS"))
-        std::fprintf(stderr, "  %s step %d %s: %.3f s, %.3f s of processor, %.0f ms busy in one go%s\n", outcome.Name.c_str(),
-                     outcome.Steps + 1, label.c_str(), seconds, used, longest * 1000, showed ? ", busy cursor" : "");
+        std::fprintf(stderr, "  %s step %d %s: %.3f s, %.3f s of processor, %.0f ms busy in one go\n", outcome.Name.c_str(),
+                     outcome.Steps + 1, label.c_str(), seconds, used, longest * 1000);
     const double windowUsed = ThreadSeconds() - windowProcessor;
-    const StepRecord record{label, seconds, used, PeakMegabytes(), showed, longest, windowUsed};
+    const StepRecord record{label, seconds, used, PeakMegabytes(), longest, windowUsed};
     Count(outcome, record);
     Send("S\t" + OneLine(label) + '\t' + std::to_string(seconds) + '\t' + std::to_string(used) + '\t' +
-         std::to_string(record.PeakMB) + '\t' + (showed ? "1" : "0") + '\t' + std::to_string(longest) + '\t' +
+         std::to_string(record.PeakMB) + '\t' + std::to_string(longest) + '\t' +
          std::to_string(windowUsed) + '\n');
     return seconds;
 }
@@ -398,8 +394,8 @@ inline Outcome RunForked(Outcome outcome, unsigned stepSeconds, const std::funct
         if (field[0] == u"O") outcome.Opened = true;
         else if (field[0] == u"B" && field.size() >= 2) outcome.Stopped = field[1].toStdString();
         else if (field[0] == u"S" && field.size() >= 7) {
-            Count(outcome, {field[1].toStdString(), field[2].toDouble(), field[3].toDouble(), field[4].toDouble(), field[5] == u"1",
-                            field[6].toDouble(), field.size() >= 8 ? field[7].toDouble() : field[3].toDouble()});
+            Count(outcome, {field[1].toStdString(), field[2].toDouble(), field[3].toDouble(), field[4].toDouble(),
+                            field[5].toDouble(), field[6].toDouble()});
             outcome.Stopped.clear();
         } else if (field[0] == u"E" && field.size() >= 4) {
             ended = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include "edit/ResidualsWindow.h"
+#include "windowkit/BesideWork.h"
 
 // The residuals dialog's controls and hand-over, as its tests reach them.
 struct ResidualsWindow::Access {
@@ -14,4 +15,5 @@ struct ResidualsWindow::Access {
     QComboBox*& TypeMenu() { return w.TypeMenu; }
     QPushButton*& CreateButton() { return w.CreateButton; }
     QPushButton*& PushButton1() { return w.PushButton1; }
+    BesideWork*& Working() { return w.working_; }
 };

@@ -6,7 +6,6 @@
 #include "common/DataWindowAccess.h"
 #include "data/ColumnWriter.h"
 #include "plot/Colours.h"
-#include "windowkit/LongWork.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
 #include "windowkit/WindowFont.h"
@@ -27,7 +26,7 @@ public:
         : ChildWindow(data, QStringLiteral("Probe"), QSize(300, 200), QSize(200, 150), activation), Work(work)
     {
         Popup = MakePopup({QStringLiteral("one"), QStringLiteral("two")}, 1);
-        LongSteps::Connect(Popup, &QComboBox::currentIndexChanged, this, [this] { BusyAtChoice = WaitCursorShown(); });
+        connect(Popup, &QComboBox::currentIndexChanged, this, [this] { BusyAtChoice = WaitCursorShown(); });
         Caption = MakeLabel(QStringLiteral("Caption:"));
         Place(Popup, {190, 10, 100, 20}, AnchoredLayout::Top | AnchoredLayout::Right);
         if (withReport) {
@@ -122,24 +121,25 @@ TEST_F(KitWindow, OpensFillingThePopupsQuietlyThenRefreshesOnce)
     EXPECT_TRUE(probe->isVisible());
 }
 
-// A window whose sizes make its steps long shows the busy cursor from the start of each:
-// its opening, its update and a popup's change through the kit's rule; a window of small
-// sizes shows none. Once the step ends the cursor is back.
-TEST_F(KitWindow, LongStepsShowTheBusyCursorFromTheirStart)
+// A window's sizes say whether its steps may be long (a window that sends its derivation
+// beside by them reads ExpectsLongStep), but no step holds the window thread behind a busy
+// cursor, long or not: its opening, its update and a popup's change run as they are.
+TEST_F(KitWindow, StepsJudgedLongByTheirSizesShowNoBusyCursor)
 {
     PasteTable(QStringLiteral("X\n1\n2\n"));
-    for (const double work : {10.0, LongWork::LongStep}) {
-        const bool busy = work >= LongWork::LongStep;
+    for (const double work : {10.0, ChildWindow::LongStepWork}) {
+        const bool long_ = work >= ChildWindow::LongStepWork;
         SCOPED_TRACE(work);
         ProbeWindow* probe = Open(ChildWindow::Activation::FrontOnly, false, work);
         ASSERT_NE(probe, nullptr);
-        EXPECT_EQ(probe->ExpectsLongStep(), busy);
-        EXPECT_EQ(probe->BusyAtRefresh, busy);
-        probe->BusyAtRefresh = !busy;
+        EXPECT_EQ(probe->ExpectsLongStep(), long_);
+        EXPECT_FALSE(probe->BusyAtRefresh);
+        probe->BusyAtRefresh = true;
         probe->UpdateWindow();
-        EXPECT_EQ(probe->BusyAtRefresh, busy);
+        EXPECT_FALSE(probe->BusyAtRefresh);
+        probe->BusyAtChoice = true;
         probe->Popup->setCurrentIndex(0);
-        EXPECT_EQ(probe->BusyAtChoice, busy);
+        EXPECT_FALSE(probe->BusyAtChoice);
         EXPECT_FALSE(ProbeWindow::WaitCursorShown());
         probe->CloseWindow();
     }

@@ -68,10 +68,10 @@ BarWindow::BarWindow(DataSource& data)
     drawing_ = new BesideWork(this);
     ResultPlace::Mark(*PlotPanel);
     new ContextualColourMenu(this, {BarChart, AreaCanvas});
-    LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &BarWindow::PlotPanel_Change);
+    QObject::connect(PlotPanel, &QTabWidget::currentChanged, this, &BarWindow::PlotPanel_Change);
     for (QComboBox* menu : {VariableMenu, GroupMenu, AreaMenu})
-        LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, &BarWindow::DrawPlot);
-    for (QCheckBox* box : {ProportionBox, StackBox}) LongSteps::Connect(box, &QCheckBox::toggled, this, &BarWindow::DrawPlot);
+        QObject::connect(menu, &QComboBox::currentIndexChanged, this, &BarWindow::DrawPlot);
+    for (QCheckBox* box : {ProportionBox, StackBox}) QObject::connect(box, &QCheckBox::toggled, this, &BarWindow::DrawPlot);
 }
 
 BarWindow::~BarWindow() = default;

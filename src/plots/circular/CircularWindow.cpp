@@ -75,10 +75,10 @@ CircularWindow::CircularWindow(DataSource& data)
     ResultPlace::Mark(*PlotCanvas);
 
     new ContextualColourMenu(this, {PlotCanvas});
-    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::DrawPlot);
-    LongSteps::Connect(KernelMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::DrawPlot);
-    LongSteps::Connect(ShowMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::ShowMenu_Change);
-    LongSteps::Connect(ModulusField, &QLineEdit::textChanged, this, &CircularWindow::DrawPlot);
+    QObject::connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::DrawPlot);
+    QObject::connect(KernelMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::DrawPlot);
+    QObject::connect(ShowMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::ShowMenu_Change);
+    QObject::connect(ModulusField, &QLineEdit::textChanged, this, &CircularWindow::DrawPlot);
     connect(PlotCanvas, &Canvas::MouseDown, this, &CircularWindow::PlotCanvas_MouseDown);
     connect(PlotCanvas, &Canvas::MouseDrag, this, &CircularWindow::PlotCanvas_MouseDrag);
     connect(PlotCanvas, &Canvas::MouseUp, this, &CircularWindow::PlotCanvas_MouseUp);

@@ -95,11 +95,11 @@ EffectsWindow::EffectsWindow(DataSource& data)
 
     EffectsPlot->installEventFilter(this);
     new ContextualColourMenu(this, {EffectsPlot});
-    LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &EffectsWindow::PlotPanel_Change);
-    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &EffectsWindow::Refresh);
-    LongSteps::Connect(GroupMenu, &QComboBox::currentIndexChanged, this, &EffectsWindow::Refresh);
-    LongSteps::Connect(BarMenu, &QComboBox::currentIndexChanged, this, &EffectsWindow::Refresh);
-    LongSteps::Connect(OrderBox, &QCheckBox::toggled, this, &EffectsWindow::Refresh);
+    QObject::connect(PlotPanel, &QTabWidget::currentChanged, this, &EffectsWindow::PlotPanel_Change);
+    QObject::connect(VariableMenu, &QComboBox::currentIndexChanged, this, &EffectsWindow::Refresh);
+    QObject::connect(GroupMenu, &QComboBox::currentIndexChanged, this, &EffectsWindow::Refresh);
+    QObject::connect(BarMenu, &QComboBox::currentIndexChanged, this, &EffectsWindow::Refresh);
+    QObject::connect(OrderBox, &QCheckBox::toggled, this, &EffectsWindow::Refresh);
     connect(EffectsPlot, &Canvas::MouseDown, this, &EffectsWindow::EffectsPlot_MouseDown);
     connect(EffectsPlot, &Canvas::MouseDrag, this, &EffectsWindow::EffectsPlot_MouseDrag);
     connect(EffectsPlot, &Canvas::MouseUp, this, &EffectsWindow::EffectsPlot_MouseUp);

@@ -57,10 +57,10 @@ LogisticPlot::LogisticPlot(DataSource& data)
     Place(CIBox, {278, 344, 132, 20}, Right | Bottom);
     Place(AlphaText, {11, 344, 255, 20}, Left | Bottom);
 
-    LongSteps::Connect(YVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::YVariableMenu_Change);
-    LongSteps::Connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::DrawPlot);
-    LongSteps::Connect(ShowMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::DrawPlot);
-    LongSteps::Connect(CIBox, &QCheckBox::toggled, this, &LogisticPlot::DrawPlot);
+    QObject::connect(YVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::YVariableMenu_Change);
+    QObject::connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::DrawPlot);
+    QObject::connect(ShowMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::DrawPlot);
+    QObject::connect(CIBox, &QCheckBox::toggled, this, &LogisticPlot::DrawPlot);
     new ContextualColourMenu(this, {LogisticCanvas});
 }
 

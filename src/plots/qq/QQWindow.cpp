@@ -135,10 +135,10 @@ QQWindow::QQWindow(DataSource& data)
     connect(DensityCanvas, &Canvas::MouseDrag, this, &QQWindow::DensityCanvas_MouseDrag);
     connect(DensityCanvas, &Canvas::MouseUp, this, &QQWindow::DensityCanvas_MouseUp);
     connect(GlimmetCanvas, &Canvas::MouseUp, this, &QQWindow::GlimmetCanvas_MouseUp);
-    LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &QQWindow::PlotPanel_Change);
-    LongSteps::Connect(GroupMenu, &QComboBox::currentIndexChanged, this, &QQWindow::GroupMenu_Change);
+    QObject::connect(PlotPanel, &QTabWidget::currentChanged, this, &QQWindow::PlotPanel_Change);
+    QObject::connect(GroupMenu, &QComboBox::currentIndexChanged, this, &QQWindow::GroupMenu_Change);
     for (QComboBox* menu : {VariableMenu, XMenu, YMenu, SmirnovMenu, KernelMenu, ShapeMenu})
-        LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, &QQWindow::DrawPlot);
+        QObject::connect(menu, &QComboBox::currentIndexChanged, this, &QQWindow::DrawPlot);
 }
 
 QQWindow::~QQWindow() = default;

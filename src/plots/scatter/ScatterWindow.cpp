@@ -131,15 +131,15 @@ ScatterWindow::ScatterWindow(DataSource& data)
     drawing_ = new BesideWork(this);
     ResultPlace::Mark(*ScatterCanvas);
 
-    LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, [this] {
+    QObject::connect(PlotPanel, &QTabWidget::currentChanged, this, [this] {
         ShowTabControls();
         DrawScatterPlot();
     });
     for (QComboBox* menu : {XVariableMenu, YVariableMenu, XTransformMenu, YTransformMenu})
-        LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, &ScatterWindow::VariableChanged);
-    LongSteps::Connect(Curve, &QComboBox::currentIndexChanged, this, &ScatterWindow::CurveChanged);
-    LongSteps::Connect(IntervalsMenu, &QComboBox::currentIndexChanged, this, &ScatterWindow::DrawScatterPlot);
-    LongSteps::Connect(DensityMenu, &QComboBox::currentIndexChanged, this, &ScatterWindow::DrawScatterPlot);
+        QObject::connect(menu, &QComboBox::currentIndexChanged, this, &ScatterWindow::VariableChanged);
+    QObject::connect(Curve, &QComboBox::currentIndexChanged, this, &ScatterWindow::CurveChanged);
+    QObject::connect(IntervalsMenu, &QComboBox::currentIndexChanged, this, &ScatterWindow::DrawScatterPlot);
+    QObject::connect(DensityMenu, &QComboBox::currentIndexChanged, this, &ScatterWindow::DrawScatterPlot);
     connect(ScatterCanvas, &Canvas::MouseDown, this, [this](int x, int y) { MouseDown(x, y, ContextualPress()); });
     connect(DensityCanvas, &Canvas::MouseDown, this, [this](int x, int y) { MouseDown(x, y, ContextualPress()); });
     connect(ScatterCanvas, &Canvas::MouseDrag, this, &ScatterWindow::ScatterMouseDrag);

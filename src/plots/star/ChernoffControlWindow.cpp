@@ -6,7 +6,6 @@
 #include "numerics/Arrays.h"
 #include "plots/star/FaceGlyph.h"
 #include "plots/star/StarFields.h"
-#include "windowkit/LongSteps.h"
 #include "windowkit/WindowFont.h"
 
 #include <QComboBox>
@@ -71,9 +70,9 @@ ChernoffControlWindow::ChernoffControlWindow(StarFields& star, std::function<voi
     layout_.Place(VariableMenu, {20, 334, 121, 20}, LeftBottom);
     layout_.Place(UpdateButton, {161, 334, 75, 20}, LeftBottom);
 
-    LongSteps::Connect(MapBox, &QTableWidget::itemSelectionChanged, this, &ChernoffControlWindow::MapBox_Change);
-    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &ChernoffControlWindow::VariableMenu_Change);
-    LongSteps::Connect(UpdateButton, &QPushButton::clicked, this, &ChernoffControlWindow::UpdateButton_Action);
+    QObject::connect(MapBox, &QTableWidget::itemSelectionChanged, this, &ChernoffControlWindow::MapBox_Change);
+    QObject::connect(VariableMenu, &QComboBox::currentIndexChanged, this, &ChernoffControlWindow::VariableMenu_Change);
+    QObject::connect(UpdateButton, &QPushButton::clicked, this, &ChernoffControlWindow::UpdateButton_Action);
 }
 
 ChernoffControlWindow::~ChernoffControlWindow() = default;

@@ -135,9 +135,9 @@ StarWindow::StarWindow(DataSource& data)
 
     new ContextualColourMenu(this, {StarCanvas, MatrixCanvas, ChiSquareCanvas, CurveCanvas, VectorCanvas});
     SelectBox->installEventFilter(this);
-    LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &StarWindow::PlotPanel_Change);
-    LongSteps::Connect(SelectBox, &VariableCheckList::CellAction, this, &StarWindow::SelectBox_CellAction);
-    LongSteps::Connect(SelectBox, &QListWidget::itemSelectionChanged, this, &StarWindow::SelectBox_Change);
+    QObject::connect(PlotPanel, &QTabWidget::currentChanged, this, &StarWindow::PlotPanel_Change);
+    QObject::connect(SelectBox, &VariableCheckList::CellAction, this, &StarWindow::SelectBox_CellAction);
+    QObject::connect(SelectBox, &QListWidget::itemSelectionChanged, this, &StarWindow::SelectBox_Change);
     connect(StarCanvas, &Canvas::MouseDown, this, &StarWindow::StarCanvas_MouseDown);
     connect(MatrixCanvas, &Canvas::MouseDown, this, &StarWindow::SelectUnder);
     connect(ChiSquareCanvas, &Canvas::MouseDown, this, &StarWindow::SelectUnder);
@@ -146,9 +146,9 @@ StarWindow::StarWindow(DataSource& data)
     connect(VectorCanvas, &Canvas::MouseDrag, this, &StarWindow::VectorCanvas_MouseDrag);
     connect(VectorCanvas, &Canvas::MouseUp, this, &StarWindow::VectorCanvas_MouseUp);
     for (QComboBox* popup : {ShapeMenu, CurveMenu})
-        LongSteps::Connect(popup, &QComboBox::currentIndexChanged, this, &StarWindow::DrawPlot);
-    LongSteps::Connect(CorrelationMenu, &QComboBox::currentIndexChanged, this, &StarWindow::CorrelationMenu_Change);
-    for (QCheckBox* box : {FastBox, PlotlessBox}) LongSteps::Connect(box, &QCheckBox::toggled, this, &StarWindow::DrawPlot);
+        QObject::connect(popup, &QComboBox::currentIndexChanged, this, &StarWindow::DrawPlot);
+    QObject::connect(CorrelationMenu, &QComboBox::currentIndexChanged, this, &StarWindow::CorrelationMenu_Change);
+    for (QCheckBox* box : {FastBox, PlotlessBox}) QObject::connect(box, &QCheckBox::toggled, this, &StarWindow::DrawPlot);
 }
 
 StarWindow::~StarWindow() = default;

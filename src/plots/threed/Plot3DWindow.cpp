@@ -109,10 +109,10 @@ Plot3DWindow::Plot3DWindow(DataSource& data)
     drawing_ = new BesideWork(this);
     ResultPlace::Mark(*PlotPanel);
     new ContextualColourMenu(this, {Plot3DCanvas, BubbleCanvas});
-    LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &Plot3DWindow::PlotPanel_Change);
+    QObject::connect(PlotPanel, &QTabWidget::currentChanged, this, &Plot3DWindow::PlotPanel_Change);
     for (QComboBox* menu : {ScatterFitMenu, BubbleMenu, XVariableMenu, YVariableMenu, ZVariableMenu, XTransformMenu,
                             YTransformMenu, ZTransformMenu})
-        LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, &Plot3DWindow::DrawPlot);
+        QObject::connect(menu, &QComboBox::currentIndexChanged, this, &Plot3DWindow::DrawPlot);
     connect(Plot3DCanvas, &Canvas::MouseDown, this, &Plot3DWindow::Plot3DCanvas_MouseDown);
     connect(Plot3DCanvas, &Canvas::MouseDrag, this, &Plot3DWindow::Plot3DCanvas_MouseDrag);
     connect(Plot3DCanvas, &Canvas::MouseUp, this, &Plot3DWindow::Plot3DCanvas_MouseUp);

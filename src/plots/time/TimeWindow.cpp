@@ -160,16 +160,16 @@ TimeWindow::TimeWindow(DataSource& data)
     // A Cancel takes the slider back to the lag of the picture shown; its read-out goes back too.
     connect(drawing_, &BesideWork::Cancelled, this, [this] { LagText->setText(shownLagText_); });
 
-    LongSteps::Connect(ShowPanel, &QTabWidget::currentChanged, this, &TimeWindow::ShowPanel_Change);
+    QObject::connect(ShowPanel, &QTabWidget::currentChanged, this, &TimeWindow::ShowPanel_Change);
     for (QComboBox* popup : {ResponseMenu, TimeMenu, YTransformMenu})
-        LongSteps::Connect(popup, &QComboBox::currentIndexChanged, this, [this] {
+        QObject::connect(popup, &QComboBox::currentIndexChanged, this, [this] {
             StopMusic();
             DrawPlot();
         });
-    LongSteps::Connect(DurationMenu, &QComboBox::currentIndexChanged, this, &TimeWindow::StopMusic);
-    LongSteps::Connect(PlayButton, &QPushButton::clicked, this, &TimeWindow::PlayButton_Action);
-    LongSteps::Connect(CumulativeBox, &QCheckBox::clicked, this, &TimeWindow::DrawPlot);
-    LongSteps::Connect(LagSlider, &QSlider::valueChanged, this, &TimeWindow::LagSlider_ValueChanged);
+    QObject::connect(DurationMenu, &QComboBox::currentIndexChanged, this, &TimeWindow::StopMusic);
+    QObject::connect(PlayButton, &QPushButton::clicked, this, &TimeWindow::PlayButton_Action);
+    QObject::connect(CumulativeBox, &QCheckBox::clicked, this, &TimeWindow::DrawPlot);
+    QObject::connect(LagSlider, &QSlider::valueChanged, this, &TimeWindow::LagSlider_ValueChanged);
 }
 
 TimeWindow::~TimeWindow() = default;

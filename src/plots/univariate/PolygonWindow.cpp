@@ -177,13 +177,13 @@ PolygonWindow::PolygonWindow(DataSource& data)
     drawing_ = new BesideWork(this);
     ResultPlace::Mark(*PlotPanel);
 
-    LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &PolygonWindow::PlotPanel_Change);
-    LongSteps::Connect(QuantileMenu, &QComboBox::currentIndexChanged, this, &PolygonWindow::QuantileMenu_Change);
+    QObject::connect(PlotPanel, &QTabWidget::currentChanged, this, &PolygonWindow::PlotPanel_Change);
+    QObject::connect(QuantileMenu, &QComboBox::currentIndexChanged, this, &PolygonWindow::QuantileMenu_Change);
     for (QComboBox* popup : {VariableMenu, TransformMenu, GroupMenu, ErrorMenu, ClusterMenu, DisplayMenu, DensityMenu,
                              KernelMenu, FitMenu})
-        LongSteps::Connect(popup, &QComboBox::currentIndexChanged, this, &PolygonWindow::DrawPlot);
+        QObject::connect(popup, &QComboBox::currentIndexChanged, this, &PolygonWindow::DrawPlot);
     for (QCheckBox* box : {OrderBox, StackBox, IntegerBox, WidthBox, CumulativeBox, NotchBox})
-        LongSteps::Connect(box, &QCheckBox::clicked, this, &PolygonWindow::DrawPlot);
+        QObject::connect(box, &QCheckBox::clicked, this, &PolygonWindow::DrawPlot);
 }
 
 PolygonWindow::~PolygonWindow() = default;
