@@ -5,6 +5,7 @@
 #include "numerics/Arrays.h"
 #include "windowkit/BesideWork.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/ResultPlace.h"
 #include "windowkit/SnapshotWork.h"
 #include "windowkit/WindowChoiceControls.h"
 #include "windowkit/WindowChoices.h"
@@ -58,7 +59,7 @@ PCAWindow::PCAWindow(DataSource& data)
     Place(PushButton1, {181, 220, 69, 20}, Left | Bottom);
     CopyFrom(PCABox);
     working_ = new BesideWork(this);
-    working_->ResultStandsIn(PCABox);
+    ResultPlace::Mark(*PCABox);
     QObject::connect(PCABox, &ReportBox::CheckAction, this, &PCAWindow::ShowPCA);
     QObject::connect(PushButton1, &QPushButton::clicked, this, &PCAWindow::PushButton1_Action);
 }
