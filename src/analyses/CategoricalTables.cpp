@@ -6,6 +6,7 @@
 #include "analyses/TwoWayDisplay.h"
 #include "model/DataModel.h"
 #include "model/Extraction.h"
+#include "model/CountedExtraction.h"
 #include "model/GroupCounts.h"
 #include "model/LevelOrder.h"
 #include "model/TwoWayTable.h"
@@ -22,11 +23,12 @@ namespace {
 
 using Arrays::At;
 
-// The levels of categorical variable v by descending count inside the slice, levels of
-// equal count in level order, or in the order the user chose; counts ends in that order.
+// The levels of categorical variable v by descending count inside the slice (each row as its
+// count of observations where the data set has counts), levels of equal count in level
+// order, or in the order the user chose; counts ends in that order.
 std::vector<int> LevelOrder(const DataModel& data, int v, std::vector<double>& counts)
 {
-    Numerics::GroupCounts(data, v, 0, counts);
+    Numerics::GroupCounts(data, v, 0, counts, RowWeight::Counted);
     return ::LevelOrder::ListedByCount(data, v, counts);
 }
 
@@ -59,6 +61,7 @@ ReportTable LevelTwoWayTable(const DataModel& data, int v, int w, Show show, Wit
 {
     // Counts alone: the display needs neither means nor sums of squares.
     TwoWayTable table;
+    table.Weight = RowWeight::Counted;
     table.TwoWayTableDataByGroup(data, v, w, 0, 0, 0);
     if (table.Refused) return RefusedTable(table.Refusal());
     return TwoWayDisplay(table, LevelOrder(data, v), LevelOrder(data, w), show, within);
@@ -79,11 +82,21 @@ TwoWayTable QuartileCounts(const DataModel& data, int v, int w)
 
     // The boundaries come from every By value inside the slice, whether or not the
     // observation has a value of the variable.
-    Extraction::Column x = Extraction::Numerical(data, w, QString());
-    Numerics::OneSort(x.Values);
-    const double q1 = Numerics::Percentile(x.Values, 25);
-    const double q2 = Numerics::Percentile(x.Values, 50);
-    const double q3 = Numerics::Percentile(x.Values, 75);
+    // With counts, the quartiles are those of the values each repeated its row's count times.
+    double q1 = 0, q2 = 0, q3 = 0;
+    if (data.Counted()) {
+        Extraction::CountedColumn x = Extraction::CountedNumerical(data, w, QString());
+        Numerics::SortCounted(x.Sample);
+        q1 = Numerics::CountedPercentile(x.Sample, 25);
+        q2 = Numerics::CountedPercentile(x.Sample, 50);
+        q3 = Numerics::CountedPercentile(x.Sample, 75);
+    } else {
+        Extraction::Column x = Extraction::Numerical(data, w, QString());
+        Numerics::OneSort(x.Values);
+        q1 = Numerics::Percentile(x.Values, 25);
+        q2 = Numerics::Percentile(x.Values, 50);
+        q3 = Numerics::Percentile(x.Values, 75);
+    }
 
     if (rows < 1 || v > UBound(data.Code())) return table;
     const std::vector<int>& code = data.Code()[At(v)];
@@ -92,10 +105,11 @@ TwoWayTable QuartileCounts(const DataModel& data, int v, int w)
         [&](int i) {
             const int r = code[At(i)];
             const int g = QuartileGroup(data.Continuous()[At(w)][At(i)], q1, q2, q3);
-            table.Counts->Cell(r, g) += 1;
-            table.RowCount[At(r)] += 1;
-            table.ColumnCount[At(g)] += 1;
-            table.Total += 1;
+            const double n = data.CountOf(i);
+            table.Counts->Cell(r, g) += n;
+            table.RowCount[At(r)] += n;
+            table.ColumnCount[At(g)] += n;
+            table.Total += n;
         });
     return table;
 }

@@ -33,6 +33,9 @@ DataWindow* DataWindow::Open(std::shared_ptr<DataDocument> document, const QStri
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(title);
     AppServices::Current().ShowDocumentWindow(window);
+    // Measured once shown, in the fonts it is shown in: no column is narrower than its
+    // heading and first cells.
+    window->dataBox_->SetColumnWidths(widths);
     window->UpdateWidth();
     window->ShowSlice();
     window->UpdateMark();

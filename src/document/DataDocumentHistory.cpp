@@ -249,6 +249,7 @@ bool DataDocument::AtPlace(const SavedPlace& place) const
 
 void DataDocument::MarkSaved(const SavedPlace& place)
 {
+    fileWritten_ = true;
     if (AtPlace(place)) {
         history_->setClean();
         return;

@@ -36,14 +36,15 @@ Stats::Choice ChoiceOf(const DataModel& data, const char* variable, const char* 
 }
 
 // Every cell of the expanded table's rows equals the counted table's; the counted table says
-// the rows it left out in one more row.
+// the rows it left out in one more row, unless leftOut is empty: by the levels of a
+// variable, a row counted 0 holds no level, as an empty cell holds none.
 void ExpectSameCells(const ReportTable& counted, const ReportTable& expanded, const QString& leftOut)
 {
-    ASSERT_EQ(counted.RowCount(), expanded.RowCount() + 1);
+    ASSERT_EQ(counted.RowCount(), expanded.RowCount() + (leftOut.isEmpty() ? 0 : 1));
     for (int r = 0; r < expanded.RowCount(); ++r)
         for (int c = 0; c < expanded.CellsInRow(r); ++c)
             EXPECT_EQ(counted.Text(r, c), expanded.Text(r, c)) << "row " << r << " column " << c;
-    EXPECT_EQ(counted.Text(expanded.RowCount(), 0), leftOut);
+    if (!leftOut.isEmpty()) EXPECT_EQ(counted.Text(expanded.RowCount(), 0), leftOut);
 }
 
 TEST(CountedStats, EveryTableEqualsTheExpandedTables)
@@ -65,7 +66,24 @@ TEST(CountedStats, EveryTableEqualsTheExpandedTables)
         const ReportTable counted = Stats::StatisticsTable(*tables.Counted, ChoiceOf(*tables.Counted, c.variable, c.by, c.method));
         const ReportTable expanded =
             Stats::StatisticsTable(*tables.Expanded, ChoiceOf(*tables.Expanded, c.variable, c.by, c.method));
-        ExpectSameCells(counted, expanded, QStringLiteral("2 rows counted 0 are left out."));
+        const bool byLevels = c.by && tables.Counted->IsCategorical(QString::fromLatin1(c.by));
+        ExpectSameCells(counted, expanded, byLevels ? QString() : QStringLiteral("2 rows counted 0 are left out."));
+    }
+}
+
+// A categorical variable's frequencies, alone, by quartiles of a number and by levels: the
+// counts are the expanded table's (no rows left out to say: a row counted 0 holds no level).
+TEST(CountedStats, TheFrequencyTablesAreTheExpandedTables)
+{
+    const auto tables = CountedTable("X\tY\tG", kRows);
+    for (const char* by : {static_cast<const char*>(nullptr), "X", "G"}) {
+        SCOPED_TRACE(std::string("G by ") + (by ? by : "none"));
+        const ReportTable counted = Stats::StatisticsTable(*tables.Counted, ChoiceOf(*tables.Counted, "G", by));
+        const ReportTable expanded = Stats::StatisticsTable(*tables.Expanded, ChoiceOf(*tables.Expanded, "G", by));
+        ASSERT_EQ(counted.RowCount(), expanded.RowCount());
+        for (int r = 0; r < expanded.RowCount(); ++r)
+            for (int c = 0; c < expanded.CellsInRow(r); ++c)
+                EXPECT_EQ(counted.Text(r, c), expanded.Text(r, c)) << "row " << r << " column " << c;
     }
 }
 
