@@ -61,8 +61,8 @@ const DocumentWindow* KeptOpened(const QWidget* window)
 }
 
 // The document's state as its table in the session holds its columns: a column the file
-// leaves out (the program's own residuals) leaves out its type and order, and a condition or
-// a colouring on it goes.
+// leaves out (the program's own residuals) leaves out its type and order, and a condition, a
+// colouring or the counts on it go.
 DocumentState SavedState(const DataDocument& document, const std::vector<int>& saved)
 {
     const DocumentState whole = StateOf(document);
@@ -79,6 +79,7 @@ DocumentState SavedState(const DataDocument& document, const std::vector<int>& s
         if (condition.Column > 0) state.Slice.push_back(std::move(condition));
     }
     state.Colour = placed(whole.Colour);
+    state.Counts = placed(whole.Counts);
     state.ConfidencePercent = whole.ConfidencePercent;
     return state;
 }

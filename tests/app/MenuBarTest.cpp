@@ -43,7 +43,7 @@ TEST_F(MenuBar, StartsWithTheFullBarAndNoWindow)
     EXPECT_EQ(captions(bar.Submenu("UntitledMenu13")),
               (QStringList{"Undo", "Redo", "-", "Copy", "Copy Legend", "Paste", "-", "Insert Row(s)", "Delete Row(s)", "Insert Column",
                            "Delete Column(s)", "-", "Slice", "Colour", "Confidence", "-", "Sample...",
-                           "Split...", "-", "Types...", "Order...", "-", "Combine...", "Transform...", "Residuals...",
+                           "Split...", "-", "Types...", "Order...", "Counts...", "-", "Combine...", "Transform...", "Residuals...",
                            "-", "Swap Axes"}));
     EXPECT_EQ(captions(bar.Submenu("EditConfidence")), (QStringList{"90%", "95%", "99%"}));
     EXPECT_TRUE(bar.Submenu("EditColour")->isEmpty());
