@@ -87,6 +87,7 @@ MultipleRegressionWindow::MultipleRegressionWindow(DataSource& data)
     fitting_ = new BesideWork(this);
     ResultPlace::Mark(*OutputPanel);
     connect(fitting_, &BesideWork::Failed, this, [this](const QString& why) { Graphs::SetStaticText(*RegressionText, why); });
+    connect(fitting_, &BesideWork::Cancelled, this, &MultipleRegressionWindow::ShowEstimatesAgain);
 
     Place(YVariableMenu, {91, 7, 108, 20}, Left | Top);
     Place(StaticText1, {14, 7, 65, 20}, Left | Top);
@@ -162,7 +163,6 @@ void MultipleRegressionWindow::ShowRegression()
 {
     fitting_->Cancel();
     if (!AllowPlot || !DataSet) return;
-    ClearPages();
 
     const DataModel& data = DataSet->Model();
     std::optional<ModelClass> ticked = ModelTerms::FromFactors(data, Terms->TickedTerms());
@@ -170,16 +170,19 @@ void MultipleRegressionWindow::ShowRegression()
         // A column of the list changed its kind, heading or levels since the list was made.
         FollowData();
         ticked = ModelTerms::FromFactors(data, Terms->TickedTerms());
-        if (!ticked) return;
+        if (!ticked) {
+            ClearPages();
+            shownEstimates_.clear();
+            return;
+        }
     }
-    model = std::move(*ticked);
-    ANOVABox->Show(Regression::AnovaHeadings());
+    const ModelClass& chosen = *ticked;
 
     // The step owns everything it reads: the model, and the columns of its terms and response
     // as they are now (a snapshot, the numbers shared), so an edit meanwhile changes nothing
     // it reads. The full model's columns hold the model's.
     Regression::FitInput input;
-    input.Model = std::make_shared<const ModelClass>(model);
+    input.Model = std::make_shared<const ModelClass>(chosen);
     input.Response = PopupPosition(YVariableMenu);
     input.Constant = Terms->Terms().Count() > 0 && Terms->Terms().Row(0).Ticked;
     if (TypeSSQ->isChecked()) {
@@ -188,19 +191,35 @@ void MultipleRegressionWindow::ShowRegression()
         if (std::optional<ModelClass> full = ModelTerms::FromFactors(data, every))
             input.Full = std::make_shared<const ModelClass>(std::move(*full));
     }
-    input.Columns = ModelTerms::DesignData::Snapshot(input.Full ? *input.Full : model, data, input.Response, true);
-    const double terms = model.Variables;
+    input.Columns = ModelTerms::DesignData::Snapshot(input.Full ? *input.Full : chosen, data, input.Response, true);
+    const double terms = chosen.Variables;
     const double work = static_cast<double>(data.Observations()) * (terms * terms + 30);
     const std::uint64_t revision = DataSet->Revision();
+    // The pages keep the fit shown until this one lands: a Cancel leaves them as they were.
+    std::shared_ptr<const ModelClass> fitted = input.Model;
     fitting_->Start<Regression::FitOutcome>(
         QStringLiteral("Fitting the regression of %1...").arg(YVariableMenu->currentText()),
         [input = std::move(input)](BesideWork::Run& run) { return Regression::FitTerms(input, run.StopFlag()); },
-        [this, revision](Regression::FitOutcome& outcome) {
+        [this, revision, fitted = std::move(fitted)](Regression::FitOutcome& outcome) {
             // Fitted to data that have changed since: fitted again to those of now.
-            if (DataSet->Revision() != revision) ShowRegression();
-            else ShowFit(outcome);
+            if (DataSet->Revision() != revision) {
+                ShowRegression();
+                return;
+            }
+            ClearPages();
+            shownEstimates_.clear();
+            model = *fitted;
+            ANOVABox->Show(Regression::AnovaHeadings());
+            ShowFit(outcome);
         },
         work >= BesideFitWork);
+}
+
+void MultipleRegressionWindow::ShowEstimatesAgain()
+{
+    // The controls went back to the choices of the fit the pages show, which builds the
+    // terms list anew: its estimates are that fit's again.
+    if (static_cast<int>(shownEstimates_.size()) == Terms->Terms().Count()) Terms->ShowEstimates(shownEstimates_);
 }
 
 void MultipleRegressionWindow::ShowFit(Regression::FitOutcome& outcome)
@@ -224,6 +243,7 @@ void MultipleRegressionWindow::ShowFit(Regression::FitOutcome& outcome)
         if (!fit.Solution.IsAliased(k))
             estimates[At(FitRows[At(k - 1)])] = QString::fromStdString(StringRoutines::EasySigFigs(fit.Solution.Estimate.Element[At(k)]));
     Terms->ShowEstimates(estimates);
+    shownEstimates_ = std::move(estimates);
     TBox->Show(Regression::CoefficientTable(fit, labels));
     ANOVABox->Show(Regression::AnovaTable(fit));
 

@@ -90,6 +90,8 @@ private:
     // Shows the fit of the model of the latest refit, outcome of its step.
     void ShowFit(Regression::FitOutcome& outcome);
     void ShowTerms(const Regression::MultipleFit& fit);
+    // After the user's Cancel: the terms list shows the estimates of the fit the pages show.
+    void ShowEstimatesAgain();
     FitReference Reference(double SSR, int rank, std::vector<int> cases, std::vector<double> y) const;
     std::optional<Regression::PartialChange> ChangeFrom(const FitReference& now) const;
     void CopyPage() const;
@@ -110,8 +112,10 @@ private:
 
     // The rows of the model list, with their ticks and prediction values, and the list.
     TermListPanel* Terms = nullptr;
-    // The model of the latest refit.
+    // The model of the fit the pages show.
     ModelClass model;
+    // That fit's estimates by row of the terms list (empty without one).
+    std::vector<QString> shownEstimates_;
     BesideWork* fitting_ = nullptr; // the fit running beside the window
     // The last complete fit, and its values by observation of the data window (from 1).
     std::optional<Regression::MultipleFit> Fit;

@@ -99,26 +99,37 @@ TEST_F(MultipleRegressionBesideTest, ACellTypedWhileAFitRunsFitsAgainAndTheOldFi
 
 // Cancel, Esc and closing the window each stop a long fit: held until its progress shows, then
 // let begin and stopped before the window hears of anything it did (so the stop lands whether
-// the fit has yet to begin, runs or has just ended); its step ends and a cancelled fit shows
-// nothing. That a fit hears the stop between its blocks the fits' own tests show.
+// the fit has yet to begin, runs or has just ended); its step ends. A cancelled fit shows
+// nothing: every page shows what it showed before the ticks (the fit of the constant alone),
+// the ticks are back as they were, and "Cancelled" is said. That a fit hears the stop between
+// its blocks the fits' own tests show.
 TEST_F(MultipleRegressionBesideTest, CancelEscAndClosingStopALongFit)
 {
     using BesideWait::StopBy;
+    const auto pages = [this] {
+        return std::vector<QString>{W().ModelBox()->TableText(), W().TBox()->TableText(), W().ANOVABox()->TableText(),
+                                    W().RegressionText()->text(), W().XBox()->TableText() + W().CIBox()->TableText()};
+    };
     for (const StopBy how : {StopBy::CancelButton, StopBy::Escape, StopBy::Closing}) {
         SCOPED_TRACE(static_cast<int>(how));
         window.reset();
         data.reset();
         OpenText(TwentyTwoNumericTerms(300000));
         ASSERT_EQ(W().ModelBox()->rowCount(), 22); // the constant, x, t and 19 levels of g
+        Tick(0);
+        ASSERT_TRUE(FitEnds());
+        ASSERT_EQ(W().TBox()->rowCount(), 1);
+        const std::vector<QString> before = pages();
         ASSERT_TRUE(BesideWait::StoppedByUser(
             how, *window, *W().Fitting(), *W().ModelBox(),
             [&] {
                 // Every term ticked, each tick a refit that stops the one before: the last's runs.
-                for (int r = 0; r < W().ModelBox()->rowCount(); ++r) Tick(r);
+                for (int r = 1; r < W().ModelBox()->rowCount(); ++r) Tick(r);
             },
             [&] { window.reset(); }));
         if (how == StopBy::Closing) continue;
-        EXPECT_EQ(W().TBox()->rowCount(), 0) << "a cancelled fit showed";
-        EXPECT_TRUE(W().RegressionText()->text().isEmpty());
+        EXPECT_EQ(pages(), before) << "a cancelled fit showed, or the fit before did not stay";
+        for (int r = 1; r < W().ModelBox()->rowCount(); ++r) EXPECT_FALSE(W().Terms().Row(r).Ticked) << r;
+        EXPECT_TRUE(W().Fitting()->SaysCancelled());
     }
 }
