@@ -51,7 +51,7 @@ Reading Read(const SheetModel& sheet, int column)
         }
         total += count;
         if (total > MaxTotal) {
-            reading.Refusal = QStringLiteral("The counts add up to more than %1 by row %2: no sum of them would be exact.")
+            reading.Refusal = QStringLiteral("The counts add up to more than %1 by row %2, more observations than the tests count.")
                                   .arg(Grouped(MaxTotal))
                                   .arg(row + 1);
             return reading;

@@ -87,7 +87,8 @@ TEST(CountsEdit, BadCountsAreRefusedWithTheRowAtFault)
         {"1,2,3,", "Counts must be whole numbers of 0 or more: row 4 is empty"},
         {"1,NA,3,4", "Counts must be whole numbers of 0 or more: row 2 is empty"}, // the reader keeps NA as an empty cell
         {"1,two,3,4", "Counts must be whole numbers of 0 or more: row 2 holds two"},
-        {"1,1e300,3,4", "The counts add up to more than 9,007,199,254,740,992 by row 2: no sum of them would be exact."},
+        {"1,1e300,3,4", "The counts add up to more than 2,147,483,647 by row 2, more observations than the tests count."},
+        {"1,2147483646,3,4", "The counts add up to more than 2,147,483,647 by row 3, more observations than the tests count."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Cells);
