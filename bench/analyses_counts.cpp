@@ -9,6 +9,7 @@
 #include "analyses/TwoWayChiSquare.h"
 #include "data/DataWindow.h"
 #include "model/GroupCounts.h"
+#include "SharedWindows.h"
 #include "WindowMeasures.h"
 
 #include <QCoreApplication>
@@ -55,17 +56,6 @@ struct Fixture {
     double before = 0; // VmRSS, MB, before the counts were named
 };
 
-std::unique_ptr<Fixture> shared;
-
-Fixture& Shared()
-{
-    if (!shared) {
-        shared = std::make_unique<Fixture>();
-        qAddPostRoutine([] { shared.reset(); });
-    }
-    return *shared;
-}
-
 void Measured(benchmark::State& state, const Fixture& f)
 {
     state.counters["counted"] = f.data->Doc().CountedTotal();
@@ -76,7 +66,7 @@ void Measured(benchmark::State& state, const Fixture& f)
 
 void BM_CountedTwoWayWindow(benchmark::State& state)
 {
-    Fixture& f = Shared();
+    Fixture& f = Bench::Shared<Fixture>();
     for (auto _ : state) f.twoWay->UpdateWindow();
     Measured(state, f);
 }
@@ -84,7 +74,7 @@ BENCHMARK(BM_CountedTwoWayWindow)->Unit(benchmark::kMillisecond);
 
 void BM_CountedChiSquareTable(benchmark::State& state)
 {
-    Fixture& f = Shared();
+    Fixture& f = Bench::Shared<Fixture>();
     for (auto _ : state) benchmark::DoNotOptimize(TwoWay::ChiSquareTable(f.data->Model(), 1, 2));
     Measured(state, f);
 }
@@ -92,7 +82,7 @@ BENCHMARK(BM_CountedChiSquareTable)->Unit(benchmark::kMicrosecond);
 
 void BM_CountedFrequencyWindow(benchmark::State& state)
 {
-    Fixture& f = Shared();
+    Fixture& f = Bench::Shared<Fixture>();
     for (auto _ : state) f.categorical->UpdateWindow();
     Measured(state, f);
 }
@@ -100,7 +90,7 @@ BENCHMARK(BM_CountedFrequencyWindow)->Unit(benchmark::kMillisecond);
 
 void BM_CountedFrequencyTable(benchmark::State& state)
 {
-    Fixture& f = Shared();
+    Fixture& f = Bench::Shared<Fixture>();
     for (auto _ : state) {
         std::vector<double> counts;
         Numerics::GroupCounts(f.data->Model(), 1, 0, counts, RowWeight::Counted);

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include "SharedWindows.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -48,22 +50,9 @@ struct Fixture {
     std::unique_ptr<ChiSquareWindow> window;
 };
 
-// Made on first use; its windows are dropped while the application is being destroyed,
-// before Qt is gone.
-std::unique_ptr<Fixture> shared;
-
-Fixture& Shared()
-{
-    if (!shared) {
-        shared = std::make_unique<Fixture>();
-        qAddPostRoutine([] { shared.reset(); });
-    }
-    return *shared;
-}
-
 void BM_ChiSquareRefresh(benchmark::State& state)
 {
-    Fixture& f = Shared();
+    Fixture& f = Bench::Shared<Fixture>();
     for (auto _ : state) f.window->UpdateWindow();
     state.counters["rows"] = ChiSquareWindow::Access{*f.window}.StatsBox()->rowCount();
     state.counters["columns"] = ChiSquareWindow::Access{*f.window}.StatsBox()->columnCount();
@@ -72,7 +61,7 @@ BENCHMARK(BM_ChiSquareRefresh)->Unit(benchmark::kMillisecond);
 
 void BM_ChiSquareTable(benchmark::State& state)
 {
-    Fixture& f = Shared();
+    Fixture& f = Bench::Shared<Fixture>();
     for (auto _ : state) benchmark::DoNotOptimize(TwoWay::ChiSquareTable(f.data->Model(), 1, 2));
 }
 BENCHMARK(BM_ChiSquareTable)->Unit(benchmark::kMillisecond);
