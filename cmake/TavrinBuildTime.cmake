@@ -75,7 +75,7 @@ set(TAVRIN_UNITY_ALONE
   src/plots/scatter/LeastSquaresCurves.cpp src/plots/star/PlottedValues.cpp
   src/plots/star/ProjectionPlot.cpp src/plots/scatter/Smoothers.cpp
   src/plots/star/StarWindow.cpp src/plots/time/TimeWindow.cpp
-  src/windowkit/cells/WidestText.cpp
+  src/cells/WidestText.cpp
   tests/analyses/AssociationTest.cpp tests/analyses/CategoricalWindowTest.cpp
   tests/analyses/FrequenciesTest.cpp tests/analyses/GoodnessOfFitTest.cpp
   tests/analyses/LogisticFitTest.cpp tests/analyses/ModelTermListTest.cpp

@@ -12,8 +12,8 @@
 #include "plot/PointLabels.h"
 #include "plot/Refusal.h"
 #include "plot/ReportCopy.h"
-#include "windowkit/BesideWork.h"
-#include "windowkit/ResultPlace.h"
+#include "beside/BesideWork.h"
+#include "beside/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/SnapshotWork.h"
 

@@ -15,8 +15,8 @@
 #include "numerics/Matrix.h"
 #include "numerics/StringRoutines.h"
 #include "plot/ReportCopy.h"
-#include "windowkit/BesideWork.h"
-#include "windowkit/ResultPlace.h"
+#include "beside/BesideWork.h"
+#include "beside/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // The seventeen numerical summaries of one column of values, as the texts of the rows of a
 // summary table, and the layout helpers of that table (column widths, the order of the
 // columns of a By variable's levels).
-#include "windowkit/cells/NumberShape.h"
+#include "cells/NumberShape.h"
 
 #include <QString>
 

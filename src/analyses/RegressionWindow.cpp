@@ -12,7 +12,7 @@
 #include "plot/ReportCopy.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
-#include "windowkit/ResultPlace.h"
+#include "beside/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/SnapshotWork.h"
 

@@ -2,7 +2,7 @@
 // The multi-line result texts of the inference windows: plain text from the top left of
 // their tab, "Label:" until the first computation, set from the UTF-8 text a test writes.
 #include "plot/ReportCopy.h"
-#include "windowkit/ResultPlace.h"
+#include "beside/ResultPlace.h"
 
 #include <QLabel>
 

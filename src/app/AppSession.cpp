@@ -18,7 +18,7 @@
 #include "model/SheetModel.h"
 #include "platform/qt/FileDialogs.h"
 #include "session/SessionArchive.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 #include "windowkit/ChildWindow.h"
 
 #include <QFile>

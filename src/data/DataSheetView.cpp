@@ -1,8 +1,8 @@
 #include "data/DataSheetView.h"
 
 #include "model/SheetModel.h"
-#include "windowkit/cells/CellRoom.h"
-#include "windowkit/cells/WidestText.h"
+#include "cells/CellRoom.h"
+#include "cells/WidestText.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>

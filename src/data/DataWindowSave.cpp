@@ -7,7 +7,7 @@
 #include "model/OpeningCost.h"
 #include "model/SheetModel.h"
 #include "data/WindowTitle.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include "platform/Memory.h"
 #include "platform/Platform.h"

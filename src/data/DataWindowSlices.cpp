@@ -8,7 +8,7 @@
 #include "data/LabelWindow.h"
 #include "document/LevelCount.h"
 #include "model/SheetModel.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include "numerics/Arrays.h"
 

@@ -10,7 +10,7 @@
 #include "document/RowSort.h"
 #include "document/SortEdit.h"
 #include "model/SheetModel.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include <QUndoStack>
 

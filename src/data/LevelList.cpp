@@ -1,7 +1,7 @@
 #include "data/LevelList.h"
 
 #include "model/LetGoBeside.h"
-#include "windowkit/cells/WidestText.h"
+#include "cells/WidestText.h"
 
 #include <QFontMetricsF>
 #include <QListView>

@@ -4,7 +4,7 @@
 // a variable of a million levels lists at once. Each row keeps the number its text had when
 // the list was set (from 1), which a move carries along; a checkable list keeps a tick per
 // number.
-#include "windowkit/cells/CellRoom.h"
+#include "cells/CellRoom.h"
 
 #include <QAbstractListModel>
 #include <QFont>

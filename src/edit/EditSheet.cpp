@@ -1,7 +1,7 @@
 #include "edit/EditSheet.h"
 
 #include "data/DataSource.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "platform/Platform.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 #include "windowkit/Popups.h"
 #include "windowkit/SnapshotWork.h"
 

@@ -2,7 +2,7 @@
 // What a computation that may run long reports between its blocks of work: `done` of
 // `total` steps, in steps of its own choosing (rows, levels, cells). An empty function
 // reports nothing. The window that started the work decides what the user sees of it
-// (windowkit/BesideWork.h); the computation only calls Report.
+// (beside/BesideWork.h); the computation only calls Report.
 #include <functional>
 
 namespace Numerics {

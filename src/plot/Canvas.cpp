@@ -1,7 +1,7 @@
 #include "plot/Canvas.h"
 
 #include "plot/PictureRenderer.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -13,7 +13,7 @@
 #include "windowkit/CountsNote.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ResizeRedraw.h"
-#include "windowkit/ResultPlace.h"
+#include "beside/ResultPlace.h"
 #include "windowkit/WindowFont.h"
 
 #include <QApplication>

@@ -17,7 +17,7 @@
 #include "data/DataChild.h"
 #include "plot/PlotDataWindow.h"
 #include "windowkit/AnchoredLayout.h"
-#include "windowkit/ChoicesGoBack.h"
+#include "beside/ChoicesGoBack.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 
 #include "plot/ReportCopy.h"
 
-#include "windowkit/cells/CellRoom.h"
+#include "cells/CellRoom.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

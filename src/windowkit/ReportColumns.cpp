@@ -1,7 +1,7 @@
 #include "windowkit/ReportColumns.h"
 
 #include "windowkit/ReportTable.h"
-#include "windowkit/cells/WidestText.h"
+#include "cells/WidestText.h"
 
 #include <QStringView>
 

@@ -4,9 +4,9 @@
 // A rule is the least its column gets; no column is ever narrower than its heading and
 // cells, so that no number or name is cut short. Where the rules together ask for more than
 // the list's width, the percentages and shares give back what they hold beyond their texts.
-#include "windowkit/cells/NumberShape.h"
+#include "cells/NumberShape.h"
 #include "windowkit/ReportTable.h"
-#include "windowkit/cells/WidestText.h"
+#include "cells/WidestText.h"
 #include "numerics/Progress.h"
 
 #include <QString>

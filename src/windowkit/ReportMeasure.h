@@ -7,7 +7,7 @@
 // table itself otherwise: the widths shown are the same either way.
 #include "numerics/Progress.h"
 #include "windowkit/ReportTable.h"
-#include "windowkit/cells/CellRoom.h"
+#include "cells/CellRoom.h"
 
 #include <QFont>
 #include <QFontMetricsF>

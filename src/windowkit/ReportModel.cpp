@@ -1,6 +1,6 @@
 #include "windowkit/ReportModel.h"
 
-#include "windowkit/cells/CellRoom.h"
+#include "cells/CellRoom.h"
 
 #include <algorithm>
 

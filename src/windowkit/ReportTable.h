@@ -10,7 +10,7 @@
 // many levels) ends in a grid: rows whose cells are made from the analysis's own counts
 // when they are read, so that a million rows cost a few bytes each rather than a text and
 // its flags per cell.
-#include "windowkit/cells/NumberShape.h"
+#include "cells/NumberShape.h"
 
 #include <QString>
 

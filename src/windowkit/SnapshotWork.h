@@ -12,7 +12,7 @@
 // change that raised the revision normally starts new work first, which stops this one).
 #include "data/DataSource.h"
 #include "model/DataModel.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include <QPointer>
 

@@ -9,7 +9,7 @@
 #include "numerics/SymmetricEigen.h"
 #include "plot/Canvas.h"
 #include "plot/PlotClass.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include "ControlReading.h"
 #include "CorrespondenceWindowAccess.h"

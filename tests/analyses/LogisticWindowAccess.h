@@ -2,7 +2,7 @@
 #include "analyses/LogisticWindow.h"
 #include "analyses/TermListBox.h"
 #include "analyses/TermListPanel.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 // The logistic regression window's controls and state, as its tests reach them.
 struct LogisticWindow::Access {

@@ -10,7 +10,7 @@
 #include "analyses/StatsWindow.h"
 #include "common/BesideWait.h"
 #include "common/DataWindowAccess.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/SnapshotWork.h"
 

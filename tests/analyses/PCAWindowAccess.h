@@ -1,6 +1,6 @@
 #pragma once
 #include "analyses/PCAWindow.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 // The principal components window's controls and state, as its tests reach them.
 struct PCAWindow::Access {

@@ -6,7 +6,7 @@
 #include "analyses/RegressionWindow.h"
 #include "common/BesideWait.h"
 #include "common/DataWindowAccess.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/SnapshotWork.h"
 

@@ -5,7 +5,7 @@
 #include "analyses/TwoWayAnovaWindow.h"
 #include "common/BesideWait.h"
 #include "common/DataWindowAccess.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 #include "windowkit/SnapshotWork.h"
 
 #include "AnalysisWindowHarness.h"

@@ -7,7 +7,7 @@
 #include "data/DataSheetView.h"
 #include "data/HeapPeak.h"
 #include "model/SheetModel.h"
-#include "windowkit/cells/CellRoom.h"
+#include "cells/CellRoom.h"
 
 #include <QHeaderView>
 

@@ -34,7 +34,7 @@
 #include "data/CutWindow.h"
 #include "data/DataWindow.h"
 #include "platform/TestDoubles.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 #include "windowkit/ChildWindow.h"
 #include "windowkit/ReportBox.h"
 #include "PageVisit.h"

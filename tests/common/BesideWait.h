@@ -3,7 +3,7 @@
 // result still to show has shown, or until no step runs on the pool after a stop
 // (StopByUser.h stops long work as a user stops it). A test waits for the work's end, never a fixed time: the
 // minute each allows is there only for a fault.
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

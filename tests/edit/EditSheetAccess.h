@@ -1,6 +1,6 @@
 #pragma once
 #include "edit/EditSheet.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 // An editing sheet's two buttons, as the tests press them.
 struct EditSheet::Access {

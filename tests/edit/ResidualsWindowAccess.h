@@ -1,6 +1,6 @@
 #pragma once
 #include "edit/ResidualsWindow.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 // The residuals dialog's controls and hand-over, as its tests reach them.
 struct ResidualsWindow::Access {

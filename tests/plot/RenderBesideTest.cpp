@@ -6,7 +6,7 @@
 #include "plot/Canvas.h"
 #include "plot/PictureRenderer.h"
 #include "plot/PlotClass.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include <QCoreApplication>
 

@@ -2,8 +2,8 @@
 // past a third of a second the window shows the progress told and a Cancel button, which,
 // like Esc and the window's closing, stops the step; a step that throws says why. The
 // logistic fit hears the stop in the middle of its work.
-#include "windowkit/BesideWork.h"
-#include "windowkit/ResultPlace.h"
+#include "beside/BesideWork.h"
+#include "beside/ResultPlace.h"
 
 #include "common/BesideWait.h"
 #include "numerics/Fits.h"

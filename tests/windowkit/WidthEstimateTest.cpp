@@ -1,6 +1,6 @@
 // Estimating many texts side by side gives each text the estimate it has alone, to the pixel,
 // however late a character first shows, and measures only on the calling thread.
-#include "windowkit/cells/WidestText.h"
+#include "cells/WidestText.h"
 
 #include <gtest/gtest.h>
 

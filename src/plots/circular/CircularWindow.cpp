@@ -12,8 +12,8 @@
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/common/KernelMenu.h"
-#include "windowkit/BesideWork.h"
-#include "windowkit/ResultPlace.h"
+#include "beside/BesideWork.h"
+#include "beside/ResultPlace.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
 

@@ -13,8 +13,8 @@
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/threed/Plot3DStep.h"
 #include "plots/threed/ScatterCube.h"
-#include "windowkit/BesideWork.h"
-#include "windowkit/ResultPlace.h"
+#include "beside/BesideWork.h"
+#include "beside/ResultPlace.h"
 #include "windowkit/Popups.h"
 #include "windowkit/SnapshotWork.h"
 

@@ -18,8 +18,8 @@
 #include "plot/Colours.h"
 #include "plots/univariate/Colouring.h"
 #include "plots/univariate/PolygonStep.h"
-#include "windowkit/BesideWork.h"
-#include "windowkit/ResultPlace.h"
+#include "beside/BesideWork.h"
+#include "beside/ResultPlace.h"
 #include "windowkit/Popups.h"
 
 #include <QCheckBox>

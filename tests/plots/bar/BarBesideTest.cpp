@@ -5,7 +5,7 @@
 
 #include "common/BesideWait.h"
 #include "plots/PlotTestHelpers.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include <algorithm>
 #include <set>

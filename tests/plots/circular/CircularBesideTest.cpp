@@ -6,7 +6,7 @@
 #include "CircularHarness.h"
 
 #include "common/BesideWait.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "common/BesideWait.h"
 #include "plot/Canvas.h"
 #include "plots/effects/JitterGesture.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 #include "windowkit/SnapshotWork.h"
 
 #include <QElapsedTimer>

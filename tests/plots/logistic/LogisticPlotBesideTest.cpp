@@ -8,7 +8,7 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "plots/common/GraphWindowHarness.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "common/DataWindowAccess.h"
 #include "platform/TestDoubles.h"
 #include "plot/PlotCanvas.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include <QElapsedTimer>
 #include <QTabWidget>

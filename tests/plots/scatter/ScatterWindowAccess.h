@@ -1,6 +1,6 @@
 #pragma once
 #include "plots/scatter/ScatterWindow.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 // The bivariate plots window's controls and state, as its tests reach them.
 struct ScatterWindow::Access {

@@ -12,7 +12,7 @@
 #include "plot/PlotClass.h"
 #include "plots/common/GraphWindowHarness.h"
 #include "plots/star/VariableCheckList.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include <QComboBox>
 #include <QTabWidget>

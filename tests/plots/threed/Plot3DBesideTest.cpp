@@ -5,7 +5,7 @@
 
 #include "common/BesideWait.h"
 #include "common/DataWindowAccess.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include <set>
 

@@ -7,7 +7,7 @@
 #include "common/BesideWait.h"
 #include "plot/Colours.h"
 #include "plots/time/TimeStep.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 #include "PolygonWindowHarness.h"
 
 #include "common/BesideWait.h"
-#include "windowkit/BesideWork.h"
+#include "beside/BesideWork.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "windowkit/cells/CellRoom.h"
+#include "cells/CellRoom.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>

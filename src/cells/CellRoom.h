@@ -10,7 +10,7 @@
 // sheet's cells give their texts by): a cell of a longer text shows its beginning and an
 // ellipsis.
 #include "model/CellText.h"
-#include "windowkit/cells/NumberShape.h"
+#include "cells/NumberShape.h"
 
 #include <QFontMetricsF>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "windowkit/BesideWork.h"
-#include "windowkit/ChoicesGoBack.h"
-#include "windowkit/ResultPlace.h"
+#include "beside/BesideWork.h"
+#include "beside/ChoicesGoBack.h"
+#include "beside/ResultPlace.h"
 
 #include <QEvent>
 #include <QJsonObject>

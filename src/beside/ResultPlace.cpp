@@ -1,4 +1,4 @@
-#include "windowkit/ResultPlace.h"
+#include "beside/ResultPlace.h"
 
 #include <QVariant>
 #include <QWidget>

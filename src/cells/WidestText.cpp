@@ -1,6 +1,6 @@
-#include "windowkit/cells/WidestText.h"
+#include "cells/WidestText.h"
 
-#include "windowkit/cells/CellRoom.h"
+#include "cells/CellRoom.h"
 
 #include "numerics/Parallel.h"
 
