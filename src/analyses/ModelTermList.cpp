@@ -319,7 +319,8 @@ void ModelTermList::MoveColumns(const ColumnMove& move)
         for (ModelTermRow& row : *rows) {
             const bool loses = !namesNone(row) && std::any_of(row.Factors.begin(), row.Factors.end(),
                                                               [&](const TermFactor& f) { return move.Of(f.Column) == 0; });
-            if (loses && row.Ticked) gone_.emplace_back(move.Change, row);
+            // A row the user chose, by its tick or a value typed, waits for the Undo.
+            if (loses && (row.Ticked || row.Typed)) gone_.emplace_back(move.Change, row);
             for (TermFactor& factor : row.Factors) factor.Column = move.Of(factor.Column);
         }
     if (!move.Restores) return;
@@ -334,7 +335,7 @@ void ModelTermList::MoveColumns(const ColumnMove& move)
         const auto same = [&](const ModelTermRow& row) { return row.Text == back.Text && namesNone(row); };
         if (const auto listed = std::find_if(rows_.begin(), rows_.end(), same); listed != rows_.end()) {
             listed->Factors = back.Factors;
-            listed->Ticked = true;
+            listed->Ticked = back.Ticked;
         } else {
             std::erase_if(absent_, same);
             absent_.push_back(std::move(back));

@@ -57,9 +57,10 @@ public:
     std::vector<QString> Follow(const DataModel& data, int responseColumn);
     // Columns were inserted or deleted: every row's factors, kept rows and rows kept aside
     // alike, follow their columns, so that the next Follow keeps them; a factor whose
-    // column went names none (its row is then not kept). A ticked row that so names no
-    // column waits for the Undo of the change that took its column: that Undo puts the row
-    // back as it was, ticked, in place of the row naming none.
+    // column went names none (its row is then not kept). A row ticked or given a typed
+    // value that so names no column waits for the Undo of the change that took its column:
+    // that Undo puts the row back as it was, its tick and value, in place of the row naming
+    // none.
     void MoveColumns(const ColumnMove& move);
     // The sentence for each categorical variable the list leaves out, in column order: an
     // identifier (IdentifierSentence), or one of too many levels to list: "Too many levels
@@ -126,8 +127,8 @@ private:
     // The ticked rows a change of the data took out of the list (a slice passing through no
     // value, say): each is ticked again when a later change lists it again.
     std::vector<ModelTermRow> absent_;
-    // Ticked rows as they were before a change (by its ColumnMove::Change) took a column of
-    // theirs away.
+    // Rows ticked or given a typed value, as they were before a change (by its
+    // ColumnMove::Change) took a column of theirs away.
     std::vector<std::pair<std::uintptr_t, ModelTermRow>> gone_;
 };
 

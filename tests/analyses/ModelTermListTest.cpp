@@ -286,6 +286,40 @@ TEST(ModelTermList, RowsFollowTheirColumnsWhenAColumnGoes)
     EXPECT_EQ(ticked(), Texts{QStringLiteral("z")});
 }
 
+// Columns deleted and the delete undone: every row the user chose comes back as it was, a
+// value typed for a row not ticked as surely as a ticked row's tick and value.
+TEST(ModelTermList, TheUndoOfADeleteBringsBackTicksAndTypedValues)
+{
+    auto data = AnalysesTest::DataFromText(AnalysesTest::D1());
+    ModelTermList terms;
+    terms.Build(data->Model(), 4); // x the response
+    const int z = terms.Find(QStringLiteral("z")), n = terms.Find(QStringLiteral("n"));
+    terms.SetValue(z, QStringLiteral("2.5"));
+    terms.SetTicked(n, true);
+    terms.SetValue(n, QStringLiteral("1"));
+    const auto shown = [&](const char* text) {
+        const int r = terms.Find(QString::fromLatin1(text));
+        return r < 0 ? QStringLiteral("gone") : terms.Row(r).Value + (terms.Row(r).Ticked ? "/ticked" : "");
+    };
+
+    DataWindow::Access{*data}.Select(0, 4, 0, 5); // z and n
+    data->DeleteColumns();
+    ColumnMove move;
+    move.Change = 7;
+    move.To = {0, 1, 2, 3, 4, 0, 0};
+    terms.MoveColumns(move);
+    EXPECT_EQ(terms.Follow(data->Model(), 4), std::vector<QString>{QStringLiteral("n")});
+    EXPECT_EQ(shown("z"), QStringLiteral("gone"));
+
+    data->Undo();
+    move.To = {0, 1, 2, 3, 4};
+    move.Restores = true;
+    terms.MoveColumns(move);
+    EXPECT_EQ(terms.Follow(data->Model(), 4), std::vector<QString>{});
+    EXPECT_EQ(shown("z"), QStringLiteral("2.5"));
+    EXPECT_EQ(shown("n"), QStringLiteral("1/ticked"));
+}
+
 // A list made again from changed data keeps the user's choices by identity: ticks by the
 // factors' columns and levels, typed values, composed rows whose factors are still listed;
 // a level or a kind new to a column whose rows were all ticked is ticked; a mean not typed
