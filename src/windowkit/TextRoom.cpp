@@ -166,7 +166,7 @@ std::vector<QRect> Widen(const std::vector<QRect>& designed, const std::vector<i
 
 void Put(QWidget* control, const QRect& place)
 {
-    if (auto* popup = qobject_cast<QComboBox*>(control)) popup->setMaximumWidth(std::max(place.width(), 0));
+    if (auto* popup = qobject_cast<QComboBox*>(control)) popup->setFixedSize(place.size().expandedTo({0, 0}));
     control->setGeometry(place);
 }
 

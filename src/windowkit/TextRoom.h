@@ -25,9 +25,10 @@ int Needed(QWidget* control, int grows = -1);
 // its left in its row (whose designed heights overlap its own) were widened, in turn.
 std::vector<QRect> Widen(const std::vector<QRect>& designed, const std::vector<int>& needed);
 
-// Puts the control at its place. A popup is held to that width: it resizes itself to its
-// widest item whenever its items change, which would run it past a place narrower than a
-// long item (and off its window).
+// Puts the control at its place. A popup is held to that size: Qt resizes it to its widest
+// item shortly after its items change, which would run it past a place narrower than a long
+// item (and off its window), or shrink it below its place to a short one ("x") without the
+// window laying it out again.
 void Put(QWidget* control, const QRect& place);
 
 // Lays out the children of a page that places them by coordinates (a tab page without a

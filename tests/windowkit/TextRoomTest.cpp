@@ -137,6 +137,21 @@ TEST_F(TextRoomWindow, APopupItemWiderThanThePopupWidensIt)
     EXPECT_GE(window->SecondPopup->width() - window->SecondPopup->fontMetrics().horizontalAdvance(item), 20);
 }
 
+// Refilled with a short item, a popup keeps its place when Qt fits it to its items (as it
+// does itself a moment after the change): it was left as narrow as "x" until the window
+// was next laid out.
+TEST_F(TextRoomWindow, APopupRefilledWithAShortItemKeepsItsPlace)
+{
+    RowWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    const QRect placed = window->SecondPopup->geometry();
+    window->SecondPopup->clear();
+    window->SecondPopup->addItem(QStringLiteral("x"));
+    window->UpdateWindow();
+    window->SecondPopup->adjustSize();
+    EXPECT_EQ(window->SecondPopup->geometry(), placed);
+}
+
 TEST_F(TextRoomWindow, AWideReportGrowsTheWindowInItsFrameAndNeverShrinksIt)
 {
     frame.resize(900, 700);
