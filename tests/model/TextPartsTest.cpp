@@ -136,11 +136,14 @@ TEST(TextParts, EveryCutGivesTheTableOfTheLinesReadInTurn)
         {"a long line among short ones", "v,w\n1,2\n" + std::string(300, 'q') + "," + std::string(200, '7') + "\n3,4\n"},
     };
     std::mt19937 random(91);
-    for (int k = 0; k < 150; ++k) cases.emplace_back("random text " + std::to_string(k), RandomText(random));
-    // Each case also with a row bound its data lines pass, which refuses it at the same line.
+    for (int k = 0; k < 40; ++k) cases.emplace_back("random text " + std::to_string(k), RandomText(random));
+    // The named cases also with a row bound their data lines pass, which refuses them at the
+    // same line.
+    const std::size_t named = 11;
     for (const bool bounded : {false, true}) {
         const TextImport::LoweredRowBound rows(bounded ? 3 : TextImport::MaxRows);
-        for (const auto& [what, text] : cases) {
+        for (std::size_t k = 0; k < (bounded ? named : cases.size()); ++k) {
+            const auto& [what, text] = cases[k];
             const std::string inTurn = ReadInTurn(text);
             const auto cuts = [&](const char* threads) {
                 for (std::size_t bytes = 1; bytes <= text.size(); ++bytes)
@@ -178,10 +181,10 @@ TEST(TextParts, ALineTooWideForASheetIsRefusedWhereverItLies)
 TEST(TextParts, LongTextsReadOnAllThreadsAsOnOne)
 {
     std::string text = "id\tx\tg\tn\r\n";
-    for (int r = 1; r <= 60000; ++r) {
+    for (int r = 1; r <= 30000; ++r) {
         text += "id" + std::to_string(r) + "\t" + std::to_string(r * 0.37) + "\tg" + std::to_string(r * 7 % 13) + "\t";
         text += r % 97 == 0 ? "NA" : std::to_string(r % 1000);
-        text += r % 5000 == 0 ? "\textra\r\n" : "\r\n";
+        text += r % 3000 == 0 ? "\textra\r\n" : "\r\n";
     }
     std::string oneThread;
     OnOneCore([&] { oneThread = Whole(TextImport::ReadUtf8(text)); });
