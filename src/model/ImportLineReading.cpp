@@ -90,7 +90,7 @@ Index LineReading::ReadInParts(const Marked& m, LineBreaks breaks, Index begin, 
     while (!ended_ && begin < end) {
         const Index chunkEnd = LineStartFrom(m, breaks, begin, std::min(end, begin + ChunkBytes()), end);
         TextImport::ReadInParts(m, breaks, delimiter_, begin, chunkEnd, parts_);
-        for (const PartLines& part : parts_) {
+        for (PartLines& part : parts_) {
             CountSearched(part.searched);
             if (ended_) continue;
             const std::size_t lines = part.Lines();
@@ -98,7 +98,7 @@ Index LineReading::ReadInParts(const Marked& m, LineBreaks breaks, Index begin, 
             if (part.Even() && part.most == static_cast<std::size_t>(table_.ColumnCount) && rows + lines <= RowBound()) {
                 // Lines as wide as the table, all of them room for: taken as they lie.
                 rowLabels_.DataLines(lines, part.most, part.anyLastFilled);
-                pending_.KeepRows(part.cells.data(), lines);
+                pending_.KeepRows(part.cells);
             } else {
                 const std::string_view* cells = part.cells.data();
                 for (std::size_t k = 0; k < lines && !ended_; ++k) {

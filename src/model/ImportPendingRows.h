@@ -45,12 +45,15 @@ public:
         ++rows_;
     }
 
-    // rows rows of a cell for each of the table's columns, row by row, kept until the next
-    // EndOfBlock hands them over.
-    void KeepRows(const std::string_view* cells, std::size_t rows)
+    // Rows of a cell for each of the table's columns, row by row, kept until the next
+    // EndOfBlock hands them over; cells is left empty. Taken as they lie (the vectors
+    // swapped, their room kept) when no row is kept before them.
+    void KeepRows(std::vector<std::string_view>& cells)
     {
-        reading_.insert(reading_.end(), cells, cells + rows * static_cast<std::size_t>(table_.ColumnCount));
-        rows_ += static_cast<int>(rows);
+        rows_ += static_cast<int>(cells.size() / static_cast<std::size_t>(table_.ColumnCount));
+        if (reading_.empty()) std::swap(reading_, cells);
+        else reading_.insert(reading_.end(), cells.begin(), cells.end());
+        cells.clear();
     }
 
     // The end of a block of text, whose bytes are then replaced: every row read goes to the
