@@ -1,7 +1,9 @@
 #pragma once
 // The rows read but not yet appended to the columns. A large table's rows are appended a
 // block at a time, column by column with the columns side by side (no column's cells
-// depend on another's), while the next block is being read.
+// depend on another's): the rows read one line at a time while the next block is being
+// read; those read in parts (ImportParts) at the end of their run, once the threads that
+// read them are free for the columns.
 #include "model/TextImport.h"
 
 #include <algorithm>
