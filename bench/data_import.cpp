@@ -259,6 +259,24 @@ void BM_OpenFile(benchmark::State& state)
 // The processor time of the whole process, every thread's (the reader parses on several).
 BENCHMARK(BM_OpenFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 
+// The file's reading as a table alone (FileTable::Read), without the sheet, its classified
+// model and the window: the stage of BM_OpenFile whose lines are read on every core.
+void BM_ReadFile(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const QString path = WriteFile(rows);
+    for (auto _ : state) {
+        FileTable::Reading reading = FileTable::Read(QFile::encodeName(path));
+        if (reading.Table.Rows != rows) {
+            state.SkipWithError("wrong row count");
+            return;
+        }
+        benchmark::DoNotOptimize(reading.Table.Columns.data());
+    }
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_ReadFile)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+
 // The same opening after the file was opened and closed once in this process, untimed: a
 // second opening finds the memory the first freed, as a call of R's repeated after its first
 // does. Against R's repeated call this times like with like; BM_OpenFile, the first opening

@@ -2,6 +2,8 @@
 
 #include "model/ByteFinder.h"
 #include "model/DecimalComma.h"
+#include "model/ImportParts.h"
+#include "platform/Cores.h"
 
 #include <algorithm>
 
@@ -11,6 +13,24 @@ namespace {
 
 // How often a reading of one long line reports: every so many fields.
 constexpr std::size_t fieldsBetweenReports = std::size_t{1} << 16;
+
+// The bytes read in parts before their rows go to the columns: on several cores a few
+// threads' shares, on one a run whose bytes are still in the cache when the columns read
+// them; either way the cells in hand stay a small part of a long text's table.
+std::size_t ChunkBytes() { return Cores::Available() > 1 ? std::size_t{1} << 20 : std::size_t{1} << 16; }
+
+// Where the lines from begin on that a block's reading may read end: after the last line
+// break, unless that is a CR at the very end (it may begin a CR-LF), then the one before;
+// begin when there is none.
+Index WholeLinesEnd(const Marked& m, Index begin)
+{
+    for (Index i = m.Size(); i > begin;) {
+        --i;
+        const char c = m.chars[i];
+        if (c == '\n' || (c == '\r' && i + 1 < m.Size())) return i + 1;
+    }
+    return begin;
+}
 
 } // namespace
 
@@ -22,29 +42,24 @@ Index LineReading::Read(const Marked& m, LineBreaks breaks, Index begin, bool la
     // Line by line in one pass; a line break at the very end of the text gives a last, empty
     // line.
     while (!ended_ && begin <= m.Size()) {
+        // Once the first data line has made the columns and their room, the rest of a text
+        // with nothing quoted is read in parts side by side.
+        if (plain && reserved_) {
+            const Index end = last ? m.Size() : WholeLinesEnd(m, begin);
+            if (end > begin) {
+                begin = ReadInParts(m, breaks, begin, end, last, offset);
+                continue;
+            }
+        }
         const Index lineBegin = begin;
         const Line line = plain ? PlainLine(m, finder, delimiter_, begin, fields_) : MarkedLine(m, breaks, delimiter_, begin, fields_);
         if (!last && (line.end == m.Size() || (line.end + 1 == m.Size() && m.chars[line.end] == '\r'))) break;
         begin = line.next;
         if (line.blank) continue;
-        if (line.count > MaxColumns) {
-            // A line wider than any sheet (a file of one long line that ends in a line
-            // break is all heading): refused before its fields are kept.
-            Table refused = EmptyTable();
-            refused.Refusal = QStringLiteral("A line holds %1 fields; a sheet holds at most %2 columns").arg(line.count).arg(MaxColumns);
-            End(std::move(refused));
-            break;
-        }
-        const int count = static_cast<int>(fields_.size());
-        if (count > table_.ColumnCount) {
-            pending_.Finish();
-            // The sheet starts with one column, which the first line takes over.
-            if (table_.ColumnCount == 0) table_.ColumnCount = 1;
-            while (table_.ColumnCount < count) AddColumn(table_);
-        }
+        if (!Fits(line.count)) break;
         if (heading_) {
-            for (int k = 0; k < count; ++k) {
-                table_.Headings[static_cast<std::size_t>(k)] = Text(m, Trim(m, fields_[static_cast<std::size_t>(k)]));
+            for (std::size_t k = 0; k < fields_.size(); ++k) {
+                table_.Headings[k] = Text(m, Trim(m, fields_[k]));
                 widths_ << QStringLiteral("80");
             }
             heading_ = false;
@@ -52,12 +67,7 @@ Index LineReading::Read(const Marked& m, LineBreaks breaks, Index begin, bool la
             rowLabels_.Heading(fields_.size());
             continue;
         }
-        if (static_cast<std::size_t>(table_.Rows) + static_cast<std::size_t>(pending_.Pending()) >= RowBound()) {
-            Table refused = EmptyTable();
-            refused.Refusal = RowsRefusal();
-            End(std::move(refused));
-            break;
-        }
+        if (!RoomForRow()) break;
         rowLabels_.DataLine(m, fields_);
         if (!reserved_) {
             // Once the first data line has made every column, the row labels' included.
@@ -67,10 +77,78 @@ Index LineReading::Read(const Marked& m, LineBreaks breaks, Index begin, bool la
             else if (before <= breaks_ && offset + lineBegin <= size_) ReserveRows(table_, breaks_ - before, size_ - (offset + lineBegin));
             reserved_ = true;
         }
-        if (pending_.Add(m, fields_) && !Tell(offset + begin)) End(StoppedTable());
+        cells_.clear();
+        for (const Span field : fields_) cells_.push_back(Cell(m, field));
+        if (pending_.Add(cells_.data(), cells_.size()) && !Tell(offset + begin)) End(StoppedTable());
     }
     if (!last && !ended_ && pending_.EndOfBlock() && !Tell(offset + begin)) End(StoppedTable());
     return begin;
+}
+
+Index LineReading::ReadInParts(const Marked& m, LineBreaks breaks, Index begin, Index end, bool last, std::size_t offset)
+{
+    while (!ended_ && begin < end) {
+        const Index chunkEnd = LineStartFrom(m, breaks, begin, std::min(end, begin + ChunkBytes()), end);
+        TextImport::ReadInParts(m, breaks, delimiter_, begin, chunkEnd, parts_);
+        for (PartLines& part : parts_) {
+            CountSearched(part.searched);
+            if (ended_) continue;
+            const std::size_t lines = part.Lines();
+            const std::size_t rows = static_cast<std::size_t>(table_.Rows) + static_cast<std::size_t>(pending_.Pending());
+            if (part.Even() && part.most == static_cast<std::size_t>(table_.ColumnCount) && rows + lines <= RowBound()) {
+                // Lines as wide as the table, all of them room for: taken as they lie.
+                rowLabels_.DataLines(lines, part.most, part.anyLastFilled);
+                pending_.KeepRows(part.cells);
+            } else {
+                const std::string_view* cells = part.cells.data();
+                for (std::size_t k = 0; k < lines && !ended_; ++k) {
+                    TakeLine(cells, part.counts[k], part.lastFilled[k]);
+                    cells += part.counts[k];
+                }
+            }
+            if (part.wide && !ended_) Fits(part.counts.back());
+        }
+        begin = chunkEnd;
+        if (!ended_ && pending_.EndOfBlock() && !Tell(offset + begin)) End(StoppedTable());
+    }
+    // The last lines read: nothing follows them, not even an empty line.
+    return last && begin == m.Size() ? m.Size() + 1 : begin;
+}
+
+bool LineReading::Fits(std::size_t count)
+{
+    if (count > MaxColumns) {
+        // A line wider than any sheet (a file of one long line that ends in a line break is
+        // all heading): refused before its fields are kept.
+        Table refused = EmptyTable();
+        refused.Refusal = QStringLiteral("A line holds %1 fields; a sheet holds at most %2 columns").arg(count).arg(MaxColumns);
+        End(std::move(refused));
+        return false;
+    }
+    const int fields = static_cast<int>(count);
+    if (fields > table_.ColumnCount) {
+        pending_.Finish();
+        // The sheet starts with one column, which the first line takes over.
+        if (table_.ColumnCount == 0) table_.ColumnCount = 1;
+        while (table_.ColumnCount < fields) AddColumn(table_);
+    }
+    return true;
+}
+
+bool LineReading::RoomForRow()
+{
+    if (static_cast<std::size_t>(table_.Rows) + static_cast<std::size_t>(pending_.Pending()) < RowBound()) return true;
+    Table refused = EmptyTable();
+    refused.Refusal = RowsRefusal();
+    End(std::move(refused));
+    return false;
+}
+
+void LineReading::TakeLine(const std::string_view* cells, std::size_t count, bool lastFilled)
+{
+    if (!Fits(count) || !RoomForRow()) return;
+    rowLabels_.DataLines(1, count, lastFilled);
+    pending_.Keep(cells, count);
 }
 
 Table LineReading::Finish()

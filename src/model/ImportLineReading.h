@@ -3,6 +3,7 @@
 // the columns (a block of rows at a time, PendingRows), widening the table as lines widen
 // it; and a text of a single line, one observation per field.
 #include "model/ImportLines.h"
+#include "model/ImportParts.h"
 #include "model/ImportPendingRows.h"
 #include "model/ImportTable.h"
 #include "model/TextImport.h"
@@ -46,6 +47,17 @@ private:
         ended_ = true;
         result_ = std::move(table);
     }
+    // Whether a line of count fields fits a sheet: the table widened to it, or the reading
+    // refused.
+    bool Fits(std::size_t count);
+    // Whether a sheet has room for one more row: else the reading is refused.
+    bool RoomForRow();
+    // A data line of count cells (Cell's) after the first, whose last field is filled or not.
+    void TakeLine(const std::string_view* cells, std::size_t count, bool lastFilled);
+    // The whole lines of m in [begin, end), every data line's room reserved and nothing
+    // quoted, read in parts side by side (ReadInParts) and taken in order, a few of the
+    // threads' shares at a time; gives where the lines not read begin.
+    Index ReadInParts(const Marked& m, LineBreaks breaks, Index begin, Index end, bool last, std::size_t offset);
     // Tells the part of the text read up to the byte at; false when the progress stops it.
     bool Tell(std::size_t at) const { return !progress_ || progress_(static_cast<double>(at) / static_cast<double>(size_)); }
 
@@ -58,6 +70,8 @@ private:
     RowLabelShape rowLabels_;
     QStringList widths_;
     std::vector<Span> fields_;
+    std::vector<std::string_view> cells_;
+    std::vector<PartLines> parts_;
     bool heading_ = true;
     bool reserved_ = false;
     bool ended_ = false;

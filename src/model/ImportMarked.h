@@ -84,4 +84,11 @@ inline bool IsMissing(const Marked& m, Span s)
     return n == 2 && m.chars[s.begin] == 'N' && m.chars[s.begin + 1] == 'A' && !m.Quoted(s.begin);
 }
 
+// A field's cell as the columns take it: trimmed, and empty when missing.
+inline std::string_view Cell(const Marked& m, Span field)
+{
+    const Span cell = Trim(m, field);
+    return IsMissing(m, cell) ? std::string_view() : Bytes(m, cell);
+}
+
 } // namespace TextImport

@@ -1,10 +1,12 @@
 #pragma once
 // The rows read but not yet appended to the columns. A large table's rows are appended a
 // block at a time, column by column with the columns side by side (no column's cells
-// depend on another's), while the next block is being read.
-#include "model/ImportMarked.h"
+// depend on another's): the rows read one line at a time while the next block is being
+// read; those read in parts (ImportParts) at the end of their run, once the threads that
+// read them are free for the columns.
 #include "model/TextImport.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <future>
 #include <string_view>
@@ -24,24 +26,36 @@ public:
         if (inHand_.valid()) inHand_.wait();
     }
 
-    // A row of cells, one per column of the table as it stands; true when the blocks it
+    // A row of count cells (trimmed, a missing one empty, as Cell gives them), as many of
+    // them as the table has columns kept and missing ones empty; true when the blocks it
     // completed and handed to the columns since the last true hold a threaded block's cells:
     // the time to tell the progress, equally often however small the blocks.
-    bool Add(const Marked& m, const std::vector<Span>& fields)
+    bool Add(const std::string_view* cells, std::size_t count)
     {
-        const auto columns = static_cast<std::size_t>(table_.ColumnCount);
-        const std::size_t kept = std::min(fields.size(), columns);
-        // The row's cells, missing ones empty, written in place.
-        const std::size_t first = reading_.size();
-        reading_.resize(first + columns);
-        std::string_view* cells = reading_.data() + first;
-        for (std::size_t k = 0; k < kept; ++k) {
-            const Span field = Trim(m, fields[k]);
-            if (!IsMissing(m, field)) cells[k] = std::string_view(m.chars.data() + field.begin, field.end - field.begin);
-        }
-        ++rows_;
+        Keep(cells, count);
         if (reading_.size() < blockCells_) return false;
         return HandOverTold(true);
+    }
+
+    // The same, kept until the next EndOfBlock hands it over.
+    void Keep(const std::string_view* cells, std::size_t count)
+    {
+        const auto columns = static_cast<std::size_t>(table_.ColumnCount);
+        const std::size_t first = reading_.size();
+        reading_.resize(first + columns);
+        std::copy_n(cells, std::min(count, columns), reading_.data() + first);
+        ++rows_;
+    }
+
+    // Rows of a cell for each of the table's columns, row by row, kept until the next
+    // EndOfBlock hands them over; cells is left empty. Taken as they lie (the vectors
+    // swapped, their room kept) when no row is kept before them.
+    void KeepRows(std::vector<std::string_view>& cells)
+    {
+        rows_ += static_cast<int>(cells.size() / static_cast<std::size_t>(table_.ColumnCount));
+        if (reading_.empty()) std::swap(reading_, cells);
+        else reading_.insert(reading_.end(), cells.begin(), cells.end());
+        cells.clear();
     }
 
     // The end of a block of text, whose bytes are then replaced: every row read goes to the

@@ -61,16 +61,19 @@ std::size_t QuotedTextBreaks(const Marked& m, LineBreaks breaks, Index from)
     return static_cast<std::size_t>(std::count(rest.begin(), rest.end(), breaks.cr ? '\r' : '\n'));
 }
 
-void RowLabelShape::DataLine(const Marked& m, const std::vector<Span>& fields)
+void RowLabelShape::DataLines(std::size_t lines, std::size_t fields, bool someLastFilled)
 {
-    ++lines_;
-    if (fields.size() != headings_ + 1) {
-        oneLonger_ = false;
-        return;
-    }
+    lines_ += lines;
+    if (fields != headings_ + 1) oneLonger_ = false;
+    else if (someLastFilled) lastFieldsEmpty_ = false;
+}
+
+bool RowLabelShape::LastFilled(const Marked& m, const std::vector<Span>& fields)
+{
+    if (fields.empty()) return false;
     const Span last = fields.back();
     const Span trimmed = Trim(m, last);
-    if (trimmed.begin != trimmed.end || m.EmptyQuotedWithin(last.begin, last.end)) lastFieldsEmpty_ = false;
+    return trimmed.begin != trimmed.end || m.EmptyQuotedWithin(last.begin, last.end);
 }
 
 } // namespace TextImport

@@ -42,12 +42,16 @@ std::size_t QuotedTextBreaks(const Marked& m, LineBreaks breaks, Index from);
 class RowLabelShape {
 public:
     void Heading(std::size_t fields) { headings_ = fields; }
-    void DataLine(const Marked& m, const std::vector<Span>& fields);
+    void DataLine(const Marked& m, const std::vector<Span>& fields) { DataLines(1, fields.size(), LastFilled(m, fields)); }
+    // lines data lines of fields fields each, the last field of some of them filled.
+    void DataLines(std::size_t lines, std::size_t fields, bool someLastFilled);
+    // Whether a line's last field holds something (an empty quoted field counts).
+    static bool LastFilled(const Marked& m, const std::vector<Span>& fields);
     bool Holds() const { return lines_ > 0 && oneLonger_ && !lastFieldsEmpty_; }
 
 private:
     std::size_t headings_ = 0;
-    long long lines_ = 0;
+    std::size_t lines_ = 0;
     bool oneLonger_ = true;
     bool lastFieldsEmpty_ = true;
 };

@@ -30,7 +30,8 @@
 // The reading's parts, a file each: ImportMarked (the text as read, its cells trimmed),
 // ImportQuotes (quotes resolved first), ImportDelimiter (the separator judged),
 // ImportLines (line breaks and fields found), ImportLineReading (the lines read into a
-// table), ImportPendingRows (rows handed to the columns a block at a time) and ImportTable
+// table), ImportParts (the lines of a text with nothing quoted split into cells on every
+// core), ImportPendingRows (rows handed to the columns a block at a time) and ImportTable
 // (the table built: columns added, rows reserved, refusals); TextImport.cpp keeps the entry
 // points, brace lists and the block reading of a large file.
 #include "model/CellColumn.h"
