@@ -1,6 +1,7 @@
 #include "beside/BesideWork.h"
 #include "beside/ChoicesGoBack.h"
 #include "beside/ResultPlace.h"
+#include "platform/qt/QtPool.h"
 
 #include <QEvent>
 #include <QJsonObject>
@@ -10,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -52,9 +52,9 @@ QString Why(const std::exception_ptr& thrown)
 // told. owner is the window's BesideWork while this is its current work, null from the
 // moment it is not (under lock, so that a post to it never races its destruction).
 //
-// The job passes between the window's thread and the pool's only under its lock: the window
-// hands it over and takes it back (TakeEnded, TakeTold) holding the lock, and the pool's
-// thread takes it before it reads the job and while it writes what the window reads. Qt's own
+// The job reaches the pool's thread through QtPool::Start, and passes back only under its lock:
+// the window takes it back (TakeEnded, TakeTold) holding the lock, and the pool's thread holds
+// it while it writes what the window reads and while it posts to the window. Qt's own
 // hand-overs (the pool's queue, posted calls) order the same, under locks the thread sanitizer
 // does not see; posted back by name, Qt makes the call itself and no code of ours writes it.
 struct BesideWork::Job {
@@ -179,8 +179,7 @@ void BesideWork::Launch(std::shared_ptr<Job> job, bool beside)
     MakeCurrent(job);
     showTimer_->start(ShowAfterMilliseconds);
     ++stepsRunning;
-    QThreadPool::globalInstance()->start([job] {
-        { const std::lock_guard<std::mutex> received(job->lock); }
+    QtPool::Start([job] {
         while (held && !job->stop->load())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::exception_ptr thrown;

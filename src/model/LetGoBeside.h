@@ -3,7 +3,7 @@
 // thousand texts writes each one's shared count, a page at a time where they lie apart,
 // which the window thread need not wait for. What the value holds must be safe to let go
 // of on another thread (shared Qt texts are: their counts are atomic).
-#include <QThreadPool>
+#include "platform/qt/QtPool.h"
 
 #include <cstddef>
 #include <memory>
@@ -18,5 +18,5 @@ template <class T>
 void LetGoBeside(T&& value)
 {
     auto held = std::make_shared<std::decay_t<T>>(std::forward<T>(value));
-    QThreadPool::globalInstance()->start([held]() mutable { held.reset(); });
+    QtPool::Start([held]() mutable { held.reset(); });
 }

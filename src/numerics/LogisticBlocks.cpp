@@ -42,7 +42,6 @@ LogisticBlocks::LogisticBlocks(const Matrix& design, double aliasTolerance, bool
     stacked_ = blocks > 1;
     if (!stacked_) return;
     const int k = design.Rows;
-    blockFactor_.resize(At(blocks));
     stackedDesign_ = Matrix(k, blocks * (k + 1));
     stackedResponse_.assign(At(blocks * (k + 1) + 1), 0.0);
 }
@@ -76,10 +75,10 @@ bool LogisticBlocks::Factorise(const std::vector<double>* weight, const std::vec
         DesignView block = DesignView::Of(design_, first, count);
         block.Terms.push_back(working ? working->data() + first : zeros_.data());
         const double* blockWeight = weight ? weight->data() + first : nullptr;
-        std::optional<QRFactor>& factor = blockFactor_[At(b)];
+        std::unique_ptr<QRFactor> factor = TakeFactor();
         // No column is left out of a block: the stacked factor decides the aliasing.
         if (factor) factor->Refactor(block, blockWeight);
-        else factor.emplace(block, blockWeight, 0.0);
+        else factor = std::make_unique<QRFactor>(block, blockWeight, 0.0);
         // Triangle row r of block b is column b (k + 1) + r + 1 of the stacked design. A
         // block whose columns are not all numbers passes NaN on, and the step with it.
         const bool whole = factor->Rank() == k + 1;
@@ -89,11 +88,27 @@ bool LogisticBlocks::Factorise(const std::vector<double>* weight, const std::vec
                 stackedDesign_.Cell(t, column) = whole ? factor->Triangle(r, t - 1) : std::numeric_limits<double>::quiet_NaN();
             stackedResponse_[At(column)] = whole ? factor->Triangle(r, k) : std::numeric_limits<double>::quiet_NaN();
         }
+        GiveBack(std::move(factor));
     });
     if (Stopped()) return false;
     if (stackedFactor_) stackedFactor_->Refactor(nullptr);
     else stackedFactor_.emplace(stackedDesign_, nullptr, aliasTolerance_);
     return true;
+}
+
+std::unique_ptr<QRFactor> LogisticBlocks::TakeFactor()
+{
+    const std::lock_guard<std::mutex> hold(spareLock_);
+    if (spareFactors_.empty()) return nullptr;
+    std::unique_ptr<QRFactor> factor = std::move(spareFactors_.back());
+    spareFactors_.pop_back();
+    return factor;
+}
+
+void LogisticBlocks::GiveBack(std::unique_ptr<QRFactor> factor)
+{
+    const std::lock_guard<std::mutex> hold(spareLock_);
+    spareFactors_.push_back(std::move(factor));
 }
 
 std::vector<double> LogisticBlocks::Solve(double& rss) const

@@ -14,12 +14,17 @@
 // work them, and each block's sums run in the order of its cases: the factor is the same to
 // the last bit on one core or many. Fewer cases than two blocks are factorised whole. A
 // block's factor reads its cases where they lie, in the design, the weights and the working
-// response, and keeps its own memory from one Newton step to the next.
+// response. Only its triangle outlives it, so the blocks share a few factors, one for each
+// block worked at a time, whose memory serves block after block and one Newton step after
+// another: a million cases' worth of fresh copies cost more in faulting their pages in than
+// the reflections did.
 #include "numerics/Matrix.h"
 #include "numerics/QRFactor.h"
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -67,10 +72,14 @@ private:
     // One block: the whole design.
     std::optional<QRFactor> wholeFactor_;
 
-    // Many: each block's factor, of a view of the design's terms over its cases and of the
-    // working response (read in place; zeros_ when there is none), then the stacked
+    // Many: the factors the blocks are worked in, each of a view of the design's terms over
+    // its block's cases and of the working response (read in place; zeros_ when there is
+    // none), taken by a block as it begins and given back as it ends; then the stacked
     // triangles (a column per triangle row) and the response's part of them.
-    std::vector<std::optional<QRFactor>> blockFactor_;
+    std::unique_ptr<QRFactor> TakeFactor();
+    void GiveBack(std::unique_ptr<QRFactor> factor);
+    std::mutex spareLock_;
+    std::vector<std::unique_ptr<QRFactor>> spareFactors_;
     std::vector<double> zeros_;
     Matrix stackedDesign_{0, 0};
     std::vector<double> stackedResponse_;

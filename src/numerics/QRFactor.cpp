@@ -56,31 +56,38 @@ double ScaledNorm(const double* v, int from, int to, double scale)
     return scale * std::sqrt(sum);
 }
 
-// One chunk [from, to) of G columns c[g]: each takes c -= f[g] u (the reflection of the step
-// before; none when u is null), then adds v(i) c(i) for i from dotFrom to its dot[g], and,
-// with Sums, (c(i) / scale[g])^2 for i from dotFrom to sum[g]. Each sum runs in the order of
-// i, as a loop over one column would take it; the G columns advance side by side, so that
-// each sum waits on its own additions only and not on the other columns'.
-template <int G, bool Sums>
-void UpdateAndDot(const double* u, const double* f, const double* v, double* const* c, double* dot, const double* scale,
-                  double* sum, int from, int dotFrom, int to)
+// One chunk [from, to) of G columns c[g]: with Update each takes c -= f[g] u (the reflection
+// of the step before), then adds v(i) c(i) for i from dotFrom to its dot[g], and, with Sums,
+// (c(i) / scale[g])^2 for i from dotFrom to sum[g]. Each sum runs in the order of i, as a loop
+// over one column would take it; the G columns advance side by side, so that each sum waits
+// on its own additions only and not on the other columns', and each element is updated and
+// read in one visit, while u(i) and v(i) serve every column.
+template <int G, bool Update, bool Sums>
+void UpdateAndDotPass(const double* u, const double* f, const double* v, double* const* c, double* dot,
+                      const double* scale, double* sum, int from, int dotFrom, int to)
 {
-    if (u)
-        for (int g = 0; g < G; ++g) {
-            double* cg = c[g];
-            const double fg = f[g];
-            for (int i = from; i < to; ++i) cg[At(i)] -= fg * u[At(i)];
-        }
+    if constexpr (Update)
+        for (int g = 0; g < G; ++g)
+            for (int i = from; i < dotFrom; ++i) c[g][At(i)] -= f[g] * u[At(i)];
     double d[G];
     double s[G];
+    double fg[G];
+    double* cg[G];
     for (int g = 0; g < G; ++g) {
         d[g] = dot[g];
         s[g] = Sums ? sum[g] : 0.0;
+        fg[g] = Update ? f[g] : 0.0;
+        cg[g] = c[g];
     }
     for (int i = dotFrom; i < to; ++i) {
         const double vi = v[At(i)];
+        const double ui = Update ? u[At(i)] : 0.0;
         for (int g = 0; g < G; ++g) {
-            const double ci = c[g][At(i)];
+            double ci = cg[g][At(i)];
+            if constexpr (Update) {
+                ci -= fg[g] * ui;
+                cg[g][At(i)] = ci;
+            }
             d[g] += vi * ci;
             if constexpr (Sums) {
                 const double r = ci / scale[g];
@@ -92,6 +99,15 @@ void UpdateAndDot(const double* u, const double* f, const double* v, double* con
         dot[g] = d[g];
         if (Sums) sum[g] = s[g];
     }
+}
+
+// The same, the reflection of the step before applied when u is not null.
+template <int G, bool Sums>
+void UpdateAndDot(const double* u, const double* f, const double* v, double* const* c, double* dot, const double* scale,
+                  double* sum, int from, int dotFrom, int to)
+{
+    if (u) UpdateAndDotPass<G, true, Sums>(u, f, v, c, dot, scale, sum, from, dotFrom, to);
+    else UpdateAndDotPass<G, false, Sums>(u, f, v, c, dot, scale, sum, from, dotFrom, to);
 }
 
 template <bool Sums>

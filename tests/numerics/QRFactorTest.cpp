@@ -67,3 +67,27 @@ TEST(QRFactor, MadeAgainUnderNewWeightsEqualsAFreshFactor)
     EXPECT_EQ(again.Rank(), 2);
     EXPECT_TRUE(again.Aliased(2));
 }
+
+// A factor made again of another stretch of cases, longer or shorter, as the blocks of a long
+// fit share a few factors between them, against a factor made afresh of that stretch.
+TEST(QRFactor, MadeAgainOfAnotherViewEqualsAFreshFactor)
+{
+    const int n = 300;
+    const Matrix x = Design(n);
+    std::vector<double> weights(n), y{0.0};
+    for (int i = 0; i < n; ++i) weights[static_cast<std::size_t>(i)] = 0.5 + (i * 7 % 5);
+    for (int i = 1; i <= n; ++i) y.push_back((i * 37 % 11) * 0.5 + x.Cell(3, i) * 1e-4);
+    // First case (from 1) and count of each stretch in turn; the last two end the design,
+    // where the middle term stops being constant.
+    const int stretches[][2] = {{1, 40}, {41, 200}, {7, 13}, {101, 200}, {291, 10}};
+    Numerics::QRFactor again(Numerics::DesignView::Of(x, 1, 5), nullptr, 1e-11);
+    for (const auto& [first, count] : stretches) {
+        const Numerics::DesignView view = Numerics::DesignView::Of(x, first, count);
+        const double* w = weights.data() + first - 1;
+        again.Refactor(view, w);
+        const Numerics::QRFactor fresh(view, w, 1e-11);
+        std::vector<double> part(y.begin() + first - 1, y.begin() + first + count);
+        ExpectSameFactor(again, fresh, part, "stretch");
+        EXPECT_EQ(again.Rank(), first + count - 1 > n - 2 ? 3 : 2) << first;
+    }
+}
