@@ -8,7 +8,7 @@
 #include "analyses/SignFlipTest.h"
 #include "data/DataSource.h"
 #include "model/CellNumbers.h"
-#include "model/Extraction.h"
+#include "model/CountedExtraction.h"
 #include "plot/ReportCopy.h"
 #include "beside/BesideWork.h"
 #include "beside/ResultPlace.h"
@@ -106,17 +106,27 @@ void ContinuousWindow::ShowAnalysis()
         *working_, *DataSet, {v}, {}, QStringLiteral("Testing the centre of %1...").arg(VariableMenu->currentText()),
         [=](const DataModel& data, BesideWork::Run&) {
             Tests tests;
-            const std::vector<double> x = Extraction::Numerical(data, v, QString()).Values;
-            tests.Analysed = UBound(x) >= 1;
+            // Each row stands for its count of observations (1 each without counts).
+            const Extraction::CountedColumn column = Extraction::CountedNumerical(data, v, QString());
+            const Numerics::CountedValues& x = column.Sample;
+            tests.Analysed = Numerics::Total(x) >= 1;
             if (!tests.Analysed) return tests;
+            // The pages that list n say on a line of its own which rows were left out for
+            // their count of 0.
+            const QString zero = Extraction::CountedZeroSentence(column.RowsCountedZero);
+            const auto leftOut = [&zero](const std::string& text) {
+                if (zero.isEmpty()) return text;
+                if (!text.empty() && text.back() == '\n') return text + zero.toStdString() + '\n';
+                return text + '\n' + zero.toStdString();
+            };
             const SignFlip flip = SignFlipTest(x, mu0, alternative);
-            tests.Fisher = SignFlipText(flip);
+            tests.Fisher = leftOut(SignFlipText(flip));
             tests.FisherTiming = SignFlipTiming(flip);
             const TTest t = OneSampleT(x, mu0, alternative, alpha);
             tests.Mean = t.mean;
             tests.StandardDeviation = t.sd;
             tests.T = TTestText(t, name, mu0, alternative, percentage);
-            tests.Sign = SignTestText(ExactSignTest(x, mu0, alternative));
+            tests.Sign = leftOut(SignTestText(ExactSignTest(x, mu0, alternative)));
             tests.SignedRank = SignedRankText(WilcoxonSignedRank(x, mu0, alternative));
             return tests;
         },

@@ -31,6 +31,8 @@ public:
     void ShowAnalysis();
 
 private:
+    // Every test takes each row as its count of observations.
+    bool TakesCounts() const override { return true; }
     void FillPopups() override;
     void Refresh() override { ShowAnalysis(); }
     bool OwnMenuAction(Command command) override;

@@ -189,6 +189,8 @@ void CorrespondenceWindow::CorrespondenceAnalysis()
         [row, column](const DataModel& data, BesideWork::Run& run) {
             run.Tell(QStringLiteral("Counting the table"));
             Result result;
+            // Each row counts as its count of observations.
+            result.second.Weight = RowWeight::Counted;
             result.second.TwoWayTableData(data, row, column, 0);
             if (result.second.Refused || run.Stopped()) return result;
             const Numerics::Progress progress = [&run](long long done, long long total) {

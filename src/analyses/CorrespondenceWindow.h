@@ -46,6 +46,8 @@ public:
     void DrawCorrespondence();
 
 private:
+    // The table counts each row as its count of observations.
+    bool TakesCounts() const override { return true; }
     void FillPopups() override;
     void Refresh() override;
     void PlotPanel_Change();

@@ -183,7 +183,7 @@ void LogisticWindow::MakeVariableList()
 
 int LogisticWindow::DefaultSuccessItem() const
 {
-    return std::max(Numerics::MostFrequentLevel(DataSet->Model(), response_) - 1, 0);
+    return std::max(Numerics::MostFrequentLevel(DataSet->Model(), response_, RowWeight::Counted) - 1, 0);
 }
 
 int LogisticWindow::ResponseColumn() const

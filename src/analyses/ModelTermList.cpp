@@ -20,10 +20,10 @@ namespace {
 QString FromStd(const std::string& s) { return QString::fromStdString(s); }
 
 // The decimals of a mean: 3 - ceiling(ln(2 s / sqrt(n)) / ln 10); 3 where that has no value.
-int MeanDecimals(double s, int n)
+int MeanDecimals(double s, double n)
 {
     if (n < 2 || !(s > 0) || !std::isfinite(s)) return 3;
-    const double exponent = std::ceil(std::log(2 * s / std::sqrt(static_cast<double>(n))) / std::log(10.0));
+    const double exponent = std::ceil(std::log(2 * s / std::sqrt(n)) / std::log(10.0));
     // The mask takes 0 below 1 and 5 above 5 decimals, so the clamp changes no text.
     return static_cast<int>(std::clamp(3 - exponent, -1.0, 6.0));
 }
@@ -41,21 +41,24 @@ struct RowMean {
 
 // The mean of numeric variable v over its present values inside the slice, read in place
 // rather than extracted: the sums of Numerics::Mean and StandardDeviation, over the same
-// values in the same order, so the same to the last bit.
+// values in the same order, so the same to the last bit. With the data set's counts each
+// value counts as its row's count of observations (a product by 1 is exact, so without
+// them the sums are the plain ones), so that the mean is the expanded table's.
 RowMean MeanOfVariable(const DataModel& data, int v)
 {
-    int n = 0;
+    double n = 0;
     double sum = 0;
     const auto value = [&](int r) { return data.Continuous()[At(v)][At(r)]; };
-    const auto every = [](int) { return true; };
-    Extraction::Walk(data, {v}, true, every, [&](int r) {
-        sum += value(r);
-        ++n;
+    const auto counted = [&](int r) { return data.CountOf(r) > 0; };
+    Extraction::Walk(data, {v}, true, counted, [&](int r) {
+        sum += data.CountOf(r) * value(r);
+        n += data.CountOf(r);
     });
     if (n < 1) return {};
-    const double mean = sum / static_cast<double>(n);
+    const double mean = sum / n;
     double squares = 0;
-    if (n >= 2) Extraction::Walk(data, {v}, true, every, [&](int r) { squares += std::pow(value(r) - mean, 2); });
+    if (n >= 2)
+        Extraction::Walk(data, {v}, true, counted, [&](int r) { squares += data.CountOf(r) * std::pow(value(r) - mean, 2); });
     return {MeanText(mean, n >= 2 ? std::sqrt(squares / (n - 1)) : 0.0, n), mean};
 }
 
@@ -92,7 +95,7 @@ QString MeanText(const std::vector<double>& values)
     return MeanText(Numerics::Mean(values), n >= 2 ? Numerics::StandardDeviation(values) : 0.0, n);
 }
 
-QString MeanText(double mean, double s, int n)
+QString MeanText(double mean, double s, double n)
 {
     if (n < 1) return {};
     return FromStd(StringRoutines::Format(mean, Numerics::FormatString(MeanDecimals(s, n))));

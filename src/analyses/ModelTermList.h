@@ -137,7 +137,7 @@ private:
 // values, the empty text when there is none.
 QString MeanText(const std::vector<double>& values);
 // The same of n values of that mean and standard deviation.
-QString MeanText(double mean, double s, int n);
+QString MeanText(double mean, double s, double n);
 
 // The sentence naming an identifier the list gives no indicators: "row.names is an
 // identifier." Short, as the list's first column is as wide as its widest row.

@@ -3,10 +3,13 @@
 // from a snapshot of the columns its terms and response read (ModelTerms::DesignData) it takes
 // the design (the cases inside the slice with the response and every term), the least-squares
 // fit (FitMultiple) and the fit's values by observation for the residuals; with the model of
-// every row of the terms list, that model's residual mean square too. It reads nothing else,
-// so the data may be edited meanwhile; once stop holds true it ends within a block of cases.
+// every row of the terms list, that model's residual mean square too. With the data set's
+// counts each case stands for its row's count of observations, a row counted 0 is no case. It
+// reads nothing else, so the data may be edited meanwhile; once stop holds true it ends
+// within a block of cases.
 #include "analyses/MultipleRegressionReport.h"
 #include "model/ModelClass.h"
+#include "model/NumberColumn.h"
 
 #include <atomic>
 #include <memory>
@@ -26,12 +29,15 @@ struct FitInput {
     int Response = 0;
     bool Constant = false; // the constant's row is ticked
     std::shared_ptr<const ModelClass> Full; // every row of the list; null: its mean square not wanted
+    // Each observation's count from index 1 (DataModel::Count, shared); empty without counts.
+    NumberColumn Counts;
 };
 
 struct FitOutcome {
     bool Design = false;      // some case has the response and every term
     std::vector<int> Cases{0}; // the observation of each case, from 1
     std::vector<double> Y{0.0};
+    std::vector<double> Counts; // each case's count, from 1; empty without counts
     std::optional<MultipleFit> Fit; // none for a model of no term
     std::optional<double> FullMSE;
     // The fit's values by observation of the data (from 1); a case's Present is true.

@@ -28,16 +28,25 @@ QString Fixed4(double x) { return QString::fromStdString(StringRoutines::Format(
 } // namespace
 
 MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool constant, bool parallel,
-                        const std::atomic<bool>* stop)
+                        const std::atomic<bool>* stop, const std::vector<double>* counts)
 {
     MultipleFit fit;
     fit.p = design.Rows;
     fit.n = design.Columns;
-    fit.Solution = Numerics::MultipleRegression(design, y, nullptr, parallel, stop);
+    fit.Solution = counts ? Numerics::CountedRegression(design, y, *counts, parallel, stop)
+                          : Numerics::MultipleRegression(design, y, nullptr, parallel, stop);
     if (Numerics::Stopped(stop)) return fit;
     for (int j = 1; j <= fit.p; ++j)
         if (!fit.Solution.IsAliased(j)) ++fit.Rank;
-    fit.dfe = fit.n - fit.Rank;
+    // Each case's count: 1 without counts (a product by 1 is exact, so the sums are the
+    // uncounted ones to the last bit).
+    const auto count = [counts](int i) { return counts ? (*counts)[At(i)] : 1.0; };
+    fit.Observations = fit.n;
+    if (counts) {
+        fit.Observations = 0;
+        for (int i = 1; i <= fit.n; ++i) fit.Observations += count(i);
+    }
+    fit.dfe = fit.Observations - fit.Rank;
     Redim(fit.Fitted, fit.n);
     Redim(fit.Residuals, fit.n);
     Redim(fit.Leverages, fit.n);
@@ -58,7 +67,12 @@ MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool
             }
         columnEnd.push_back(static_cast<int>(factor.size()));
     }
-    const double mean = Numerics::Mean(y);
+    double mean = Numerics::Mean(y);
+    if (counts) {
+        double sum = 0;
+        for (int i = 1; i <= fit.n; ++i) sum += count(i) * y[At(i)];
+        mean = sum / fit.Observations;
+    }
     // The cases in blocks of a fixed size, side by side on the cores; each block's sums are
     // taken in the order of its cases and the blocks' in block order, so the sums are the
     // same to the last bit on one core or many (and, in one block, those of one pass).
@@ -86,12 +100,13 @@ MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool
                     leverage += w * w;
                 }
                 const double e = y[At(i)] - yHat;
+                const double w = count(i);
                 fit.Fitted[At(i)] = yHat;
                 fit.Residuals[At(i)] = e;
                 fit.Leverages[At(i)] = leverage;
-                sse += e * e;
-                s0 += y[At(i)] * y[At(i)];
-                sc += (y[At(i)] - mean) * (y[At(i)] - mean);
+                sse += w * (e * e);
+                s0 += w * (y[At(i)] * y[At(i)]);
+                sc += w * ((y[At(i)] - mean) * (y[At(i)] - mean));
             }
             sums[At(b)] = {sse, s0, sc};
         },
@@ -109,7 +124,7 @@ MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool
         if (!fit.Solution.IsAliased(j))
             fit.Solution.StandardError.Element[At(j)] = std::sqrt(fit.Solution.Covariance.Cell(j, j) * fit.ResidualVariance);
     fit.m = constant ? fit.Rank - 1 : fit.Rank;
-    fit.N = constant ? fit.n - 1 : fit.n;
+    fit.N = constant ? fit.Observations - 1 : fit.Observations;
     fit.T = constant ? Sc : S0;
     fit.SSR = fit.T - fit.SSE;
     return fit;
@@ -150,11 +165,11 @@ ReportTable AnovaTable(const MultipleFit& fit)
     ReportTable table = AnovaHeadings();
     if (fit.m >= 1) {
         const int model = table.AddRow(QStringLiteral("Model"));
-        table.Cell(model, 1, QString::number(fit.m));
+        table.Cell(model, 1, Reports::Whole(fit.m));
         table.Cell(model, 2, Sig(fit.SSR));
         table.Cell(model, 3, Sig(fit.SSR / fit.m));
         const int error = table.AddRow(QStringLiteral("Error"));
-        table.Cell(error, 1, QString::number(fit.dfe));
+        table.Cell(error, 1, Reports::Whole(fit.dfe));
         table.Cell(error, 2, Sig(fit.SSE));
         if (fit.dfe >= 1) table.Cell(error, 3, Sig(fit.ResidualVariance));
         if (fit.dfe >= 1 && fit.ResidualVariance > 1e-6) {
@@ -164,16 +179,24 @@ ReportTable AnovaTable(const MultipleFit& fit)
         }
     }
     const int total = table.AddRow(QStringLiteral("Total"));
-    table.Cell(total, 1, QString::number(fit.N));
+    table.Cell(total, 1, Reports::Whole(fit.N));
     table.Cell(total, 2, Sig(fit.T));
     return table;
 }
 
-ReportTable EmptyModelAnova(const std::vector<double>& y)
+ReportTable EmptyModelAnova(const std::vector<double>& y, const std::vector<double>* counts)
 {
     MultipleFit none;
     none.N = UBound(y);
     none.T = Numerics::SumSquares(y);
+    if (counts) {
+        none.N = 0;
+        none.T = 0;
+        for (int i = 1; i <= UBound(y); ++i) {
+            none.N += (*counts)[At(i)];
+            none.T += (*counts)[At(i)] * (y[At(i)] * y[At(i)]);
+        }
+    }
     return AnovaTable(none);
 }
 

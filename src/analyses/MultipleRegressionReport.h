@@ -3,7 +3,9 @@
 // the terms of a design (terms by cases) with its per-case fitted values, residuals and
 // leverages, the coefficient table, the analysis of variance, the summary with the partial F
 // test against a nested earlier fit, and the intervals at a point. Nothing here needs a
-// window.
+// window. With counts each case stands for that many alike observations: every figure is that
+// of the cases repeated their counts times, and the leverage of a case is that of each of its
+// copies.
 #include "numerics/RegressionSolution.h"
 #include "windowkit/ReportTable.h"
 
@@ -24,12 +26,16 @@ struct MultipleFit {
     std::vector<double> Fitted{0.0};
     std::vector<double> Residuals{0.0};
     std::vector<double> Leverages{0.0};
-    // p terms, of which Rank estimated (the others left out as aliased); dfe = n - Rank.
-    int n = 0, p = 0, Rank = 0, dfe = 0;
+    // n cases and p terms, of which Rank estimated (the others left out as aliased).
+    int n = 0, p = 0, Rank = 0;
+    // The observations the cases stand for (n without counts) and dfe = Observations - Rank:
+    // whole numbers held in doubles, as counted cases can stand for more than an int holds.
+    double Observations = 0, dfe = 0;
     double SSE = 0, ResidualVariance = 0;
     // By the constant's tick: model and total degrees of freedom and the total sum of squares
     // (about the mean with the constant, about 0 without); SSR = T - SSE.
-    int m = 0, N = 0;
+    int m = 0;
+    double N = 0;
     double T = 0, SSR = 0;
 };
 
@@ -38,8 +44,9 @@ struct MultipleFit {
 // degrees of freedom are those of the terms estimated. The passes over the cases run in
 // blocks side by side on the cores when parallel, the same to the last bit either way. Once
 // stop holds true the work ends within a block and its fit is to be thrown away.
+// counts, when given, holds each case's count (from 1, positive whole numbers).
 MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool constant, bool parallel = true,
-                        const std::atomic<bool>* stop = nullptr);
+                        const std::atomic<bool>* stop = nullptr, const std::vector<double>* counts = nullptr);
 
 // One row per term: its label, estimate, standard error, t and P (these three need residual
 // degrees of freedom); an aliased term's row holds its label alone.
@@ -48,8 +55,9 @@ ReportTable CoefficientTable(const MultipleFit& fit, const QStringList& labels);
 ReportTable AnovaHeadings();
 // The headings; with model degrees of freedom "Model" and "Error"; "Total".
 ReportTable AnovaTable(const MultipleFit& fit);
-// The total row alone, of a model without terms: n cases about 0.
-ReportTable EmptyModelAnova(const std::vector<double>& y);
+// The total row alone, of a model without terms: n cases about 0 (each its count of
+// observations when counts are given).
+ReportTable EmptyModelAnova(const std::vector<double>& y, const std::vector<double>* counts = nullptr);
 
 // The change from a nested earlier fit: its sum of squares and the number of terms added.
 struct PartialChange {

@@ -192,6 +192,7 @@ void MultipleRegressionWindow::ShowRegression()
             input.Full = std::make_shared<const ModelClass>(std::move(*full));
     }
     input.Columns = ModelTerms::DesignData::Snapshot(input.Full ? *input.Full : chosen, data, input.Response, true);
+    input.Counts = data.Count();
     const double terms = chosen.Variables;
     const double work = static_cast<double>(data.Observations()) * (terms * terms + 30);
     const std::uint64_t revision = DataSet->Revision();
@@ -226,8 +227,8 @@ void MultipleRegressionWindow::ShowFit(Regression::FitOutcome& outcome)
 {
     if (!outcome.Design) return;
     if (!outcome.Fit) {
-        ANOVABox->Show(Regression::EmptyModelAnova(outcome.Y));
-        previous_ = Reference(0.0, 0, std::move(outcome.Cases), std::move(outcome.Y));
+        ANOVABox->Show(Regression::EmptyModelAnova(outcome.Y, outcome.Counts.empty() ? nullptr : &outcome.Counts));
+        previous_ = Reference(0.0, 0, outcome);
         return;
     }
     Regression::MultipleFit& fit = *outcome.Fit;
@@ -247,7 +248,7 @@ void MultipleRegressionWindow::ShowFit(Regression::FitOutcome& outcome)
     TBox->Show(Regression::CoefficientTable(fit, labels));
     ANOVABox->Show(Regression::AnovaTable(fit));
 
-    FitReference now = Reference(fit.SSR, fit.Rank, std::move(outcome.Cases), std::move(outcome.Y));
+    FitReference now = Reference(fit.SSR, fit.Rank, outcome);
     QString summary = Regression::SummaryText(fit, ChangeFrom(now), outcome.FullMSE);
     if (const QString leftOut = NotEstimableText(fit.Solution, labels); !leftOut.isEmpty())
         summary += (summary.endsWith(u'\n') ? QString() : QStringLiteral("\n")) + leftOut;
@@ -259,15 +260,16 @@ void MultipleRegressionWindow::ShowFit(Regression::FitOutcome& outcome)
     Graphs::SetStaticText(*RegressionText, summary);
 }
 
-MultipleRegressionWindow::FitReference MultipleRegressionWindow::Reference(double SSR, int rank, std::vector<int> cases,
-                                                                          std::vector<double> y) const
+MultipleRegressionWindow::FitReference MultipleRegressionWindow::Reference(double SSR, int rank,
+                                                                          Regression::FitOutcome& outcome) const
 {
     FitReference reference;
     for (const ModelTermRow& row : Terms->Terms().Rows())
         if (row.Ticked) reference.Terms.push_back(ModelTerms::Sorted(row.Factors));
     reference.Response = PopupPosition(YVariableMenu);
-    reference.Cases = std::move(cases);
-    reference.Y = std::move(y);
+    reference.Cases = std::move(outcome.Cases);
+    reference.Y = std::move(outcome.Y);
+    reference.Counts = std::move(outcome.Counts);
     reference.Constant = Terms->Terms().Count() > 0 && Terms->Terms().Row(0).Ticked;
     reference.Rank = rank;
     reference.SSR = SSR;
@@ -280,7 +282,7 @@ std::optional<Regression::PartialChange> MultipleRegressionWindow::ChangeFrom(co
     if (!previous_) return std::nullopt;
     const FitReference& before = *previous_;
     if (before.Response != now.Response || before.Constant != now.Constant || before.Cases != now.Cases ||
-        before.Y != now.Y || !ProperSubset(before.Terms, now.Terms))
+        before.Y != now.Y || before.Counts != now.Counts || !ProperSubset(before.Terms, now.Terms))
         return std::nullopt;
     // The terms added count as those estimated, as R's anova counts a term with NA.
     return Regression::PartialChange{now.SSR - before.SSR, now.Rank - before.Rank};

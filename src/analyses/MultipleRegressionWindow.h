@@ -63,12 +63,15 @@ public:
     QStringList TakeChoices(const QJsonObject& choices) override;
 
 private:
+    // Each case stands for its row's count of observations.
+    bool TakesCounts() const override { return true; }
     // What the partial F test compares with: the last complete fit, by structure.
     struct FitReference {
         std::vector<std::vector<TermFactor>> Terms; // each product sorted
         int Response = 0;
         std::vector<int> Cases;
         std::vector<double> Y;
+        std::vector<double> Counts; // each case's, empty without counts
         bool Constant = false;
         int Rank = 0; // the terms estimated
         double SSR = 0;
@@ -92,7 +95,8 @@ private:
     void ShowTerms(const Regression::MultipleFit& fit);
     // After the user's Cancel: the terms list shows the estimates of the fit the pages show.
     void ShowEstimatesAgain();
-    FitReference Reference(double SSR, int rank, std::vector<int> cases, std::vector<double> y) const;
+    // The reference of a fit: its cases, responses and counts moved from outcome.
+    FitReference Reference(double SSR, int rank, Regression::FitOutcome& outcome) const;
     std::optional<Regression::PartialChange> ChangeFrom(const FitReference& now) const;
     void CopyPage() const;
 

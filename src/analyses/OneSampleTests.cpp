@@ -2,11 +2,13 @@
 
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
+#include "numerics/CountedValues.h"
 #include "numerics/Descriptive.h"
 #include "numerics/DiscreteDistributions.h"
 #include "numerics/NormalDistribution.h"
 #include "numerics/RankDistributions.h"
 #include "numerics/Ranks.h"
+#include "numerics/Sorting.h"
 #include "numerics/StringRoutines.h"
 
 #include <algorithm>
@@ -50,16 +52,21 @@ std::string NumberText(double x)
 
 TTest OneSampleT(const std::vector<double>& x, double mu0, Alternative alternative, double alpha)
 {
+    return OneSampleT(Numerics::CountedOnce(x), mu0, alternative, alpha);
+}
+
+TTest OneSampleT(const Numerics::CountedValues& x, double mu0, Alternative alternative, double alpha)
+{
     TTest test;
-    test.n = UBound(x);
-    test.mean = Numerics::Mean(x);
+    test.n = Numerics::Total(x);
+    test.mean = Numerics::CountedMean(x);
     test.df = test.n - 1;
     if (test.n < 2) {
         test.sd = test.se = std::nan("");
         return test;
     }
-    test.sd = Numerics::StandardDeviation(x);
-    test.se = test.sd / std::sqrt(static_cast<double>(test.n));
+    test.sd = Numerics::CountedStandardDeviation(x);
+    test.se = test.sd / std::sqrt(test.n);
     const double margin = Numerics::StudentsInverse(alpha / 2, test.df) * test.se;
     test.lower = test.mean - margin;
     test.upper = test.mean + margin;
@@ -83,7 +90,7 @@ std::string TTestText(const TTest& test, const std::string& variable, double mu0
     if (test.n < 2) return text;
     const std::string mu = NumberText(mu0);
     text += "St Error = " + data(test.se) + "\n";
-    text += "df = " + std::to_string(test.df) + "\n";
+    text += "df = " + StringRoutines::WholeNumber(test.df) + "\n";
     text += percentage + " CI  = (" + data(test.lower) + ", " + data(test.upper) + ")\n";
     text += "\n";
     text += "Test " + variable + " = " + mu + " against " + variable + " " + Relation(alternative) + " " + mu + "\n";
@@ -94,16 +101,24 @@ std::string TTestText(const TTest& test, const std::string& variable, double mu0
 
 SignTest ExactSignTest(const std::vector<double>& x, double mu0, Alternative alternative)
 {
+    return ExactSignTest(Numerics::CountedOnce(x), mu0, alternative);
+}
+
+SignTest ExactSignTest(const Numerics::CountedValues& x, double mu0, Alternative alternative)
+{
     SignTest test;
-    for (int i = 1; i <= UBound(x); ++i) {
-        if (x[At(i)] > mu0) ++test.X;
-        if (x[At(i)] != mu0) ++test.m;
+    for (int i = 1; i <= std::min(UBound(x.Values), UBound(x.Counts)); ++i) {
+        if (x.Values[At(i)] > mu0) test.X += x.Counts[At(i)];
+        if (x.Values[At(i)] != mu0) test.m += x.Counts[At(i)];
     }
+    // Both tails as lower tails of the binomial, which takes any whole number of trials at
+    // the cost of a few hundred thousand terms at most: with a half, P(X >= x) = P(X <= m - x)
+    // by symmetry.
     const double C = Numerics::BinomialCumulative(test.X, test.m, 0.5);
-    const double Pt = Numerics::Binomial(test.X, test.m, 0.5);
+    const double upper = Numerics::BinomialCumulative(test.m - test.X, test.m, 0.5);
     switch (alternative) {
-    case Alternative::NotEqual: test.p = C > 0.5 ? std::min(2 * (1 - C + Pt), 1.0) : 2 * C; break;
-    case Alternative::Greater: test.p = 1 - C + Pt; break;
+    case Alternative::NotEqual: test.p = C > 0.5 ? std::min(2 * upper, 1.0) : 2 * C; break;
+    case Alternative::Greater: test.p = upper; break;
     case Alternative::Less: test.p = C; break;
     }
     return test;
@@ -111,26 +126,35 @@ SignTest ExactSignTest(const std::vector<double>& x, double mu0, Alternative alt
 
 std::string SignTestText(const SignTest& test)
 {
-    return "n = " + std::to_string(test.m) + "\nX = " + std::to_string(test.X) + "\n" + PLine("Exact P", test.p);
+    return "n = " + StringRoutines::WholeNumber(test.m) + "\nX = " + StringRoutines::WholeNumber(test.X) + "\n" +
+           PLine("Exact P", test.p);
 }
 
 SignedRankTest WilcoxonSignedRank(const std::vector<double>& x, double mu0, Alternative alternative)
 {
+    return WilcoxonSignedRank(Numerics::CountedOnce(x), mu0, alternative);
+}
+
+SignedRankTest WilcoxonSignedRank(const Numerics::CountedValues& x, double mu0, Alternative alternative)
+{
     SignedRankTest test;
-    std::vector<double> size(1);
-    std::vector<bool> positive(1);
-    for (int i = 1; i <= UBound(x); ++i) {
-        const double d = x[At(i)] - mu0;
-        if (x[At(i)] == mu0) continue;
-        size.push_back(std::abs(d));
-        positive.push_back(d > 0);
+    // The sizes of the differences that are not 0, sorted with each one's count and sign,
+    // ranked as the expanded differences rank.
+    Numerics::CountedValues size;
+    std::vector<double> positive{0.0};
+    for (int i = 1; i <= std::min(UBound(x.Values), UBound(x.Counts)); ++i) {
+        const double d = x.Values[At(i)] - mu0;
+        if (x.Values[At(i)] == mu0) continue;
+        size.Values.push_back(std::abs(d));
+        size.Counts.push_back(x.Counts[At(i)]);
+        positive.push_back(d > 0 ? 1.0 : 0.0);
     }
-    test.m = UBound(size);
+    Numerics::SortXYZ(size.Values, size.Counts, positive);
+    test.m = Numerics::Total(size);
     std::vector<double> ranks;
-    std::vector<int> order;
-    if (test.m >= 1) Numerics::RanksAverage(size, ranks, order);
-    for (int k = 1; k <= test.m; ++k)
-        if (positive[At(order[At(k)])]) test.S += ranks[At(k)];
+    if (test.m >= 1) Numerics::CountedRanksAverage(size, ranks);
+    for (int k = 1; k <= UBound(size.Values); ++k)
+        if (positive[At(k)] > 0) test.S += size.Counts[At(k)] * ranks[At(k)];
 
     const double m = test.m;
     test.E = m * (m + 1) / 4;
@@ -138,10 +162,12 @@ SignedRankTest WilcoxonSignedRank(const std::vector<double>& x, double mu0, Alte
     test.Z = (test.S - test.E) / test.sd;
 
     if (test.m <= ExactSignedRankLimit) {
-        // S is at most 55 here, so its ceiling and floor are small whole numbers.
-        const int N = test.m * (test.m + 1) / 2;
-        const double upper = Numerics::SignedRank(test.m, static_cast<int>(std::ceil(test.S)));
-        const double lower = Numerics::SignedRank(test.m, N - static_cast<int>(std::floor(test.S)));
+        // m is at most 10 and S at most 55 here, so they and S's ceiling and floor are small
+        // whole numbers.
+        const int items = static_cast<int>(test.m);
+        const int N = items * (items + 1) / 2;
+        const double upper = Numerics::SignedRank(items, static_cast<int>(std::ceil(test.S)));
+        const double lower = Numerics::SignedRank(items, N - static_cast<int>(std::floor(test.S)));
         switch (alternative) {
         case Alternative::NotEqual:
             test.exactP = test.S > test.E ? 2 * upper : test.S < test.E ? 2 * lower : 1.0;

@@ -46,7 +46,7 @@ OneWayAnova OneWayAnalysis(const CountedSamples& samples)
 {
     OneWayAnova a;
     const int k = static_cast<int>(samples.size()) - 1;
-    a.counts.assign(At(std::max(k, 0) + 1), 0);
+    a.counts.assign(At(std::max(k, 0) + 1), 0.0);
     a.means.assign(At(std::max(k, 0) + 1), 0.0);
     a.offsets.assign(At(std::max(k, 0) + 1), 0.0);
     // Every sum is taken of the values less the first one: on values far from 0 (1e8 plus a
@@ -54,7 +54,7 @@ OneWayAnova OneWayAnalysis(const CountedSamples& samples)
     bool first = true;
     for (int i = 1; i <= k; ++i) {
         const auto& x = samples[At(i)];
-        const int n = static_cast<int>(Numerics::Total(x));
+        const double n = Numerics::Total(x);
         if (n < 1) continue;
         if (first) a.shift = x.Values[1];
         first = false;
@@ -65,7 +65,7 @@ OneWayAnova OneWayAnalysis(const CountedSamples& samples)
     double total = 0;
     for (int i = 1; i <= k; ++i) {
         const auto& x = samples[At(i)];
-        const int n = a.counts[At(i)];
+        const double n = a.counts[At(i)];
         if (n < 1) continue;
         double sum = 0;
         for (int j = 1; j <= SampleItems(x); ++j) sum += x.Counts[At(j)] * (x.Values[At(j)] - a.shift);
@@ -102,17 +102,17 @@ ReportTable AnovaTable(const OneWayAnova& a, const QString& groupName)
     table.AddRow(heading[0]);
     for (int c = 1; c < 6; ++c) table.Cell(0, c, heading[c]);
     const int group = table.AddRow(groupName);
-    table.Cell(group, 1, QString::number(a.m - 1));
+    table.Cell(group, 1, Reports::Whole(a.m - 1));
     table.Cell(group, 2, Sig(a.SSB));
     table.Cell(group, 3, Sig(a.SSB / (a.m - 1)));
     table.Cell(group, 4, Sig(a.F));
     table.Cell(group, 5, Reports::PTable(a.p));
     const int error = table.AddRow(QStringLiteral("Error"));
-    table.Cell(error, 1, QString::number(a.N - a.m));
+    table.Cell(error, 1, Reports::Whole(a.N - a.m));
     table.Cell(error, 2, Sig(a.SSE));
     table.Cell(error, 3, Sig(a.MSE));
     const int all = table.AddRow(QStringLiteral("Total"));
-    table.Cell(all, 1, QString::number(a.N - 1));
+    table.Cell(all, 1, Reports::Whole(a.N - 1));
     table.Cell(all, 2, Sig(a.SST));
     return table;
 }
@@ -125,10 +125,10 @@ QString RSquaredText(const OneWayAnova& a)
 
 double IntervalMultiplier(const OneWayAnova& a, Comparisons comparisons, double alpha)
 {
-    const int df = a.N - a.m;
+    const double df = a.N - a.m;
     switch (comparisons) {
     case Comparisons::Individual: break;
-    case Comparisons::Bonferroni: return Numerics::StudentsInverse(alpha / (a.m * (a.m - 1)), df);
+    case Comparisons::Bonferroni: return Numerics::StudentsInverse(alpha / (static_cast<double>(a.m) * (a.m - 1)), df);
     case Comparisons::Tukey: return Numerics::StudentizedRangeInverse(alpha, df, a.m) / std::sqrt(2.0);
     }
     return Numerics::StudentsInverse(alpha / 2, df);
@@ -150,7 +150,7 @@ namespace {
 // listing the pairs.
 class LevelPairs {
 public:
-    explicit LevelPairs(const std::vector<int>& counts)
+    explicit LevelPairs(const std::vector<double>& counts)
     {
         for (int i = 1; i <= UBound(counts); ++i)
             if (counts[At(i)] > 0) levels_.push_back(i);
@@ -197,7 +197,7 @@ ReportTable IntervalTable(const OneWayAnova& a, const QStringList& labels, Compa
     grid.Cell = [a, labels, crit, pairs](int row, int column) {
         const auto [i, j] = (*pairs)[row - 1];
         if (column == 0) return ReportCell{labels.value(i - 1) + QStringLiteral(" - ") + labels.value(j - 1)};
-        const int ni = a.counts[At(i)], nj = a.counts[At(j)];
+        const double ni = a.counts[At(i)], nj = a.counts[At(j)];
         const double d = a.offsets[At(i)] - a.offsets[At(j)];
         const double h = crit * std::sqrt(a.MSE * (1.0 / ni + 1.0 / nj));
         const std::string mask = Numerics::FormatString(DataDecimals(h));

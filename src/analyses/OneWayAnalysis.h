@@ -24,13 +24,15 @@ using Samples = std::vector<std::vector<double>>;
 using CountedSamples = std::vector<Numerics::CountedValues>;
 
 struct OneWayAnova {
-    std::vector<int> counts;    // per level, from 1
+    // Counts of observations are whole numbers held in doubles: counted samples can hold more
+    // than an int.
+    std::vector<double> counts; // per level, from 1
     std::vector<double> means;  // per level, from 1; 0 for a level without values
     // The level means less the first value (shift), from which differences are formed.
     double shift = 0;
     std::vector<double> offsets;
     int m = 0;                  // levels with values
-    int N = 0;                  // values
+    double N = 0;               // values
     // Past the guard: two levels with values, one of them with two.
     bool computed = false;
     // About the level means and the grand mean, so never negative.

@@ -36,6 +36,8 @@ public:
     void PushButton1_Action();
 
 private:
+    // Each row stands for its count of observations in the correlations and the scores.
+    bool TakesCounts() const override { return true; }
     void FillPopups() override;
     void Refresh() override
     {

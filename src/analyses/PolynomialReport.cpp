@@ -20,6 +20,7 @@ namespace {
 
 using Reports::PTable;
 using Reports::Sig;
+using Reports::Whole;
 QString SigPM(double x) { return QString::fromStdString(StringRoutines::EasySigFigsPM(x)); }
 
 int Degree(PolynomialKind kind) { return kind == PolynomialKind::Origin ? 1 : static_cast<int>(kind) + 1; }
@@ -64,7 +65,7 @@ PolynomialReport ReportPolynomial(const RegressionSolution& fit, const std::vect
 {
     PolynomialReport report;
     const int k = fit.Estimate.Number();
-    const int nu = fit.DegreesOfFreedom;
+    const double nu = fit.DegreesOfFreedom;
     const bool tested = nu >= 1; // Student's t and F need residual degrees of freedom
     const double s = fit.ResidualError;
     const double tStar = tested ? Numerics::StudentsInverse(alpha / 2, nu) : 0.0;
@@ -98,20 +99,20 @@ PolynomialReport ReportPolynomial(const RegressionSolution& fit, const std::vect
     report.Equation = equation;
     report.ResidualError = QStringLiteral("Residual error = ") + Sig(s);
 
-    int n = UBound(y);
+    double n = UBound(y);
     double SST = fit.Origin ? Numerics::SumSquares(y) : (n - 1) * std::pow(Numerics::StandardDeviation(y), 2);
     if (counts) {
         // The sums of squares of the expanded responses, about 0 or about their mean.
         const Numerics::CountedValues counted{y, *counts};
-        n = static_cast<int>(Numerics::Total(counted));
+        n = Numerics::Total(counted);
         double squares = 0;
         for (int i = 1; i <= UBound(y); ++i) squares += (*counts)[At(i)] * (y[At(i)] * y[At(i)]);
         SST = fit.Origin ? squares : Numerics::CountedSquaredDeviations(counted);
     }
-    const int totalDf = fit.Origin ? n : n - 1;
+    const double totalDf = fit.Origin ? n : n - 1;
     const double SSE = s * s * nu;
     const double SSR = SST - SSE;
-    const int modelDf = totalDf - nu;
+    const double modelDf = totalDf - nu;
 
     ReportTable& anova = report.Anova;
     anova.ColumnCount = 6;
@@ -119,15 +120,15 @@ PolynomialReport ReportPolynomial(const RegressionSolution& fit, const std::vect
     const char* sources[] = {"df", "SS", "MS", "F", "P"};
     for (int c = 1; c <= 5; ++c) anova.Cell(0, c, QString::fromLatin1(sources[c - 1]));
     const int model = anova.AddRow(predictor);
-    anova.Cell(model, 1, QString::number(modelDf));
+    anova.Cell(model, 1, Whole(modelDf));
     anova.Cell(model, 2, Sig(SSR));
     anova.Cell(model, 3, Sig(SSR / modelDf));
     const int error = anova.AddRow(QStringLiteral("Error"));
-    anova.Cell(error, 1, QString::number(nu));
+    anova.Cell(error, 1, Whole(nu));
     anova.Cell(error, 2, Sig(SSE));
     anova.Cell(error, 3, Sig(s * s));
     const int total = anova.AddRow(QStringLiteral("Total"));
-    anova.Cell(total, 1, QString::number(totalDf));
+    anova.Cell(total, 1, Whole(totalDf));
     anova.Cell(total, 2, Sig(SST));
     report.RSquared = QStringLiteral("R-squared = ") + QString::fromStdString(StringRoutines::Format(SSR / SST, "0.0000"));
     if (s * s > 1e-6 && tested && modelDf >= 1) {

@@ -1,9 +1,12 @@
 #include "analyses/PrincipalComponents.h"
 
 #include "data/ColumnWriter.h"
+#include "model/CountedExtraction.h"
 #include "model/DataModel.h"
 #include "model/PairSource.h"
 #include "numerics/Arrays.h"
+#include "numerics/CountedPairs.h"
+#include "numerics/CountedValues.h"
 #include "numerics/Descriptive.h"
 #include "numerics/MarkedCorrelations.h"
 #include "numerics/StringRoutines.h"
@@ -16,6 +19,41 @@ using Arrays::At;
 
 namespace Multivariate {
 
+namespace {
+
+// A correlation and the observations it rests on (a whole number).
+struct Correlated {
+    double Observations = 0;
+    double R = 0;
+};
+
+// Each pair's correlation over the rows both have, in the order (1, 2), (1, 3), ...: with
+// counts, each row as its count of observations (a row counted 0 left out).
+std::vector<Correlated> PairCorrelations(const DataModel& data, const std::vector<int>& vid)
+{
+    const int d = UBound(vid);
+    std::vector<Correlated> all;
+    if (!data.Counted()) {
+        // Every pair at once, in one pass over the rows.
+        const Extraction::PairSource source(data, vid);
+        std::vector<Numerics::MarkedValues> marked(1);
+        for (int a = 1; a <= d; ++a) marked.push_back(source.Marked(a));
+        for (const Numerics::PairCorrelation& p : Numerics::MarkedCorrelationMatrix(std::span(marked).subspan(1)))
+            all.push_back({static_cast<double>(p.Pairs), p.R});
+        return all;
+    }
+    for (int a = 1; a < d; ++a)
+        for (int b = a + 1; b <= d; ++b) {
+            const Extraction::CountedBi counted =
+                Extraction::WithCounts(data, Extraction::NumericalBi(data, vid[At(a)], vid[At(b)], 0, 0, QString(), QString()));
+            const double observations = Numerics::Total(Numerics::CountedValues{counted.Pairs.X, counted.Pairs.Counts});
+            all.push_back({observations, observations >= 2 ? Numerics::CountedCorrelation(counted.Pairs) : 0.0});
+        }
+    return all;
+}
+
+} // namespace
+
 std::optional<Components> PrincipalComponents(const DataModel& data, const std::vector<int>& vid)
 {
     const int d = UBound(vid);
@@ -23,16 +61,12 @@ std::optional<Components> PrincipalComponents(const DataModel& data, const std::
     Matrix correlation(d, d);
     for (int a = 1; a <= d; ++a) correlation.Cell(a, a) = 1.0;
     int pairs = 0;
-    const Extraction::PairSource source(data, vid);
-    std::vector<Numerics::MarkedValues> marked(1);
-    for (int a = 1; a <= d; ++a) marked.push_back(source.Marked(a));
-    // Every pair at once, each over the rows both have, in the order (1, 2), (1, 3), ...
-    const std::vector<Numerics::PairCorrelation> all = Numerics::MarkedCorrelationMatrix(std::span(marked).subspan(1));
+    const std::vector<Correlated> all = PairCorrelations(data, vid);
     std::size_t next = 0;
     for (int a = 1; a < d; ++a) {
         for (int b = a + 1; b <= d; ++b) {
-            const Numerics::PairCorrelation& p = all[next++];
-            if (p.Pairs < 2) continue;
+            const Correlated& p = all[next++];
+            if (p.Observations < 2) continue;
             ++pairs;
             // A constant variable has no correlation: it counts as uncorrelated, as a pair
             // without two observations does.
@@ -107,9 +141,10 @@ std::vector<std::vector<QString>> ComponentScores(const DataModel& data, const s
     std::vector<double> mean(At(d + 1)), sd(At(d + 1));
     bool spread = true;
     for (int m = 1; m <= d; ++m) {
-        const Numerics::Doubles values = Extraction::Numerical(data, vid[At(m)], QString()).Values;
-        mean[At(m)] = Numerics::Mean(values);
-        sd[At(m)] = UBound(values) >= 2 ? Numerics::StandardDeviation(values) : 0.0;
+        // Each row as its count of observations (1 each without counts).
+        const Numerics::CountedValues values = Extraction::CountedNumerical(data, vid[At(m)], QString()).Sample;
+        mean[At(m)] = Numerics::CountedMean(values);
+        sd[At(m)] = Numerics::Total(values) >= 2 ? Numerics::CountedStandardDeviation(values) : 0.0;
         if (!(sd[At(m)] > 0) || !std::isfinite(mean[At(m)])) spread = false;
     }
     // Without a spread to divide by there is no standardised value: the cells stay empty.

@@ -23,8 +23,10 @@ struct Components {
 };
 
 // The components of the numeric variables vid(1..d) (indices in ContinuousVariable). Each
-// correlation rests on the pairs present in both variables within the slice; a pair with
-// fewer than two such observations, or with a constant variable, counts as uncorrelated.
+// correlation rests on the pairs present in both variables within the slice (with the data
+// set's counts, each row as its count of observations, so that it is the expanded table's); a
+// pair with fewer than two such observations, or with a constant variable, counts as
+// uncorrelated.
 // Nothing when no pair has two observations (d below 2 included).
 std::optional<Components> PrincipalComponents(const DataModel& data, const std::vector<int>& vid);
 
@@ -42,7 +44,8 @@ QString NoComponentsSentence(const std::vector<QString>& names, const std::vecto
 
 // The score columns PC1 .. PCd (from index 1), each one cell text per sheet row (from 0),
 // written with the digits a double carries (ColumnWriter::CarriedText): the loadings times the variables standardised by the mean
-// and standard deviation of their own values in the slice. An observation missing any of the variables, and every
+// and standard deviation of their own values in the slice (each row its count of observations
+// with counts). An observation missing any of the variables, and every
 // observation when a variable has no spread (or under two values), gets empty cells.
 std::vector<std::vector<QString>> ComponentScores(const DataModel& data, const std::vector<int>& vid,
                                                   const Components& components);

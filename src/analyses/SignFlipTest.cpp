@@ -42,26 +42,39 @@ double PowerOfTwoAbove(double x)
 
 SignFlip SignFlipTest(const std::vector<double>& x, double mu0, Alternative alternative)
 {
+    return SignFlipTest(Numerics::CountedOnce(x), mu0, alternative);
+}
+
+SignFlip SignFlipTest(const Numerics::CountedValues& x, double mu0, Alternative alternative)
+{
     SignFlip test;
-    test.n = UBound(x);
+    const int items = std::min(UBound(x.Values), UBound(x.Counts));
     std::vector<double> sizes;
-    sizes.reserve(static_cast<std::size_t>(std::max(test.n, 0)));
-    for (int i = 1; i <= test.n; ++i) {
-        sizes.push_back(std::abs(x[At(i)] - mu0));
-        if (x[At(i)] > mu0) test.S += x[At(i)] - mu0;
+    sizes.reserve(static_cast<std::size_t>(std::max(items, 0)));
+    for (int i = 1; i <= items; ++i) {
+        const double w = x.Counts[At(i)];
+        test.n += w;
+        sizes.push_back(std::abs(x.Values[At(i)] - mu0));
+        if (x.Values[At(i)] > mu0) test.S += w * (x.Values[At(i)] - mu0);
     }
     const double largest = sizes.empty() ? 0 : *std::max_element(sizes.begin(), sizes.end());
     // Every value at mu0: no deviation can take a sign, so the one arrangement is observed.
     if (!(largest > 0)) return test;
 
+    // Repeated sizes leave the smallest gap as it is, so the unit is the expanded values'.
     const double ratio = largest / LatticeUnit(sizes, largest);
-    // Deviations in whole units; the zero ones contribute a factor 1 and are left out.
-    std::vector<double> units;
-    for (int i = 1; i <= test.n; ++i) {
-        const double d = std::abs(std::round(ratio * (x[At(i)] - mu0) / largest));
-        test.T += d;
-        if (x[At(i)] > mu0) test.s += d;
-        if (d != 0) units.push_back(d);
+    // Deviations in whole units, each with its count; the zero ones contribute a factor 1
+    // and are left out.
+    std::vector<double> units, unitCounts;
+    for (int i = 1; i <= items; ++i) {
+        const double w = x.Counts[At(i)];
+        const double d = std::abs(std::round(ratio * (x.Values[At(i)] - mu0) / largest));
+        test.T += w * d;
+        if (x.Values[At(i)] > mu0) test.s += w * d;
+        if (d != 0) {
+            units.push_back(d);
+            unitCounts.push_back(w);
+        }
     }
     if (!std::isfinite(2 * test.T)) {
         test.tooLarge = true;
@@ -84,8 +97,13 @@ SignFlip SignFlipTest(const std::vector<double>& x, double mu0, Alternative alte
     const auto start = std::chrono::steady_clock::now();
     for (int k = 0; k < v; ++k) {
         const double theta = (k * TwoPi) / v;
+        // One factor per observation, in the expanded values' order (a count of c is its
+        // factor c times): T, at most 2047 here, bounds the factors' number.
         double F = 1;
-        for (double d : units) F *= std::cos(theta * d);
+        for (std::size_t u = 0; u < units.size(); ++u) {
+            const double factor = std::cos(theta * units[u]);
+            for (double c = 0; c < unitCounts[u]; ++c) F *= factor;
+        }
         grid[At(2 * k + 1)] = re * F;
         grid[At(2 * k + 2)] = im * F;
         const double next = re * c - im * sn;
@@ -119,7 +137,7 @@ SignFlip SignFlipTest(const std::vector<double>& x, double mu0, Alternative alte
 std::string SignFlipText(const SignFlip& test)
 {
     if (test.tooLarge) return "Data set is too large to calculate exact test.";
-    return "n = " + std::to_string(test.n) + "\nS = " + StringRoutines::EasySigFigs(test.S) + "\nExact P" +
+    return "n = " + StringRoutines::WholeNumber(test.n) + "\nS = " + StringRoutines::EasySigFigs(test.S) + "\nExact P" +
            Numerics::PValueEquals(test.p) + "\n";
 }
 

@@ -5,8 +5,10 @@
 // deviations are put on a lattice whose unit is the smallest gap between two absolute
 // deviations; the distribution of the lattice sum comes from its characteristic function on
 // a grid of points and one inverse Fourier transform. Values are used from index 1; at
-// least one is needed.
+// least one is needed. Counted values give the test of their expanded values (each value
+// its count times), to the last bit: each value's factor is multiplied in its count times.
 #include "analyses/Alternative.h"
+#include "numerics/CountedValues.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@ struct SignFlip {
     // The largest grid computed; a larger one is reported as too large.
     static constexpr int GridLimit = 4096;
 
-    int n = 0;
+    double n = 0; // observations, a whole number
     // The sum of the deviations above mu0, unrounded.
     double S = 0;
     // The total of the deviations in lattice units, and the observed sum in those units.
@@ -30,6 +32,7 @@ struct SignFlip {
     double seconds = 0;
 };
 
+SignFlip SignFlipTest(const Numerics::CountedValues& x, double mu0, Alternative alternative);
 SignFlip SignFlipTest(const std::vector<double>& x, double mu0, Alternative alternative);
 
 // Three lines (n, S, the exact P value) or the too-large message.

@@ -28,11 +28,11 @@ TwoSampleT TwoSampleTTest(const Numerics::CountedValues& x1, const Numerics::Cou
                           Alternative alternative, double alpha)
 {
     TwoSampleT test;
-    const int n1 = static_cast<int>(Numerics::Total(x1)), n2 = static_cast<int>(Numerics::Total(x2));
+    const double n1 = Numerics::Total(x1), n2 = Numerics::Total(x2);
     const double m1 = Numerics::CountedMean(x1), m2 = Numerics::CountedMean(x2);
     const double s1 = Numerics::CountedStandardDeviation(x1), s2 = Numerics::CountedStandardDeviation(x2);
     test.d = m1 - m2;
-    const int smaller = std::min(n1 - 1, n2 - 1);
+    const double smaller = std::min(n1 - 1, n2 - 1);
     double V = 0;
     if (degrees == Degrees::Pooled) {
         test.pooled = true;
@@ -49,8 +49,8 @@ TwoSampleT TwoSampleTTest(const Numerics::CountedValues& x1, const Numerics::Cou
             // freedom; rounding must not floor it below the former.
             const double welch = V * V / (v1 * v1 / (n1 - 1) + v2 * v2 / (n2 - 1));
             if (std::isfinite(welch)) {
-                const double bounded = std::min(welch, static_cast<double>(n1 + n2 - 2));
-                test.df = std::max(smaller, static_cast<int>(std::floor(bounded)));
+                const double bounded = std::min(welch, n1 + n2 - 2);
+                test.df = std::max(smaller, std::floor(bounded));
             }
         }
     }
@@ -73,7 +73,7 @@ std::string TwoSampleTText(const TwoSampleT& test, const std::string& label1, co
     std::string text = "Mean (" + label1 + " - " + label2 + ") = " + EasySigFigs(test.d) + "\n";
     if (test.pooled) text += "Pooled St Dev = " + EasySigFigs(test.pooledSd) + "\n";
     text += "St Error = " + EasySigFigs(test.se) + "\n";
-    text += "df = " + std::to_string(test.df) + "\n";
+    text += "df = " + StringRoutines::WholeNumber(test.df) + "\n";
     text += percentage + " CI  = (" + EasySigFigs(test.lower) + ", " + EasySigFigs(test.upper) + ")\n";
     text += "\n";
     text += "T = " + StringRoutines::TValue(test.t) + "\n";
@@ -116,7 +116,7 @@ RankSum RankSumTest(const Numerics::CountedValues& x1, const Numerics::CountedVa
             test.W += y.Counts[At(i)] * r[At(i)];
             chosenCount += y.Counts[At(i)];
         }
-    test.k = static_cast<int>(chosenCount);
+    test.k = chosenCount;
     const double k = chosenCount, n = Numerics::Total(y);
     test.E = k * Numerics::CountedMean(scores);
     test.S = std::sqrt(k * (n - k) / (n * (n - 1)) * Numerics::CountedSquaredDeviations(scores));

@@ -21,7 +21,8 @@ struct TwoSampleT {
     double d = 0;        // mean 1 - mean 2
     double pooledSd = 0; // with Pooled only
     double se = 0;
-    int df = 0;
+    // A whole number: counted samples can hold more observations than an int.
+    double df = 0;
     double lower = 0, upper = 0, t = 0, p = 0;
 };
 // Needs at least two values in each sample. Welch's degrees of freedom are floored and
@@ -38,7 +39,7 @@ std::string TwoSampleTText(const TwoSampleT& test, const std::string& label1, co
 
 struct RankSum {
     double W = 0; // the sum of the scores of the chosen sample
-    int k = 0;    // its count
+    double k = 0; // its count of observations, a whole number
     double E = 0, S = 0, z = 0, p = 0;
 };
 // The scores of the chosen sample (1 or 2) summed; the P value is always the normal one.

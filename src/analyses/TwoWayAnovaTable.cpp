@@ -7,7 +7,7 @@
 #include "numerics/ContinuousDistributions.h"
 
 #include <algorithm>
-#include <climits>
+#include <limits>
 #include <cmath>
 
 using Arrays::At;
@@ -25,7 +25,7 @@ bool FactorOkay(const DataModel& data, int g)
 
 // A source's F and P against a denominator term, left empty when its sum of squares is not
 // above 0.
-void Test(ReportTable& table, int row, double SS, int df, double denominatorSS, int denominatorDf)
+void Test(ReportTable& table, int row, double SS, double df, double denominatorSS, double denominatorDf)
 {
     if (!(denominatorSS > 0)) return;
     const double F = (SS / df) / (denominatorSS / denominatorDf);
@@ -38,7 +38,8 @@ void Test(ReportTable& table, int row, double SS, int df, double denominatorSS, 
 namespace {
 
 // Walks the observations inside the slice with response v present and both factor cells
-// filled, handing each one's cell and response to `take`.
+// filled, handing each one's cell, response and count to `take`. A row counted 0 holds no
+// level, so it is passed by.
 template <typename Take>
 void WalkCells(const DataModel& data, int v, int r, int c, int rows, int columns, Take take)
 {
@@ -52,7 +53,7 @@ void WalkCells(const DataModel& data, int v, int r, int c, int rows, int columns
         },
         [&](int o) {
             const std::size_t at = At(o);
-            take(data.Code()[At(r)][at], data.Code()[At(c)][at], data.Continuous()[At(v)][at]);
+            take(data.Code()[At(r)][at], data.Code()[At(c)][at], data.Continuous()[At(v)][at], data.CountOf(o));
         });
 }
 
@@ -80,7 +81,7 @@ TwoWayAnova Shape(const CellSums& sums, std::vector<int>& I, std::vector<int>& J
     anova.b = static_cast<int>(J.size());
     if (anova.a < 2 || anova.b < 2) return anova;
     anova.most = {I[0], J[0], 0};
-    anova.fewest = {I[0], J[0], INT_MAX};
+    anova.fewest = {I[0], J[0], std::numeric_limits<double>::infinity()};
     const bool full = sums.Filled.size() == I.size() * J.size();
     for (int i : I) {
         for (std::size_t k = begin(i); k < end(i); ++k) {
@@ -111,8 +112,19 @@ TwoWayAnova Shape(const CellSums& sums, std::vector<int>& I, std::vector<int>& J
     return anova;
 }
 
+// The counts of observations of a gathered cell: its responses, or their counts when given.
+double CellCount(const Cells& cells, const Cells* counts, int i, int j)
+{
+    if (!counts) return UBound(cells[At(i)][At(j)]);
+    if (i > UBound(*counts) || j > UBound((*counts)[At(i)])) return 0;
+    const std::vector<double>& w = (*counts)[At(i)][At(j)];
+    double total = 0;
+    for (int k = 1; k <= UBound(w); ++k) total += w[At(k)];
+    return total;
+}
+
 // The counts of gathered cells as filled cells (their sums left 0).
-CellSums CountsOf(const Cells& cells)
+CellSums CountsOf(const Cells& cells, const Cells* weights)
 {
     CellSums counts;
     counts.Rows = UBound(cells);
@@ -121,7 +133,7 @@ CellSums CountsOf(const Cells& cells)
     for (int i = 1; i <= counts.Rows; ++i) {
         counts.RowStart[At(i)] = counts.Filled.size();
         for (int j = 1; j <= counts.Columns && j <= UBound(cells[At(i)]); ++j)
-            if (const int count = UBound(cells[At(i)][At(j)]); count > 0) counts.Filled.push_back({j, count, 0.0});
+            if (const double count = CellCount(cells, weights, i, j); count > 0) counts.Filled.push_back({j, count, 0.0});
     }
     counts.RowStart[At(counts.Rows) + 1] = counts.Filled.size();
     return counts;
@@ -129,11 +141,15 @@ CellSums CountsOf(const Cells& cells)
 
 } // namespace
 
-Cells TwoWayCells(const DataModel& data, int v, int r, int c)
+Cells TwoWayCells(const DataModel& data, int v, int r, int c, Cells* counts)
 {
     const int rows = LevelsOf(data, r, c), columns = LevelsOf(data, c, r);
     Cells cells(At(rows + 1), std::vector<std::vector<double>>(At(columns + 1), std::vector<double>{0.0}));
-    WalkCells(data, v, r, c, rows, columns, [&](int i, int j, double y) { cells[At(i)][At(j)].push_back(y); });
+    if (counts) *counts = cells;
+    WalkCells(data, v, r, c, rows, columns, [&](int i, int j, double y, double w) {
+        cells[At(i)][At(j)].push_back(y);
+        if (counts) (*counts)[At(i)][At(j)].push_back(w);
+    });
     return cells;
 }
 
@@ -144,10 +160,12 @@ CellSums TwoWayCellSums(const DataModel& data, int v, int r, int c)
     sums.Columns = LevelsOf(data, c, r);
     std::vector<int> rowOf, columnOf;
     std::vector<double> response;
-    WalkCells(data, v, r, c, sums.Rows, sums.Columns, [&](int i, int j, double y) {
+    std::vector<double> weight;
+    WalkCells(data, v, r, c, sums.Rows, sums.Columns, [&](int i, int j, double y, double w) {
         rowOf.push_back(i);
         columnOf.push_back(j);
         response.push_back(y);
+        weight.push_back(w);
     });
     // The observations of each row together, in row order: a counting sort by row level.
     std::vector<std::size_t> start(At(sums.Rows) + 2, 0);
@@ -170,8 +188,8 @@ CellSums TwoWayCellSums(const DataModel& data, int v, int r, int c)
                 sums.Filled.push_back({j, 0, 0.0});
             }
             CellSums::Cell& cell = sums.Filled[static_cast<std::size_t>(slot[At(j)])];
-            ++cell.Count;
-            cell.Sum += response[o];
+            cell.Count += weight[o];
+            cell.Sum += weight[o] * response[o];
         }
         const auto rowBegin = sums.Filled.begin() + static_cast<std::ptrdiff_t>(first);
         for (auto cell = rowBegin; cell != sums.Filled.end(); ++cell) slot[At(cell->Column)] = -1;
@@ -191,7 +209,7 @@ const CellSums::Cell* CellSums::Find(int i, int j) const
     return cell != last && cell->Column == j ? &*cell : nullptr;
 }
 
-int CellSums::CountAt(int i, int j) const
+double CellSums::CountAt(int i, int j) const
 {
     const Cell* cell = Find(i, j);
     return cell ? cell->Count : 0;
@@ -209,21 +227,27 @@ TwoWayAnova TwoWayShape(const CellSums& counts)
     return Shape(counts, I, J);
 }
 
-TwoWayAnova TwoWayAnalysis(const Cells& cells) { return TwoWayAnalysis(cells, CountsOf(cells)); }
+TwoWayAnova TwoWayAnalysis(const Cells& cells, const Cells* counts)
+{
+    return TwoWayAnalysis(cells, CountsOf(cells, counts), counts);
+}
 
-TwoWayAnova TwoWayAnalysis(const Cells& cells, const CellSums& counts)
+TwoWayAnova TwoWayAnalysis(const Cells& cells, const CellSums& sums, const Cells* counts)
 {
     // The levels holding observations, in level order.
     std::vector<int> I, J;
-    TwoWayAnova anova = Shape(counts, I, J);
+    TwoWayAnova anova = Shape(sums, I, J);
     if (anova.outcome != TwoWayAnova::Outcome::Computed) return anova;
-    const int n = anova.n;
-    // Counts of other observations than the cells' would read past a cell: the cells' own
+    const double n = anova.n;
+    // Sums of other observations than the cells' would read past a cell: the cells' own
     // counts decide then.
     for (int i : I)
         for (int j : J)
-            if (i > UBound(cells) || j > UBound(cells[At(i)]) || UBound(cells[At(i)][At(j)]) != n)
-                return TwoWayAnalysis(cells);
+            if (i > UBound(cells) || j > UBound(cells[At(i)]) || CellCount(cells, counts, i, j) != n ||
+                (counts && UBound((*counts)[At(i)][At(j)]) != UBound(cells[At(i)][At(j)])))
+                return TwoWayAnalysis(cells, counts);
+    // Each response's count: 1 without counts.
+    const auto weight = [counts](int i, int j, int k) { return counts ? (*counts)[At(i)][At(j)][At(k)] : 1.0; };
 
     // Every mean is taken of the responses less the first one: on values far from 0 (1e8
     // plus a small spread) the differences keep the digits that raw sums would lose.
@@ -235,7 +259,7 @@ TwoWayAnova TwoWayAnalysis(const Cells& cells, const CellSums& counts)
         for (int q = 0; q < b; ++q) {
             const auto& y = cells[At(I[At(p)])][At(J[At(q)])];
             double sum = 0;
-            for (int k = 1; k <= n; ++k) sum += y[At(k)] - shift;
+            for (int k = 1; k <= UBound(y); ++k) sum += weight(I[At(p)], J[At(q)], k) * (y[At(k)] - shift);
             const double mean = sum / n;
             cellMean[At(p * b + q)] = mean;
             rowMean[At(p)] += mean / b;
@@ -252,10 +276,11 @@ TwoWayAnova TwoWayAnalysis(const Cells& cells, const CellSums& counts)
             const double interaction = mean - rowMean[At(p)] - columnMean[At(q)] + grand;
             anova.SSAB += n * interaction * interaction;
             const auto& y = cells[At(I[At(p)])][At(J[At(q)])];
-            for (int k = 1; k <= n; ++k) {
+            for (int k = 1; k <= UBound(y); ++k) {
+                const double w = weight(I[At(p)], J[At(q)], k);
                 const double x = y[At(k)] - shift;
-                anova.SSE += (x - mean) * (x - mean);
-                anova.SST += (x - grand) * (x - grand);
+                anova.SSE += w * ((x - mean) * (x - mean));
+                anova.SST += w * ((x - grand) * (x - grand));
             }
         }
     return anova;
@@ -283,7 +308,7 @@ ReportTable TwoWayAnovaTable(const TwoWayAnova& anova, const QString& rowName, c
         table.AddRow(QStringLiteral("Needs balanced cells: every pairing of levels with the same count."));
         const auto cell = [&](const char* which, const TwoWayAnova::Cell& c) {
             table.AddRow(QStringLiteral("%1: %2 in %3 %4 \u00d7 %5 %6")
-                             .arg(QString::fromLatin1(which), QString::number(c.Count), rowName,
+                             .arg(QString::fromLatin1(which), Reports::Whole(c.Count), rowName,
                                   LevelName(rowLevels, c.Row), columnName, LevelName(columnLevels, c.Column)));
         };
         cell("Fewest", anova.fewest);
@@ -293,10 +318,10 @@ ReportTable TwoWayAnovaTable(const TwoWayAnova& anova, const QString& rowName, c
     const QString heading[] = {"Source", "df", "SS", "MS", "F", "P"};
     table.AddRow(heading[0]);
     for (int c = 1; c < 6; ++c) table.Cell(0, c, heading[c]);
-    const int dfA = anova.a - 1, dfB = anova.b - 1, dfAB = dfA * dfB, dfE = anova.dfE();
-    auto source = [&table](const QString& name, int df, double SS, bool withMS) {
+    const double dfA = anova.a - 1, dfB = anova.b - 1, dfAB = dfA * dfB, dfE = anova.dfE();
+    auto source = [&table](const QString& name, double df, double SS, bool withMS) {
         const int row = table.AddRow(name);
-        table.Cell(row, 1, QString::number(df));
+        table.Cell(row, 1, Reports::Whole(df));
         table.Cell(row, 2, Sig(SS));
         if (withMS) table.Cell(row, 3, Sig(SS / df));
         return row;

@@ -152,8 +152,12 @@ void TwoWayAnovaWindow::TwoWayAnova()
             Analysed analysed;
             analysed.Sums = TwoWayCellSums(data, v, r, c);
             Inference::TwoWayAnova anova = TwoWayShape(analysed.Sums);
-            if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed)
-                anova = TwoWayAnalysis(TwoWayCells(data, v, r, c), analysed.Sums);
+            if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed) {
+                // Each response stands for its row's count of observations.
+                Inference::Cells counts;
+                const Inference::Cells cells = TwoWayCells(data, v, r, c, data.Counted() ? &counts : nullptr);
+                anova = TwoWayAnalysis(cells, analysed.Sums, data.Counted() ? &counts : nullptr);
+            }
             analysed.Table = TwoWayAnovaTable(anova, rowName, columnName, rowsFixed, columnsFixed,
                                               data.Group()[At(r)].Name, data.Group()[At(c)].Name);
             analysed.Table.ColumnCount = 6;

@@ -33,6 +33,8 @@ public:
     void TwoWayAnova();
 
 private:
+    // Each response stands for its row's count of observations.
+    bool TakesCounts() const override { return true; }
     void FillPopups() override;
     void Refresh() override { TwoWayAnova(); }
     bool OwnMenuAction(Command command) override;

@@ -49,13 +49,15 @@ Reading Read(const SheetModel& sheet, int column)
             reading.Refusal = Refused(row + 1, cells.Text(row));
             return reading;
         }
-        total += count;
-        if (total > MaxTotal) {
-            reading.Refusal = QStringLiteral("The counts add up to more than %1 by row %2, more observations than the tests count.")
+        // Compared with what is left below the bound, which whole numbers under it leave
+        // exactly: a sum past it could round back down to it.
+        if (count > MaxTotal - total) {
+            reading.Refusal = QStringLiteral("The counts add up to more than %1 by row %2, more observations than can be counted exactly.")
                                   .arg(Grouped(MaxTotal))
                                   .arg(row + 1);
             return reading;
         }
+        total += count;
     }
     if (rows > 0 && cells.Numbers()) {
         reading.Counts = NumberColumn::Shared(cells.Numbers());

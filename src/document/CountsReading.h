@@ -22,10 +22,11 @@ struct Reading {
     double Total = 0;
 };
 
-// The largest sum of counts the windows take: their tests hold the number of observations
-// and the degrees of freedom as an int, so a larger sum is refused with this reason rather
-// than counted wrongly.
-inline constexpr double MaxTotal = 2147483647.0;
+// The largest sum of counts the windows take, 2^53: the windows hold numbers of observations
+// and degrees of freedom as whole numbers in doubles, which hold every whole number up to
+// here and not every one beyond, so a larger sum is refused with this reason rather than
+// counted wrongly.
+inline constexpr double MaxTotal = 9007199254740992.0;
 
 // Column (from 0) of the sheet read as counts over its rows.
 Reading Read(const SheetModel& sheet, int column);

@@ -112,18 +112,18 @@ private:
 };
 
 // One step of the binomial recurrence: P(X = i) from P(X = i - 1).
-void NextBinomialTerm(Scaled& term, int i, int n, double p)
+void NextBinomialTerm(Scaled& term, double i, double n, double p)
 {
-    term.Multiply(static_cast<double>(n - i + 1));
+    term.Multiply(n - i + 1);
     term.Multiply(p);
     term.Divide(i * (1.0 - p));
 }
 
 // P(X = 0) = (1 - p)^n. Rounding 1 - p costs up to 1.1e-16 relative, which the power
 // multiplies by n: past a thousand trials the power is taken as exp(n ln(1 - p)) instead.
-Scaled NoSuccesses(int n, double p)
+Scaled NoSuccesses(double n, double p)
 {
-    if (n <= 1000) return Scaled::Power(1.0 - p, n);
+    if (n <= 1000) return Scaled::Power(1.0 - p, static_cast<int>(n));
     return Scaled::FromLog(n * std::log1p(-p));
 }
 
@@ -135,7 +135,7 @@ bool WholeNonNegative(double k) { return k >= 0.0 && std::floor(k) == k; }
 constexpr int kLongestSum = 2000;
 
 // P(X = k) for 0 < k < n, in Loader's form (no cancellation for large n).
-double BinomialPoint(int k, int n, double p)
+double BinomialPoint(double k, double n, double p)
 {
     constexpr double twoPi = 6.283185307179586476925286766559;
     const double x = k, m = n, y = m - x;
@@ -146,13 +146,13 @@ double BinomialPoint(int k, int n, double p)
 
 // P(X <= k) for large k: the terms from k down (or, when k lies above the mean, 1 less the
 // terms from k + 1 up) until they no longer change the sum.
-double BinomialLowerTailFromK(int k, int n, double p)
+double BinomialLowerTailFromK(double k, double n, double p)
 {
     const double q = 1 - p;
     const bool below = k <= n * p;
-    // Every value lies at or below n (and k + 1 would overflow at the largest int).
+    // Every value lies at or below n.
     if (!below && k >= n) return 1.0;
-    int i = below ? k : k + 1;
+    double i = below ? k : k + 1;
     double term = i == n ? std::pow(p, n) : BinomialPoint(i, n, p);
     double sum = 0.0;
     while (term > 0.0) {
@@ -184,7 +184,7 @@ double Binomial(int k, int n, double p)
     return term.Value();
 }
 
-double BinomialCumulative(int k, int n, double p)
+double BinomialCumulative(double k, double n, double p)
 {
     if (k > n) return 1.0;
     if (k < 0) return 0.0;

@@ -7,8 +7,9 @@ namespace Numerics {
 
 // P(X = k) for X binomial with n trials and success probability p.
 double Binomial(int k, int n, double p);
-// P(X <= k).
-double BinomialCumulative(int k, int n, double p);
+// P(X <= k); k and n whole numbers, n as large as a double holds exactly (the trials of
+// counted observations can pass what an int holds).
+double BinomialCumulative(double k, double n, double p);
 // The Clopper-Pearson interval with 0.05 in each tail (a 90% interval), by fourteen halvings
 // of [0, 1] for each end.
 void ExactConfidenceInterval(int k, int n, double& lower, double& upper);

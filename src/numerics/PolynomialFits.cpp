@@ -70,9 +70,9 @@ RegressionSolution FitObservations(const Matrix& design, const std::vector<doubl
             observations += weightsCount ? w : (w > 0.0 ? 1 : 0);
         }
     }
-    fit.DegreesOfFreedom = static_cast<int>(observations) - factor.Rank();
+    fit.DegreesOfFreedom = observations - factor.Rank();
     // Zero or negative degrees of freedom give the IEEE result (infinity or NaN), unreported.
-    fit.ResidualError = std::sqrt(rss / static_cast<double>(fit.DegreesOfFreedom));
+    fit.ResidualError = std::sqrt(rss / fit.DegreesOfFreedom);
     Redim(fit.StandardError.Element, p);
     for (int i = 1; i <= p; ++i)
         fit.StandardError.Element[At(i)] = fit.IsAliased(i)

@@ -9,7 +9,8 @@
 // A term whose column is (nearly) a combination of the others is aliased: Aliased(i) is true,
 // its Estimate and StandardError are NaN, and its row and column of Covariance are 0, so that
 // predictions use the other terms alone. DegreesOfFreedom counts the terms that are not
-// aliased.
+// aliased; it is a whole number held in a double, as a fit of counted observations can have
+// more than an int holds.
 // After a logistic fit only Estimate, Covariance (the estimated covariance itself, or 0 when
 // Diverged), CovarianceFactor (when it converged), Aliased, Diverged, StepLimit and Stopped are set.
 #include "numerics/BooleanVector.h"
@@ -31,7 +32,7 @@ public:
     DoubleVector StandardError;
     double ResidualError = 0.0;
     bool Origin = false;
-    int DegreesOfFreedom = 0;
+    double DegreesOfFreedom = 0;
     BooleanVector Aliased; // empty until a fit fills it, then one flag per parameter
     // After a least-squares fit or a converged logistic one, F with Covariance = F F'
     // (QRFactor::InverseFactor); no columns otherwise. Quadratic forms in the covariance are

@@ -86,6 +86,8 @@ std::string EasySigFigsPM(double x) { return SigFigsPM(x, 4); }
 
 std::string TValue(double x) { return Format(x, "-0.00"); }
 
+std::string WholeNumber(double x) { return Format(x, "-0"); }
+
 std::string RemoveDoubleSpaces(std::string s)
 {
     // Repeatedly halving runs of blanks ends with one blank per run; do that in one pass.

@@ -24,6 +24,9 @@ std::string SigFigsPM(double x, int n);
 std::string EasySigFigsPM(double x); // SigFigsPM(x, 4)
 // Two decimals: x by the mask "-0.00".
 std::string TValue(double x);
+// A whole number without decimals ("2147483648"): counts of observations and degrees of
+// freedom, held in a double because counted observations can pass what an int holds.
+std::string WholeNumber(double x);
 // Every run of blanks reduced to one blank; tabs and line ends untouched.
 std::string RemoveDoubleSpaces(std::string s);
 

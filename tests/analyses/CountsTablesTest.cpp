@@ -268,7 +268,7 @@ TEST_F(CountsTablesTest, AWindowThatDoesNotTakeTheCountsSaysSo)
 {
     Show(CountTables()[1].Text, QStringLiteral("n"));
     WindowHandle<ChildWindow> other;
-    other = OpenThrough<ChildWindow>("SummariseCorrespondence");
+    other = OpenThrough<ChildWindow>("LearnLargeNumbers");
     ASSERT_NE(other.get(), nullptr);
     const QString once = QStringLiteral("Each row counts once here: this window does not take the counts yet.");
     EXPECT_EQ(other->CountsSaid(), once);

@@ -87,8 +87,11 @@ TEST(CountsEdit, BadCountsAreRefusedWithTheRowAtFault)
         {"1,2,3,", "Counts must be whole numbers of 0 or more: row 4 is empty"},
         {"1,NA,3,4", "Counts must be whole numbers of 0 or more: row 2 is empty"}, // the reader keeps NA as an empty cell
         {"1,two,3,4", "Counts must be whole numbers of 0 or more: row 2 holds two"},
-        {"1,1e300,3,4", "The counts add up to more than 2,147,483,647 by row 2, more observations than the tests count."},
-        {"1,2147483646,3,4", "The counts add up to more than 2,147,483,647 by row 3, more observations than the tests count."},
+        // Past 2^53 a double no longer holds every whole number: the sum is refused where it
+        // would pass that, even by one, which a sum rounded to the bound would not show.
+        {"1,1e300,3,4", "The counts add up to more than 9,007,199,254,740,992 by row 2, more observations than can be counted exactly."},
+        {"1,9007199254740991,3,4", "The counts add up to more than 9,007,199,254,740,992 by row 3, more observations than can be counted exactly."},
+        {"2,9007199254740991,0,0", "The counts add up to more than 9,007,199,254,740,992 by row 2, more observations than can be counted exactly."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Cells);
@@ -107,6 +110,10 @@ TEST(CountsEdit, BadCountsAreRefusedWithTheRowAtFault)
     CountedDoc written(QStringLiteral("Freq\n007\n1.0\n2e3\n"));
     EXPECT_EQ(CountsEdit::Choose(written.Doc, written.View, 1), QString());
     EXPECT_EQ(CountsOf(written.Doc), "7 1 2000 ");
+    // Counts past what an int holds are taken, up to 2^53 in all (these add up to it).
+    CountedDoc large(QStringLiteral("Freq\n2147483648\n4294967296\n9007192812290048\n0\n"));
+    EXPECT_EQ(CountsEdit::Choose(large.Doc, large.View, 1), QString());
+    EXPECT_EQ(CountsOf(large.Doc), "2147483648 4294967296 9007192812290048 0 ");
 }
 
 // A typed cell that makes a count bad is kept; the counts stand aside, with the reason, until
