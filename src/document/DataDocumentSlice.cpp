@@ -142,6 +142,8 @@ void DataDocument::Slice()
     SliceFlags();
     model_.GetGroups();
     KeepChosenOrders();
+    // The levels were counted after the raise: their codes colour the observations now.
+    FollowColour();
 }
 
 void DataDocument::FollowTypes()
@@ -184,7 +186,6 @@ void DataDocument::FollowSliceColour(bool slice, SliceCount count)
         }
     }
     Raise();
-    if (views_.empty()) ColourObservations();
     for (DocumentView* view : views_) {
         if (slice)
             view->ShowSlice();
@@ -251,7 +252,6 @@ void DataDocument::LandCount(const std::shared_ptr<LevelCount>& count)
     }
     KeepChosenOrders();
     Raise();
-    if (views_.empty()) ColourObservations();
     for (DocumentView* view : views_) view->ShowSlice();
 }
 
