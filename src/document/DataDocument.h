@@ -247,7 +247,7 @@ public:
     };
     // The legend's key of the colouring as it stands, none while nothing is coloured. The
     // model's colour levels and this key follow every change of the document (FollowColour,
-    // at every raise of the revision and once a slice is counted): a view only shows them.
+    // at every raise of the revision, the last step of a slice too): a view only shows them.
     const std::optional<ColourKey>& Colouring() const { return colourKey_; }
 
     // ---- The slice and the colouring (DataDocumentSlice.cpp) ----

@@ -62,7 +62,6 @@ void DataDocument::SetSliceConditions(std::vector<SliceCondition> conditions)
 
 bool DataDocument::SliceFlags()
 {
-    Raise();
     std::vector<bool> sliced = ConditionFlags();
     const bool changed = sliced != model_.Sliced();
     model_.f_Sliced = std::move(sliced);
@@ -142,8 +141,8 @@ void DataDocument::Slice()
     SliceFlags();
     model_.GetGroups();
     KeepChosenOrders();
-    // The levels were counted after the raise: their codes colour the observations now.
-    FollowColour();
+    // Raised once the levels are counted: the counts and the colours follow them.
+    Raise();
 }
 
 void DataDocument::FollowTypes()
