@@ -20,12 +20,6 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-std::array<QString, 3> TestTexts(double spread, double statistic, double p)
-{
-    return {Text(StringRoutines::Format(spread, "0.0000")), Text(StringRoutines::TValue(statistic)),
-            Text(Numerics::PValueTable(p))};
-}
-
 } // namespace
 
 QString CorrelationText(double r)
@@ -33,22 +27,30 @@ QString CorrelationText(double r)
     return std::isfinite(r) ? Text(StringRoutines::Format(r, "+0.0000;-0.0000;0.0000")) : QString();
 }
 
-std::array<QString, 3> AddTest(Method method, double n, double r)
+std::optional<CorrelationTest> CorrelationTestOf(Method method, double n, double r)
 {
     // With two pairs a correlation is +1 or -1 and its test has nothing to go on.
-    if (n < 3 || !std::isfinite(r)) return {};
+    if (n < 3 || !std::isfinite(r)) return std::nullopt;
     if (method == Method::Pearson) {
-        if (!(std::abs(r) < 1)) return {};
+        if (!(std::abs(r) < 1)) return std::nullopt;
         const double se = std::sqrt((1 - r * r) / (n - 2));
         const double t = r / se;
-        return TestTexts(se, t, 2 * Numerics::StudentsCumulative(std::abs(t), static_cast<int>(n - 2)));
+        return CorrelationTest{se, t, 2 * Numerics::StudentsCumulative(std::abs(t), static_cast<int>(n - 2))};
     }
     if (method == Method::Spearman) {
         const double sd = std::sqrt(1.0 / (n - 1));
         const double z = r / sd;
-        return TestTexts(sd, z, 2 * Numerics::NormalCumulative(std::abs(z)));
+        return CorrelationTest{sd, z, 2 * Numerics::NormalCumulative(std::abs(z))};
     }
-    return {};
+    return std::nullopt;
+}
+
+std::array<QString, 3> AddTest(Method method, double n, double r)
+{
+    const std::optional<CorrelationTest> test = CorrelationTestOf(method, n, r);
+    if (!test) return {};
+    return {Text(StringRoutines::Format(test->Spread, "0.0000")), Text(StringRoutines::TValue(test->Statistic)),
+            Text(Numerics::PValueTable(test->P))};
 }
 
 namespace {

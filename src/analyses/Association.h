@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Numerics {
@@ -32,11 +33,17 @@ std::vector<LabelledText> AssociationRows(Method method, const Numerics::Counted
 // it is undefined (a constant variable).
 QString CorrelationText(double r);
 
-// The value texts of the three test rows of a correlation r over n pairs. Pearson: the
-// standard error of r, t with n - 2 degrees of freedom and its two-sided P, only when |r| < 1.
-// Spearman: the large-sample standard deviation sqrt(1 / (n - 1)), the normal score and its
-// two-sided P. Both need at least three pairs; otherwise, and for the other measures, the
-// texts are empty.
+// The test of a correlation r over n pairs. Pearson: the standard error of r, t with n - 2
+// degrees of freedom and its two-sided P, only when |r| < 1. Spearman: the large-sample
+// standard deviation sqrt(1 / (n - 1)), the normal score and its two-sided P. Both need at
+// least three pairs; otherwise, and for the other measures, there is none.
+struct CorrelationTest {
+    double Spread = 0;
+    double Statistic = 0;
+    double P = 1;
+};
+std::optional<CorrelationTest> CorrelationTestOf(Method method, double n, double r);
+// Its value texts, the three test rows' (all empty where there is no test).
 std::array<QString, 3> AddTest(Method method, double n, double r);
 
 } // namespace Stats

@@ -22,50 +22,69 @@ using Reports::Sig;
 QString Label(const std::vector<QString>& labels, int i) { return i <= UBound(labels) ? labels[At(i)] : QString(); }
 
 // What the table's grid makes its cells from: the labels, counts and probabilities of the
-// levels (from index 1), the count of observations, and the result rows' two cells.
+// levels (from index 1), the test, and the result rows' two cells.
 struct Levels {
     std::vector<QString> Labels;
     std::vector<double> Counts;
     std::vector<double> Probabilities;
-    double N = 0;
-    // What each probability is divided by for the expected counts.
-    double Divisor = 1;
-    bool Refused = false;
+    GoodnessTest Test;
     // The lines under the blank row: label and value of each in turn, or the refusal alone.
     std::vector<QString> Below;
 };
 
-// The probabilities as the test takes them: each divided by Divisor, so that they sum to 1. As R's
-// chisq.test with rescale.p, a sum within sqrt(epsilon) of 1 is taken as it stands. A
-// hypothesis no rescaling makes one is refused with the reason.
-struct Hypothesis {
-    double Sum = 0;
-    double Divisor = 1;
-    QString Refusal;
-};
-
-Hypothesis Rescaled(const std::vector<double>& probabilities)
+QString RefusalText(GoodnessTest::Refusal refusal)
 {
-    Hypothesis h;
-    for (int i = 1; i <= UBound(probabilities); ++i) {
-        const double p = probabilities[At(i)];
-        if (!std::isfinite(p)) {
-            h.Refusal = QStringLiteral("No test: a probability is not a number.");
-            return h;
-        }
-        if (p < 0) {
-            h.Refusal = QStringLiteral("No test: a probability is negative.");
-            return h;
-        }
-        h.Sum += p;
+    switch (refusal) {
+    case GoodnessTest::Refusal::NotANumber: return QStringLiteral("No test: a probability is not a number.");
+    case GoodnessTest::Refusal::Negative: return QStringLiteral("No test: a probability is negative.");
+    case GoodnessTest::Refusal::AllZero: return QStringLiteral("No test: every probability is 0.");
+    case GoodnessTest::Refusal::TooLarge: return QStringLiteral("No test: the probabilities are too large to add.");
+    case GoodnessTest::Refusal::None: break;
     }
-    if (!(h.Sum > 0)) h.Refusal = QStringLiteral("No test: every probability is 0.");
-    else if (!std::isfinite(h.Sum)) h.Refusal = QStringLiteral("No test: the probabilities are too large to add.");
-    else if (std::fabs(h.Sum - 1) > std::sqrt(std::numeric_limits<double>::epsilon())) h.Divisor = h.Sum;
-    return h;
+    return {};
 }
 
 } // namespace
+
+GoodnessTest GoodnessOfFitTest(const std::vector<double>& counts, const std::vector<double>& probabilities)
+{
+    GoodnessTest test;
+    test.N = Numerics::Sum(counts);
+    // The probabilities as the test takes them: each divided by Divisor, so that they sum to
+    // 1. As R's chisq.test with rescale.p, a sum within sqrt(epsilon) of 1 is taken as it
+    // stands. A hypothesis no rescaling makes one is refused with the reason.
+    for (int i = 1; i <= UBound(probabilities); ++i) {
+        const double p = probabilities[At(i)];
+        if (!std::isfinite(p)) {
+            test.Refused = GoodnessTest::Refusal::NotANumber;
+            return test;
+        }
+        if (p < 0) {
+            test.Refused = GoodnessTest::Refusal::Negative;
+            return test;
+        }
+        test.Sum += p;
+    }
+    if (!(test.Sum > 0)) test.Refused = GoodnessTest::Refusal::AllZero;
+    else if (!std::isfinite(test.Sum)) test.Refused = GoodnessTest::Refusal::TooLarge;
+    else if (std::fabs(test.Sum - 1) > std::sqrt(std::numeric_limits<double>::epsilon())) test.Divisor = test.Sum;
+    if (test.Refused != GoodnessTest::Refusal::None) return test;
+    const int k = UBound(counts);
+    Redim(test.Expected, k);
+    int contributing = 0;
+    for (int i = 1; i <= k; ++i) {
+        const double observed = counts[At(i)];
+        const double expected = test.Expected[At(i)] = probabilities[At(i)] / test.Divisor * test.N;
+        if (expected > 0) {
+            test.Statistic += (observed - expected) * (observed - expected) / expected;
+            ++contributing;
+        }
+    }
+    test.Df = contributing - 1;
+    // Below one degree of freedom the upper tail is not defined.
+    if (test.Df >= 1) test.P = Numerics::ChiSquareCumulative(test.Statistic, test.Df);
+    return test;
+}
 
 GoodnessOfFit GoodnessOfFitTable(const std::vector<QString>& labels, const std::vector<double>& counts,
                                  std::vector<double>& probabilities)
@@ -92,33 +111,22 @@ GoodnessOfFit GoodnessOfFitTable(const std::vector<QString>& labels, const std::
         for (int i = 1; i <= k; ++i) probabilities[At(i)] = 1.0 / k;
     }
     result.ProbabilityRows = k;
-    const Hypothesis hypothesis = Rescaled(probabilities);
+    GoodnessTest test = GoodnessOfFitTest(counts, probabilities);
+    const bool refused = test.Refused != GoodnessTest::Refusal::None;
     std::vector<QString> below; // the lines under the level rows and the blank row
-    if (!hypothesis.Refusal.isEmpty()) {
-        below = {hypothesis.Refusal};
+    if (refused) {
+        below = {RefusalText(test.Refused)};
     } else {
-        double statistic = 0;
-        int contributing = 0;
-        for (int i = 1; i <= k; ++i) {
-            const double observed = counts[At(i)];
-            const double expected = probabilities[At(i)] / hypothesis.Divisor * n;
-            if (expected > 0) {
-                statistic += (observed - expected) * (observed - expected) / expected;
-                ++contributing;
-            }
-        }
-        const int df = contributing - 1;
-        // Below one degree of freedom the upper tail is not defined: the cell stays empty.
-        const QString p = df >= 1 ? Text(Numerics::PValueTable(Numerics::ChiSquareCumulative(statistic, df))) : QString();
-        below = {QStringLiteral("Chi-square"), Sig(statistic), QStringLiteral("DF"), QString::number(df), QStringLiteral("P"), p};
-        if (hypothesis.Divisor != 1) {
-            below.insert(below.end(), {QString(), QString(), QStringLiteral("Probabilities sum to ") + Sig(hypothesis.Sum) + u':',
+        // Below one degree of freedom the P cell stays empty.
+        const QString p = test.P ? Text(Numerics::PValueTable(*test.P)) : QString();
+        below = {QStringLiteral("Chi-square"), Sig(test.Statistic), QStringLiteral("DF"), QString::number(test.Df), QStringLiteral("P"), p};
+        if (test.Divisor != 1) {
+            below.insert(below.end(), {QString(), QString(), QStringLiteral("Probabilities sum to ") + Sig(test.Sum) + u':',
                                        QString(), QStringLiteral("each divided by the sum."), QString()});
         }
     }
     // Cells of two columns, label and value, a line each; a refusal is a line of one.
-    const bool refused = !hypothesis.Refusal.isEmpty();
-    auto levels = std::make_shared<const Levels>(Levels{labels, counts, probabilities, n, hypothesis.Divisor, refused, below});
+    auto levels = std::make_shared<const Levels>(Levels{labels, counts, probabilities, std::move(test), below});
 
     // A row per level, its label bold; a blank row; the statistic, its degrees of freedom and
     // P, and the note of a rescaling; or the reason there is no test.
@@ -134,13 +142,13 @@ GoodnessOfFit GoodnessOfFitTable(const std::vector<QString>& labels, const std::
             case 1: return ReportCell{Stats::CountText(levels->Counts[At(i)]), false, {}};
             case ProbabilityColumn: return ReportCell{Sig(levels->Probabilities[At(i)]), false, {}};
             default:
-                if (levels->Refused) return ReportCell{};
-                return ReportCell{Sig(levels->Probabilities[At(i)] / levels->Divisor * levels->N), false, {}};
+                if (levels->Test.Expected.empty()) return ReportCell{};
+                return ReportCell{Sig(levels->Test.Expected[At(i)]), false, {}};
             }
         }
         const int line = row - k - 2; // after the blank row
         if (line < 0) return ReportCell{};
-        if (levels->Refused) return line == 0 && column == 0 ? ReportCell{levels->Below.front(), false, {}} : ReportCell{};
+        if (levels->Test.Refused != GoodnessTest::Refusal::None) return line == 0 && column == 0 ? ReportCell{levels->Below.front(), false, {}} : ReportCell{};
         const std::size_t at = static_cast<std::size_t>(line) * 2 + static_cast<std::size_t>(column);
         if (column > 1 || at >= levels->Below.size()) return ReportCell{};
         return ReportCell{levels->Below[at], false, {}};

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace Categorical {
@@ -21,6 +22,22 @@ struct GoodnessOfFit {
 };
 
 constexpr int ProbabilityColumn = 2;
+
+// The test in numbers, no text: what the table's result rows write.
+struct GoodnessTest {
+    // Why there is no test, when there is none.
+    enum class Refusal { None, NotANumber, Negative, AllZero, TooLarge };
+    Refusal Refused = Refusal::None;
+    double N = 0;       // the observations counted
+    double Sum = 0;     // the probabilities' sum
+    double Divisor = 1; // what each probability is divided by: its sum, unless within sqrt(epsilon) of 1
+    std::vector<double> Expected; // each level's expected count (from index 1); empty when refused
+    double Statistic = 0;
+    int Df = 0;                   // the contributing levels less one
+    std::optional<double> P;      // none below one degree of freedom
+};
+// counts(1 .. k) against probabilities(1 .. k), k >= 2, as GoodnessOfFitTable describes.
+GoodnessTest GoodnessOfFitTest(const std::vector<double>& counts, const std::vector<double>& probabilities);
 
 // labels(1 .. k) and counts(1 .. k) from index 1, k = UBound(counts). With no counted
 // observation the table is empty; with one level it shows the observed count alone. From

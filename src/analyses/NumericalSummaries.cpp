@@ -77,46 +77,71 @@ int SummaryDecimals(double n, double s)
     return 3 - static_cast<int>(digits);
 }
 
-std::array<QString, SummaryRows> NumericalStats(const Numerics::CountedValues& sorted)
+NumericalSummary SummaryOf(const Numerics::CountedValues& sorted)
 {
-    std::array<QString, SummaryRows> rows;
-    const double n = std::max(Numerics::Total(sorted), 0.0);
-    rows[N] = QString::number(static_cast<qlonglong>(n));
-    if (n == 0) return rows;
+    NumericalSummary summary;
+    const double n = summary.N = std::max(Numerics::Total(sorted), 0.0);
+    if (n == 0) return summary;
 
-    const bool equal = AllEqual(sorted.Values);
-    const double s = equal ? 0.0 : Numerics::CountedStandardDeviation(sorted);
-    const std::string value = Numerics::FormatString(SummaryDecimals(n, s));
-    const std::string spread = value + "0";
-
-    rows[Mean] = Masked(Numerics::CountedMean(sorted), value);
+    const bool equal = summary.Equal = AllEqual(sorted.Values);
+    const double s = summary.Spread = equal ? 0.0 : Numerics::CountedStandardDeviation(sorted);
+    summary.Mean = Numerics::CountedMean(sorted);
     if (n > 1) {
-        rows[StDev] = Masked(s, spread);
-        rows[StError] = Masked(s / std::sqrt(n), spread);
-        rows[SSQ] = Masked((n - 1) * (s * s), spread);
+        summary.StDev = s;
+        summary.StError = s / std::sqrt(n);
+        summary.SSQ = (n - 1) * (s * s);
     }
-    if (n > 2 && !equal) rows[Skewness] = SigFigsOrBlank(Numerics::CountedSkewness(sorted));
-    if (n > 3 && !equal) rows[Kurtosis] = SigFigsOrBlank(Numerics::CountedKurtosis(sorted));
+    if (n > 2 && !equal) summary.Skewness = Numerics::CountedSkewness(sorted);
+    if (n > 3 && !equal) summary.Kurtosis = Numerics::CountedKurtosis(sorted);
 
     const double p25 = Numerics::CountedPercentile(sorted, 25);
     const double p75 = Numerics::CountedPercentile(sorted, 75);
-    rows[Median] = Masked(Numerics::CountedPercentile(sorted, 50), value);
-    rows[Q1] = Masked(p25, value);
-    rows[Q3] = Masked(p75, value);
-    rows[IQR] = Masked(p75 - p25, value);
+    summary.Median = Numerics::CountedPercentile(sorted, 50);
+    summary.Q1 = p25;
+    summary.Q3 = p75;
+    summary.IQR = p75 - p25;
     const double minimum = Numerics::Minimum(sorted.Values);
     const double maximum = Numerics::Maximum(sorted.Values);
-    rows[Min] = Masked(minimum, value);
-    rows[Max] = Masked(maximum, value);
-    rows[Range] = Masked(maximum - minimum, value);
-    rows[P2_5] = Masked(Numerics::CountedPercentile(sorted, 2.5), value);
-    rows[P97_5] = Masked(Numerics::CountedPercentile(sorted, 97.5), value);
+    summary.Min = minimum;
+    summary.Max = maximum;
+    summary.Range = maximum - minimum;
+    summary.P2_5 = Numerics::CountedPercentile(sorted, 2.5);
+    summary.P97_5 = Numerics::CountedPercentile(sorted, 97.5);
 
     // The library gives -1 at a negative value: no geometric mean.
     const double gm = Numerics::CountedGeometricMean(sorted);
-    if (gm >= 0) rows[GM] = SigFigsOrBlank(gm);
+    if (gm >= 0) summary.GM = gm;
+    return summary;
+}
+
+std::array<QString, SummaryRows> NumericalStats(const NumericalSummary& summary)
+{
+    std::array<QString, SummaryRows> rows;
+    rows[N] = QString::number(static_cast<qlonglong>(summary.N));
+    if (summary.N == 0) return rows;
+    const std::string value = Numerics::FormatString(SummaryDecimals(summary.N, summary.Spread));
+    const std::string spread = value + "0";
+    const auto write = [&](Row row, const std::optional<double>& x, const std::string& mask) {
+        if (x) rows[row] = Masked(*x, mask);
+    };
+    const auto figures = [&](Row row, const std::optional<double>& x) {
+        if (x) rows[row] = SigFigsOrBlank(*x);
+    };
+    write(Mean, summary.Mean, value);
+    write(StDev, summary.StDev, spread);
+    write(StError, summary.StError, spread);
+    write(SSQ, summary.SSQ, spread);
+    figures(Skewness, summary.Skewness);
+    figures(Kurtosis, summary.Kurtosis);
+    for (const auto& [row, x] : {std::pair{Median, summary.Median}, std::pair{Q1, summary.Q1}, std::pair{Q3, summary.Q3},
+                                 std::pair{IQR, summary.IQR}, std::pair{Min, summary.Min}, std::pair{Max, summary.Max},
+                                 std::pair{Range, summary.Range}, std::pair{P2_5, summary.P2_5}, std::pair{P97_5, summary.P97_5}})
+        write(row, x, value);
+    figures(GM, summary.GM);
     return rows;
 }
+
+std::array<QString, SummaryRows> NumericalStats(const Numerics::CountedValues& sorted) { return NumericalStats(SummaryOf(sorted)); }
 
 std::array<QString, SummaryRows> NumericalStats(const std::vector<double>& sorted)
 {
@@ -125,28 +150,24 @@ std::array<QString, SummaryRows> NumericalStats(const std::vector<double>& sorte
 
 std::vector<CellRoom::NumberShape> NumericalStatsShapes(const Numerics::CountedValues& sorted)
 {
-    const double n = std::max(Numerics::Total(sorted), 0.0);
+    const NumericalSummary summary = SummaryOf(sorted);
+    const double n = summary.N;
     std::vector<CellRoom::NumberShape> shapes{FixedShape(n, 0, 1)};
     if (n == 0) return shapes;
-    const bool equal = AllEqual(sorted.Values);
-    const double s = equal ? 0.0 : Numerics::CountedStandardDeviation(sorted);
+    const double s = summary.Spread;
     // FormatString: no decimals below 1, at most 5; the spreads one more ("-0" + "0": two
     // integer places, no point).
     const int d = SummaryDecimals(n, s);
     const int value = d < 1 ? 0 : std::min(d, 5);
     const int spread = d < 1 ? 0 : value + 1;
     const int spreadIntegers = d < 1 ? 2 : 1;
-    const double minimum = Numerics::Minimum(sorted.Values);
-    const double maximum = Numerics::Maximum(sorted.Values);
-    shapes.push_back(FixedShape(minimum, value, 1));
-    shapes.push_back(FixedShape(maximum, value, 1));
-    shapes.push_back(FixedShape(maximum - minimum, value, 1));
+    shapes.push_back(FixedShape(*summary.Min, value, 1));
+    shapes.push_back(FixedShape(*summary.Max, value, 1));
+    shapes.push_back(FixedShape(*summary.Range, value, 1));
     shapes.push_back(FixedShape(s, spread, spreadIntegers));
     shapes.push_back(FixedShape((n - 1) * (s * s), spread, spreadIntegers));
-    if (n > 2 && !equal) shapes.push_back(FourFiguresShape(Numerics::CountedSkewness(sorted)));
-    if (n > 3 && !equal) shapes.push_back(FourFiguresShape(Numerics::CountedKurtosis(sorted)));
-    const double gm = Numerics::CountedGeometricMean(sorted);
-    if (gm >= 0) shapes.push_back(FourFiguresShape(gm));
+    for (const std::optional<double>& x : {summary.Skewness, summary.Kurtosis, summary.GM})
+        if (x) shapes.push_back(FourFiguresShape(*x));
     return shapes;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Numerics {
@@ -25,11 +26,28 @@ const std::array<QString, SummaryRows>& SummaryLabels();
 constexpr int FallbackDecimals = 2;
 int SummaryDecimals(double n, double s);
 
-// The texts of rows 1 to 17 (element 0 unused) for the values in elements 1..n of sorted,
-// ascending. A row that the count does not allow, or whose value is undefined (the skewness
-// and kurtosis of equal values, the geometric mean of data with a negative value), is empty.
-// Counted values give the texts of their expanded array (each value its count times); each
-// counted once, the texts of the values themselves, to the last bit.
+// The summaries in numbers, no text: what NumericalStats writes. A summary the count does
+// not allow, or whose value is undefined (the skewness and kurtosis of equal values, the
+// geometric mean of data with a negative value), is none; with no value, all but N are.
+struct NumericalSummary {
+    double N = 0;
+    std::optional<double> Mean;
+    std::optional<double> StDev, StError, SSQ; // from two values
+    std::optional<double> Skewness;            // from three values not all equal
+    std::optional<double> Kurtosis;            // from four values not all equal
+    std::optional<double> Median, Q1, Q3, IQR, Min, Max, Range, P2_5, P97_5;
+    std::optional<double> GM;
+    // The standard deviation the decimals follow: 0 for equal values.
+    double Spread = 0;
+    bool Equal = false; // every value the same
+};
+// The summaries of the values in elements 1..n of sorted, ascending. Counted values give
+// those of their expanded array (each value its count times); each counted once, those of
+// the values themselves, to the last bit.
+NumericalSummary SummaryOf(const Numerics::CountedValues& sorted);
+
+// The texts of rows 1 to 17 (element 0 unused); a summary that is none is empty.
+std::array<QString, SummaryRows> NumericalStats(const NumericalSummary& summary);
 std::array<QString, SummaryRows> NumericalStats(const Numerics::CountedValues& sorted);
 std::array<QString, SummaryRows> NumericalStats(const std::vector<double>& sorted);
 

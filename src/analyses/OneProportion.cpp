@@ -42,36 +42,52 @@ int ProportionDecimals(std::int64_t n)
     return d;
 }
 
-QString OneProportionReport(const std::vector<double>& counts, const ProportionChoice& choice)
+std::optional<OneProportion> ProportionOf(const std::vector<double>& counts, const ProportionChoice& choice)
 {
     const double total = Numerics::Sum(counts);
-    if (!(total > 0) || choice.Success < 1 || choice.Success > UBound(counts)) return {};
+    if (!(total > 0) || choice.Success < 1 || choice.Success > UBound(counts)) return std::nullopt;
+    OneProportion result;
     // A count of observations: whole, its rows' counts adding up to 2^53 at most.
-    const double n = total;
-    const double p = counts[At(choice.Success)] / n;
-    const std::string mask = Numerics::FormatString(ProportionDecimals(static_cast<std::int64_t>(n)));
-    const QChar end = u'\n';
-
-    QString report = QStringLiteral("Proportion ") + choice.SuccessLabel + QStringLiteral(" = ") +
-                     Text(StringRoutines::Format(p, mask)) + end;
-    const double se = std::sqrt(p * (1 - p) / n);
-    report += QStringLiteral("SE = ") + Text(StringRoutines::EasySigFigs(se)) + end;
+    const double n = result.N = total;
+    const double p = result.P = counts[At(choice.Success)] / n;
+    const double se = result.Error = std::sqrt(p * (1 - p) / n);
     const double margin = TwoSidedCritical(choice.Alpha) * se;
-    report += choice.Percentage + QStringLiteral(" CI = (") + Text(Numerics::PValue(p - margin)) +
-              QStringLiteral(", ") + Text(Numerics::PValue(p + margin)) + QStringLiteral(")") + end;
+    result.Lower = p - margin;
+    result.Upper = p + margin;
     if (se > 0) {
         const double p0 = CellNumbers::TypedNumber(choice.TestValue).value_or(0);
         const bool hypothesis = choice.Error == StandardError::Hypothesis;
         // The hypothesised value's standard error is real and positive only strictly
-        // inside (0, 1); elsewhere there is no test to write.
+        // inside (0, 1); elsewhere there is no test.
         if (!hypothesis || (p0 > 0 && p0 < 1)) {
             const double testError = hypothesis ? std::sqrt(p0 * (1 - p0) / n) : se;
             const double z = (p - p0) / testError;
-            report += QStringLiteral("Z = ") + Text(StringRoutines::EasySigFigs(z)) + end;
-            report += QStringLiteral("P") + Text(Numerics::PValueEquals(NormalPValue(z, choice.Sides))) + end;
+            result.Test = OneProportion::ZTest{z, NormalPValue(z, choice.Sides)};
         }
     }
+    return result;
+}
+
+QString OneProportionText(const OneProportion& proportion, const ProportionChoice& choice)
+{
+    const std::string mask = Numerics::FormatString(ProportionDecimals(static_cast<std::int64_t>(proportion.N)));
+    const QChar end = u'\n';
+    QString report = QStringLiteral("Proportion ") + choice.SuccessLabel + QStringLiteral(" = ") +
+                     Text(StringRoutines::Format(proportion.P, mask)) + end;
+    report += QStringLiteral("SE = ") + Text(StringRoutines::EasySigFigs(proportion.Error)) + end;
+    report += choice.Percentage + QStringLiteral(" CI = (") + Text(Numerics::PValue(proportion.Lower)) +
+              QStringLiteral(", ") + Text(Numerics::PValue(proportion.Upper)) + QStringLiteral(")") + end;
+    if (proportion.Test) {
+        report += QStringLiteral("Z = ") + Text(StringRoutines::EasySigFigs(proportion.Test->Z)) + end;
+        report += QStringLiteral("P") + Text(Numerics::PValueEquals(proportion.Test->P)) + end;
+    }
     return report + end;
+}
+
+QString OneProportionReport(const std::vector<double>& counts, const ProportionChoice& choice)
+{
+    const std::optional<OneProportion> proportion = ProportionOf(counts, choice);
+    return proportion ? OneProportionText(*proportion, choice) : QString();
 }
 
 } // namespace Categorical

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Categorical {
@@ -22,11 +23,27 @@ struct ProportionChoice {
     QString Percentage = QStringLiteral("95%");
 };
 
-// The report lines, each ended by a line end, and one empty line after them; empty when
-// nothing is counted or the success is no level. The z test is written only while the
-// sample standard error is positive and, when the test uses the hypothesised value's
-// standard error, only while that value lies strictly between 0 and 1.
-// counts(1 .. k) from index 1.
+// The proportion in numbers, no text: what OneProportionText writes.
+struct OneProportion {
+    double N = 0;     // the observations counted
+    double P = 0;     // the sample proportion
+    double Error = 0; // its sample standard error
+    double Lower = 0, Upper = 0; // the interval, unclipped
+    // The z test: only while the sample standard error is positive and, when the test uses
+    // the hypothesised value's standard error, only while that value lies strictly between
+    // 0 and 1.
+    struct ZTest {
+        double Z = 0;
+        double P = 1;
+    };
+    std::optional<ZTest> Test;
+};
+// The proportion of counts(1 .. k) (from index 1) at choice.Success; none when nothing is
+// counted or the success is no level.
+std::optional<OneProportion> ProportionOf(const std::vector<double>& counts, const ProportionChoice& choice);
+// Its report lines, each ended by a line end, and one empty line after them.
+QString OneProportionText(const OneProportion& proportion, const ProportionChoice& choice);
+// The two in one step; empty where ProportionOf gives none.
 QString OneProportionReport(const std::vector<double>& counts, const ProportionChoice& choice);
 
 // The P value of a standard normal statistic z for the alternative.

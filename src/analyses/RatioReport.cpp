@@ -40,33 +40,41 @@ RatioEstimate Estimated(const TwoByTwo& table, const RatioChoice& choice)
     return estimate;
 }
 
-QString RatioText(const TwoByTwo& table, const RatioChoice& choice)
+RatioResult RatioOf(const TwoByTwo& table, const RatioChoice& choice)
 {
-    const bool odds = choice.Kind == Ratio::Odds;
-    const QString name = odds ? QStringLiteral("OR") : QStringLiteral("RR");
-    const Estimate estimate = Estimated(table, choice);
-    const QChar end = u'\n';
-
-    QString text = name + QStringLiteral(" = ") + Figures(estimate.Value) + end;
-    // Zero, undefined and infinite ratios have no finite logarithm to build on.
-    if (!(estimate.Value > 0 && std::isfinite(estimate.Value))) return text;
+    RatioResult result;
+    result.Estimate = Estimated(table, choice);
+    const Estimate& estimate = result.Estimate;
+    if (!(estimate.Value > 0 && std::isfinite(estimate.Value))) return result;
     const double log = std::log(estimate.Value);
     const double se = estimate.Error;
     const double z = -Numerics::InverseNormal(choice.Alpha / 2);
-    const double lower = log - z * se;
-    const double upper = log + z * se;
-    text += QStringLiteral("Ln(") + name + QStringLiteral(") = ") + Figures(log) + end;
-    text += QStringLiteral("SE of Ln(") + name + QStringLiteral(") = ") + Figures(se) + end;
-    text += choice.Percentage + QStringLiteral(" CI for Ln(") + name + QStringLiteral(") = ") + Interval(lower, upper) +
-            end;
+    result.Logged = RatioResult::LogScale{log, log - z * se, log + z * se, log / se,
+                                          2 * Numerics::NormalCumulative(std::fabs(log) / se)};
+    return result;
+}
+
+QString RatioText(const RatioResult& ratio, const RatioChoice& choice)
+{
+    const bool odds = choice.Kind == Ratio::Odds;
+    const QString name = odds ? QStringLiteral("OR") : QStringLiteral("RR");
+    const QChar end = u'\n';
+    QString text = name + QStringLiteral(" = ") + Figures(ratio.Estimate.Value) + end;
+    if (!ratio.Logged) return text;
+    const RatioResult::LogScale& logged = *ratio.Logged;
+    text += QStringLiteral("Ln(") + name + QStringLiteral(") = ") + Figures(logged.Log) + end;
+    text += QStringLiteral("SE of Ln(") + name + QStringLiteral(") = ") + Figures(ratio.Estimate.Error) + end;
+    text += choice.Percentage + QStringLiteral(" CI for Ln(") + name + QStringLiteral(") = ") +
+            Interval(logged.Lower, logged.Upper) + end;
     text += choice.Percentage + QStringLiteral(" CI for ") + name + QStringLiteral(" = ") +
-            Interval(std::exp(lower), std::exp(upper)) + end;
+            Interval(std::exp(logged.Lower), std::exp(logged.Upper)) + end;
     text += end;
     if (!odds) return text;
-    text += QStringLiteral("Wald = ") + TwoDecimals(log / se) + end;
-    text += QStringLiteral("P") +
-            QString::fromStdString(Numerics::PValueEquals(2 * Numerics::NormalCumulative(std::fabs(log) / se))) + end;
+    text += QStringLiteral("Wald = ") + TwoDecimals(logged.Wald) + end;
+    text += QStringLiteral("P") + QString::fromStdString(Numerics::PValueEquals(logged.P)) + end;
     return text;
 }
+
+QString RatioText(const TwoByTwo& table, const RatioChoice& choice) { return RatioText(RatioOf(table, choice), choice); }
 
 } // namespace TwoWay

@@ -5,6 +5,8 @@
 // the Wald statistic and its two-sided P value.
 #include "analyses/TwoByTwo.h"
 
+#include <optional>
+
 namespace TwoWay {
 
 enum class Ratio { Odds, Risk };
@@ -24,9 +26,26 @@ struct RatioEstimate {
 };
 RatioEstimate Estimated(const TwoByTwo& table, const RatioChoice& choice);
 
-// The report lines, each ended by a line end. A ratio that is zero, undefined or infinite
-// shows its first line alone. With a zero cell the odds ratio's standard error adds 0.5 to
-// every cell; the ratio itself is never adjusted.
+// The ratio in numbers, no text: what RatioText writes. With a zero cell the odds ratio's
+// standard error adds 0.5 to every cell; the ratio itself is never adjusted.
+struct RatioResult {
+    RatioEstimate Estimate;
+    // On the log scale, only for a ratio positive and finite (zero, undefined and infinite
+    // ratios have no finite logarithm to build on): the logarithm, its interval, and the
+    // Wald statistic with its two-sided P value, which the odds ratio's report writes.
+    struct LogScale {
+        double Log = 0;
+        double Lower = 0, Upper = 0;
+        double Wald = 0;
+        double P = 1;
+    };
+    std::optional<LogScale> Logged;
+};
+RatioResult RatioOf(const TwoByTwo& table, const RatioChoice& choice);
+// The report lines, each ended by a line end; a ratio with no logarithm shows its first
+// line alone.
+QString RatioText(const RatioResult& ratio, const RatioChoice& choice);
+// The two in one step.
 QString RatioText(const TwoByTwo& table, const RatioChoice& choice);
 
 } // namespace TwoWay

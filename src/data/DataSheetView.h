@@ -18,7 +18,8 @@ class DataSheetView : public QTableView {
     Q_OBJECT
 public:
     explicit DataSheetView(SheetModel* sheet, QWidget* parent = nullptr);
-    SheetModel* Sheet() const { return sheet_; }
+    // The sheet shown, read only: the document writes it, through its edits.
+    const SheetModel* Sheet() const { return sheet_; }
     // The view shows that sheet from now on (another document shown in the same window).
     void ShowSheet(SheetModel* sheet);
     // Every cell drawn again (the colours changed), and row (from 0) fetched into the view.

@@ -256,7 +256,9 @@ public:
     // EndSheetPreface tells that the sheet has closed with no change.
     void PrefaceSheet();
     void EndSheetPreface() { doc_->ReleaseHeld(); }
-    void ColourObservations();
+    // The colouring as the document now holds it: the legend opened, redrawn or closed, the
+    // sheet repainted, the Edit > Colour submenu checked and every child told.
+    void ShowColouring();
     // The colour observation j (1 .. Observations) is drawn in; black outside that range.
     ::Colour ObservationColour(int j) const override;
     void ColoursOff();
@@ -411,9 +413,10 @@ private:
     bool closeAnswered_ = false;
     // The frame's title: the window's own with the modified mark's place.
     void UpdateFrameTitle();
-    // The counts as the window shows them (DataWindowCounts.cpp): the counts column's heading
-    // marked, the frame's title counting the rows and what they stand for, and, when an edit
-    // has just made the counts no longer serve, the reason said once.
+    // The counts as the window shows them (DataWindowCounts.cpp): the frame's title counting
+    // the rows and what they stand for, and, when an edit has just made the counts no longer
+    // serve, the reason said once. The counts column's heading comes marked with the sheet's
+    // headings, as the document keeps it.
     void ShowCounts();
     QString shownCountsRefusal_;
 

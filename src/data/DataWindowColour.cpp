@@ -1,7 +1,7 @@
-// Colouring the observations by one variable, as the document holds and computes it (shades
-// over a numeric variable's range, or one colour per level; very light outside the slice):
-// the legend, the sheet and the Edit > Colour submenu show it; a colouring chosen is the
-// document's change "Colour".
+// The colouring of the observations by one variable, as the document follows it after every
+// change (shades over a numeric variable's range, or one colour per level; very light outside
+// the slice): the legend, the sheet and the Edit > Colour submenu show it; a colouring chosen
+// is the document's change "Colour".
 #include "data/AppServices.h"
 #include "data/DataWindow.h"
 #include "data/EditColourMenuItem.h"
@@ -17,9 +17,9 @@
 
 using Arrays::At;
 
-void DataWindow::ColourObservations()
+void DataWindow::ShowColouring()
 {
-    const std::optional<DataDocument::ColourKey> key = doc_->ColourObservations();
+    const std::optional<DataDocument::ColourKey>& key = doc_->Colouring();
     if (!key) {
         // With nothing coloured there is no legend: a hidden one would come back when the
         // window is next in front, and Copy Legend would copy it.

@@ -1,13 +1,12 @@
-// The data set's counts in its window: Edit > Counts, the counts column's heading marked, the
-// frame's title counting the rows and the observations they stand for, and the reason the
-// counts stopped serving, said once, when an edit makes one of them bad. An edit that does
-// so is kept: the counts stand aside (every window counts each row once, and says why) until
-// the cell is mended or the edit undone.
+// The data set's counts in its window: Edit > Counts (the counts column's heading comes
+// marked from the document's sheet), the frame's title counting the rows and the
+// observations they stand for, and the reason the counts stopped serving, said once, when an
+// edit makes one of them bad. An edit that does so is kept: the counts stand aside (every
+// window counts each row once, and says why) until the cell is mended or the edit undone.
 #include "data/DataWindow.h"
 
 #include "document/CountsEdit.h"
 #include "document/CountsReading.h"
-#include "data/DataSheetView.h"
 #include "model/SheetModel.h"
 #include "platform/Platform.h"
 
@@ -29,9 +28,6 @@ QString DataWindow::CountsTitle() const
 
 void DataWindow::ShowCounts()
 {
-    // The mark is how the heading shows, not what the document holds: the sheet the view
-    // shows takes it.
-    dataBox_->Sheet()->MarkHeading(doc_->CountsColumn() - 1, QStringLiteral(" (counts)"));
     UpdateFrameTitle();
     const QString& refusal = doc_->CountsRefusal();
     const bool newly = !refusal.isEmpty() && refusal != shownCountsRefusal_;

@@ -23,8 +23,8 @@ void DataWindow::ShowDocument()
         dataBox_->SetColumnWidths(dataBox_->ColumnWidths());
         UpdateWidth();
     }
-    // Repaints the sheet, colours the observations and updates every child.
-    ColourObservations();
+    // Repaints the sheet, shows the colouring and updates every child.
+    ShowColouring();
     ShowCounts();
 }
 

@@ -68,7 +68,7 @@ bool DataWindow::CountBeside(const std::shared_ptr<LevelCount>& count, std::func
 void DataWindow::ShowNewLevels()
 {
     dataBox_->RepaintCells();
-    ColourObservations();
+    ShowColouring();
     UpdateChildren();
 }
 

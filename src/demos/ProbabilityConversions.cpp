@@ -27,12 +27,6 @@ double NormalStatistic(double p, Direction direction)
     return -Numerics::InverseNormal((1 - p) / 2);
 }
 
-// A probability and its natural logarithm, which carries a tail below the smallest double.
-struct Probability {
-    double Value = 0;
-    double Log = 0;
-};
-
 // The upper tail (or, with `lower`, the lower) of a distribution whose routine takes the
 // statistic and a tail choice.
 template <class Routine>
@@ -56,31 +50,32 @@ Probability NormalProbability(double s, Direction direction)
 
 } // namespace
 
-QString StatisticText(double p, const Setting& setting)
+std::optional<double> StatisticFor(double p, const Setting& setting)
 {
-    if (!(p > 0) || p > 1) return {};
+    if (!(p > 0) || p > 1) return std::nullopt;
     double statistic = 0;
-    const char* pattern = "+0.00;-0.00;0.00";
     switch (setting.Page) {
-    case Distribution::Normal:
-        statistic = NormalStatistic(p, setting.Direction);
-        pattern = "+0.000;-0.000;0.000";
-        break;
-    case Distribution::Students:
-        statistic = Numerics::StudentsInverse(p, setting.First);
-        pattern = "+0.000;-0.000;0.000";
-        break;
+    case Distribution::Normal: statistic = NormalStatistic(p, setting.Direction); break;
+    case Distribution::Students: statistic = Numerics::StudentsInverse(p, setting.First); break;
     case Distribution::ChiSquare: statistic = Numerics::ChiSquareInverse(p, setting.First); break;
     case Distribution::F: statistic = Numerics::FInverse(p, setting.First, setting.Second); break;
     case Distribution::StudentizedRange:
         statistic = Numerics::StudentizedRangeInverse(p, setting.First, setting.Second);
         break;
     }
-    if (!std::isfinite(statistic)) return {};
-    return QString::fromStdString(StringRoutines::Format(statistic, pattern));
+    if (!std::isfinite(statistic)) return std::nullopt;
+    return statistic;
 }
 
-QString ProbabilityText(double s, const Setting& setting)
+QString StatisticText(double p, const Setting& setting)
+{
+    const std::optional<double> statistic = StatisticFor(p, setting);
+    if (!statistic) return {};
+    const bool three = setting.Page == Distribution::Normal || setting.Page == Distribution::Students;
+    return QString::fromStdString(StringRoutines::Format(*statistic, three ? "+0.000;-0.000;0.000" : "+0.00;-0.00;0.00"));
+}
+
+Probability ProbabilityOf(double s, const Setting& setting)
 {
     const double first = setting.First, second = setting.Second;
     Probability p;
@@ -102,6 +97,12 @@ QString ProbabilityText(double s, const Setting& setting)
         break;
     }
     }
+    return p;
+}
+
+QString ProbabilityText(double s, const Setting& setting)
+{
+    const Probability p = ProbabilityOf(s, setting);
     return QString::fromStdString(Numerics::ProbabilityText(p.Value, p.Log));
 }
 

@@ -112,8 +112,8 @@ public:
     void SetFile(const QString& file, const DiskStamp& stamp);
 
     // Raised by every change of the cells, the model, the slice or the colouring; the
-    // model's counts follow the cells at every raise (FollowCounts), so no window reads a
-    // revision whose counts are another's.
+    // model's counts follow the cells at every raise (FollowCounts), then the colour levels
+    // (FollowColour), so no window reads a revision whose counts or colours are another's.
     std::uint64_t Revision() const { return revision_; }
     // ---- The counts (DataDocumentCounts.cpp) ----
     // The column (from 1) whose values are the data set's counts, each row standing for that
@@ -245,9 +245,10 @@ public:
         SharedColumn<QString> Labels;
         std::vector<double> Counts;
     };
-    // Every observation's colour level from the colouring variable; the legend's key, none
-    // while nothing is coloured.
-    std::optional<ColourKey> ColourObservations();
+    // The legend's key of the colouring as it stands, none while nothing is coloured. The
+    // model's colour levels and this key follow every change of the document (FollowColour,
+    // at every raise of the revision, the last step of a slice too): a view only shows them.
+    const std::optional<ColourKey>& Colouring() const { return colourKey_; }
 
     // ---- The slice and the colouring (DataDocumentSlice.cpp) ----
     // The slice's conditions, in the order they were made; none: every observation inside.
@@ -370,7 +371,7 @@ private:
     // leaves out, exactly when residuals is true. The next Classify judges its type afresh.
     void SetColumn(int c, CellColumn cells, bool residuals);
     // Colours the observations by that variable (from 1; 0 for none, as is any index out of
-    // range) once ColourObservations follows.
+    // range) once FollowColour follows.
     void ColourBy(int variable);
     // The model takes the text now in the sheet's cell (row, column from 0).
     void TakeCell(int row, int column);
@@ -380,8 +381,8 @@ private:
     // is no longer categorical moves to the first that is (as every later slicing would move
     // it), with the slice windows following; the edit open keeps it.
     void FollowTypes();
-    // The slice (when slice) or the colouring set anew: the slice computed, the view shows
-    // the document (with no view, the colour levels are computed here). Counted beside the
+    // The slice (when slice) or the colouring set anew: the slice computed, the colour
+    // levels following it, and the view shows the document. Counted beside the
     // view, the change completes when the count lands (LandCount); until then the model
     // holds the levels and flags before it, whole, and the followers are not told.
     void FollowSliceColour(bool slice, SliceCount count = SliceCount::Here);
@@ -396,6 +397,11 @@ private:
     void SetConfidencePercent(int percent) { confidencePercent_ = percent; }
     // Sliced, the tallies and colour levels counted: a document built whole.
     void Settle();
+    // Every observation's colour level from the colouring variable (the model's ColourLevel)
+    // and the legend's key, read again from the model as it stands: a colouring variable the
+    // data no longer have colours nothing. (DataDocumentColour.cpp)
+    void FollowColour();
+    std::optional<ColourKey> colourKey_;
 
     friend class CellEdit;
     friend class ColumnWriteEdit;
@@ -441,7 +447,8 @@ private:
     // stands: whether its values serve is FollowCounts' to tell.
     void SetCountsColumn(int c);
     // The model's counts read again from the column named: in force when they serve, none
-    // (and the reason kept) when they do not.
+    // (and the reason kept) when they do not. The sheet marks the column's heading as the
+    // counts' (SheetModel::MarkHeading), so the view reads the mark with the headings.
     void FollowCounts();
     std::vector<SliceCondition> slice_;
     // The name the next new condition takes.

@@ -7,11 +7,7 @@
 
 #include <utility>
 
-void DataDocument::Settle()
-{
-    Slice();
-    ColourObservations();
-}
+void DataDocument::Settle() { Slice(); }
 
 std::shared_ptr<DataDocument> DataDocument::FromTable(BuiltTable built, int confidencePercent)
 {
@@ -19,7 +15,6 @@ std::shared_ptr<DataDocument> DataDocument::FromTable(BuiltTable built, int conf
     document->TakeTable(std::move(built));
     // The table comes counted and levelled, every row inside: no slice to count again (a
     // second count of a large file's levels would raise the peak of its opening).
-    document->ColourObservations();
     document->fileWritten_ = false;
     return document;
 }

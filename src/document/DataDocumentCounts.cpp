@@ -1,5 +1,6 @@
 // The document's counts: the column named as them, read into the model at every raise of
-// the revision, so that every window sees them as soon as the cells change.
+// the revision, so that every window sees them as soon as the cells change, and its heading
+// marked in the sheet.
 #include "document/DataDocument.h"
 
 #include "document/CountsReading.h"
@@ -9,6 +10,7 @@ void DataDocument::Raise()
 {
     ++revision_;
     FollowCounts();
+    FollowColour();
 }
 
 void DataDocument::SetCountsColumn(int c) { countsColumn_ = c >= 1 && c <= sheet_->ColumnCount() ? c : 0; }
@@ -17,6 +19,8 @@ void DataDocument::FollowCounts()
 {
     // A column gone (a new table) names none.
     if (countsColumn_ > sheet_->ColumnCount()) countsColumn_ = 0;
+    // The mark is how the heading shows, not the heading Save writes.
+    sheet_->MarkHeading(countsColumn_ - 1, QStringLiteral(" (counts)"));
     Counts::Reading reading;
     if (countsColumn_ >= 1) reading = Counts::Read(*sheet_, countsColumn_ - 1);
     countsRefusal_ = std::move(reading.Refusal);

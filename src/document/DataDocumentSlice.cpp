@@ -62,7 +62,6 @@ void DataDocument::SetSliceConditions(std::vector<SliceCondition> conditions)
 
 bool DataDocument::SliceFlags()
 {
-    Raise();
     std::vector<bool> sliced = ConditionFlags();
     const bool changed = sliced != model_.Sliced();
     model_.f_Sliced = std::move(sliced);
@@ -142,6 +141,8 @@ void DataDocument::Slice()
     SliceFlags();
     model_.GetGroups();
     KeepChosenOrders();
+    // Raised once the levels are counted: the counts and the colours follow them.
+    Raise();
 }
 
 void DataDocument::FollowTypes()
@@ -184,7 +185,6 @@ void DataDocument::FollowSliceColour(bool slice, SliceCount count)
         }
     }
     Raise();
-    if (views_.empty()) ColourObservations();
     for (DocumentView* view : views_) {
         if (slice)
             view->ShowSlice();
@@ -251,7 +251,6 @@ void DataDocument::LandCount(const std::shared_ptr<LevelCount>& count)
     }
     KeepChosenOrders();
     Raise();
-    if (views_.empty()) ColourObservations();
     for (DocumentView* view : views_) view->ShowSlice();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using AnalysesTest::OneBased;
 using Stats::Method;
@@ -62,6 +63,25 @@ TEST(AddTest, SmallPValuesShowTheirFloor)
     EXPECT_EQ(test[0], "0.1027");
     EXPECT_EQ(test[1], "8.76");
     EXPECT_EQ(test[2], "<0.0001");
+}
+
+// The numbers behind the texts, where "<0.0001" hid them: iris's sepal against petal length
+// as R tests them (tests/fixtures/analyses/stats-reference.txt, by make-stats-reference.R).
+TEST(AddTest, TheNumbersAgreeWithR)
+{
+    struct Case {
+        Method method;
+        double r, spread, statistic, p;
+    };
+    for (const Case& c : {Case{Method::Pearson, 0.87175377588658309, 0.040273168103647235, 21.646019345759765, 1.0386674194498124e-47},
+                          Case{Method::Spearman, 0.88189812643498589, 0.081923192051904042, 10.764938527740009,
+                               5.0395175340681228e-27}}) {
+        const std::optional<Stats::CorrelationTest> test = Stats::CorrelationTestOf(c.method, 150, c.r);
+        ASSERT_TRUE(test) << static_cast<int>(c.method);
+        EXPECT_NEAR(test->Spread, c.spread, 1e-15) << static_cast<int>(c.method);
+        EXPECT_NEAR(test->Statistic, c.statistic, 1e-12) << static_cast<int>(c.method);
+        EXPECT_NEAR(test->P, c.p, 1e-12 * c.p) << static_cast<int>(c.method);
+    }
 }
 
 TEST(AddTest, NothingForTheOtherMeasuresOrTooFewPairs)

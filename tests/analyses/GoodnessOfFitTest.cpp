@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 using AnalysesTest::CategoricalReference;
 using AnalysesTest::CategoricalText;
@@ -148,6 +150,39 @@ TEST(GoodnessOfFit, ProbabilitiesNotSummingToOneAreRescaledAsRDoes)
     const auto fit = GoodnessOfFitTable(ages, OneBased<double>({16, 16, 15, 15, 15, 10, 1}), sevenths);
     EXPECT_EQ(fit.Table.RowCount(), 7 + 5);
     EXPECT_EQ(fit.Table.Text(7 + 4, 0), "P");
+}
+
+// The numbers behind the four-figure cells, to the last digits of R's chisq.test (with
+// rescale.p where the probabilities do not sum to 1).
+TEST(GoodnessOfFit, TheNumbersAgreeWithR)
+{
+    const auto categorical = [](const std::string& key) { return CategoricalReference(key.c_str()); };
+    const auto rescaled = [](const std::string& key) { return AnalysesTest::Frozen("goodness-rescaled-reference.txt", key); };
+    const double sixth = 1.0 / 6;
+    struct Case {
+        std::string name;
+        std::vector<double> counts;
+        std::vector<double> probabilities;
+        std::function<double(const std::string&)> r;
+    };
+    const Case cases[] = {
+        {"equal", OneBased<double>({10, 20, 30}), OneBased<double>({1.0 / 3, 1.0 / 3, 1.0 / 3}), categorical},
+        {"given", OneBased<double>({10, 20, 30}), OneBased<double>({0.2, 0.3, 0.5}), categorical},
+        {"added", OneBased<double>({16, 16, 15, 15, 15, 10, 1}), OneBased<double>({sixth, sixth, sixth, sixth, sixth, sixth, 1.0 / 7}),
+         rescaled},
+        {"typed", OneBased<double>({16, 16, 15, 15, 15, 11}), OneBased<double>({0.5, sixth, sixth, sixth, sixth, sixth}), rescaled},
+    };
+    for (const Case& c : cases) {
+        const Categorical::GoodnessTest test = Categorical::GoodnessOfFitTest(c.counts, c.probabilities);
+        ASSERT_EQ(test.Refused, Categorical::GoodnessTest::Refusal::None) << c.name;
+        EXPECT_NEAR(test.Statistic, c.r(c.name + ".statistic"), 1e-12) << c.name;
+        EXPECT_EQ(test.Df, c.r(c.name + ".df")) << c.name;
+        ASSERT_TRUE(test.P) << c.name;
+        EXPECT_NEAR(*test.P, c.r(c.name + ".p"), 1e-12) << c.name;
+        for (int i = 1; i <= UBound(c.counts) && c.name != "equal"; ++i)
+            EXPECT_NEAR(test.Expected[static_cast<std::size_t>(i)], c.r(c.name + ".expected." + std::to_string(i)), 1e-12)
+                << c.name << " " << i;
+    }
 }
 
 TEST(GoodnessOfFit, NoTestWhereNoRescalingMakesProbabilities)

@@ -1,12 +1,16 @@
 #include "analyses/NumericalSummaries.h"
 
+#include "DataFixtures.h"
 #include "OneBased.h"
+#include "model/DataModel.h"
+#include "numerics/CountedValues.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using AnalysesTest::OneBased;
 
@@ -77,6 +81,36 @@ TEST(NumericalStats, TailPercentilesNeedFortyValues)
     rows = values(38); // 40 values: 0.975 x(1) + 0.025 x(2), 0.025 x(39) + 0.975 x(40)
     EXPECT_EQ(rows[15], "0.200");
     EXPECT_EQ(rows[16], "15.800");
+}
+
+// The numbers behind the texts, to the last digits of R's: iris's sepal length
+// (tests/fixtures/analyses/stats-reference.txt, by make-stats-reference.R).
+TEST(NumericalStats, TheNumbersAgreeWithR)
+{
+    const auto data = AnalysesTest::DataFromFixture("iris.txt");
+    const DataModel& model = data->Model();
+    const int v = model.ContinuousID(QStringLiteral("Sepal.Length"));
+    ASSERT_GE(v, 1);
+    std::vector<double> sorted{0.0};
+    for (int j = 1; j <= model.Observations(); ++j) sorted.push_back(model.Continuous()[static_cast<std::size_t>(v)][static_cast<std::size_t>(j)]);
+    std::sort(sorted.begin() + 1, sorted.end());
+    const Stats::NumericalSummary summary = Stats::SummaryOf(Numerics::CountedOnce(sorted));
+    EXPECT_EQ(summary.N, 150);
+    struct Case {
+        const char* name;
+        std::optional<double> value;
+        double r;
+    };
+    for (const Case& c : {Case{"Mean", summary.Mean, 5.8433333333333337}, Case{"St Dev", summary.StDev, 0.82806612797786294},
+                          Case{"St Error", summary.StError, 0.067611316227598597}, Case{"SSQ", summary.SSQ, 102.16833333333332},
+                          Case{"Skewness", summary.Skewness, 0.31175305850229618}, Case{"Kurtosis", summary.Kurtosis, -0.57356794892497698},
+                          Case{"Median", summary.Median, 5.8}, Case{"Q1", summary.Q1, 5.1}, Case{"Q3", summary.Q3, 6.4},
+                          Case{"IQR", summary.IQR, 1.3000000000000007}, Case{"Min", summary.Min, 4.3}, Case{"Max", summary.Max, 7.9},
+                          Case{"Range", summary.Range, 3.6000000000000005}, Case{"2.5%", summary.P2_5, 4.4},
+                          Case{"97.5%", summary.P97_5, 7.7}, Case{"GM", summary.GM, 5.7857203904277279}}) {
+        ASSERT_TRUE(c.value) << c.name;
+        EXPECT_NEAR(*c.value, c.r, 1e-12 * std::max(1.0, std::fabs(c.r))) << c.name;
+    }
 }
 
 TEST(SummaryDecimals, FromTheSpreadOfTheMean)

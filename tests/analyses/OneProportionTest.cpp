@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 
 using AnalysesTest::CategoricalPEquals;
 using AnalysesTest::CategoricalReference;
@@ -68,6 +71,29 @@ TEST(OneProportion, FiveOfTwelveUnderTheHypothesisAgreesWithRsScoreTest)
         EXPECT_EQ(lines[4], QStringLiteral("P") + CategoricalPEquals(c.r)) << c.r;
         EXPECT_EQ(lines[5], "");
         EXPECT_EQ(lines[6], "");
+    }
+}
+
+// The numbers behind the four-decimal text, to the last digits of R's.
+TEST(OneProportion, TheNumbersAgreeWithR)
+{
+    const std::optional<OneProportion> sample = ProportionOf(kFiveOfTwelve, Choice());
+    ASSERT_TRUE(sample && sample->Test);
+    EXPECT_EQ(sample->N, 12);
+    EXPECT_NEAR(sample->P, CategoricalReference("proportion"), 1e-15);
+    EXPECT_NEAR(sample->Error, CategoricalReference("se"), 1e-15);
+    EXPECT_NEAR(sample->Lower, CategoricalReference("wald.lower"), 1e-12);
+    EXPECT_NEAR(sample->Upper, CategoricalReference("wald.upper"), 1e-12);
+    EXPECT_NEAR(sample->Test->Z, CategoricalReference("sample.z"), 1e-12);
+    EXPECT_NEAR(sample->Test->P, CategoricalReference("sample.p"), 1e-12);
+    for (const auto& [sides, key] : {std::pair{Alternative::NotEqual, "hypothesis.two.sided"},
+                                     std::pair{Alternative::Greater, "hypothesis.greater"},
+                                     std::pair{Alternative::Less, "hypothesis.less"}}) {
+        const std::optional<OneProportion> tested = ProportionOf(kFiveOfTwelve, Choice(StandardError::Hypothesis, sides));
+        ASSERT_TRUE(tested && tested->Test) << key;
+        // R's score statistic is Z squared.
+        EXPECT_NEAR(tested->Test->Z * tested->Test->Z, CategoricalReference((std::string(key) + ".statistic").c_str()), 1e-14) << key;
+        EXPECT_NEAR(tested->Test->P, CategoricalReference((std::string(key) + ".p").c_str()), 1e-12) << key;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 using namespace TwoWay;
 
@@ -224,6 +225,26 @@ TEST(TwoProportions, DrugAgainstPlaceboAgreesWithR)
     EXPECT_EQ(lines[5], "P = 0.0228"); // R: fixed(prop.test(...)$p.value / 2, 4)
 }
 
+// The numbers behind the four-decimal text, to the last digits of R's prop.test: its
+// interval (for Drug - Placebo, mirrored here) and its statistic, the pooled Z squared.
+TEST(TwoProportions, TheNumbersAgreeWithR)
+{
+    const auto data = AnalysesTest::DataFromFixture("drug-placebo.txt");
+    const auto table = TwoByTwoTable(data->Model(), data->Model().CategoricalID(QStringLiteral("Response")),
+                                     data->Model().CategoricalID(QStringLiteral("Group")));
+    ASSERT_TRUE(table);
+    ProportionsChoice choice;
+    choice.Success = table->Response1 == "Improved" ? 1 : 2;
+    choice.Error = TestError::Pooled;
+    const std::optional<ProportionsDifference> pooled = DifferenceOf(*table, choice);
+    ASSERT_TRUE(pooled && pooled->Test);
+    EXPECT_NEAR(pooled->Difference, -0.2, 1e-15);
+    EXPECT_NEAR(pooled->Test->Lower, -R("trial.upper"), 1e-12);
+    EXPECT_NEAR(pooled->Test->Upper, -R("trial.lower"), 1e-12);
+    EXPECT_NEAR(pooled->Test->Z * pooled->Test->Z, R("trial.statistic"), 1e-12);
+    EXPECT_NEAR(pooled->Test->P, R("trial.p"), 1e-12);
+}
+
 TEST(TwoProportions, StandardErrorsAtZeroOrUndefined)
 {
     ProportionsChoice choice;
@@ -337,6 +358,33 @@ TEST(RatioReport, AdmissionsByGenderAgreeWithBinomialFits)
     const QStringList risk = RatioText(*table, choice).split(u'\n');
     EXPECT_EQ(risk[1], QStringLiteral("Ln(RR) = ") + TwoWayText("ucb.log.coefficient"));
     EXPECT_EQ(risk[2], QStringLiteral("SE of Ln(RR) = ") + TwoWayText("ucb.log.se"));
+}
+
+// The numbers behind the four-figure text against R's binomial fits of admission on gender:
+// with one two-level term the logit fit's coefficient is the log odds ratio, its standard
+// error and z value the Wald test's; the log link's, the log relative risk's. The fit's
+// coefficients agree to the last digits; its standard errors come from the weights of its
+// last iteration, which glm stops at a relative change of 1e-8 in the deviance, and agree
+// to a few parts in 1e8.
+TEST(RatioReport, TheNumbersAgreeWithBinomialFits)
+{
+    const auto data = AnalysesTest::DataFromFixture("admit-gender.txt");
+    const auto table = TwoByTwoTable(data->Model(), data->Model().CategoricalID(QStringLiteral("Admit")),
+                                     data->Model().CategoricalID(QStringLiteral("Gender")));
+    ASSERT_TRUE(table);
+    RatioChoice choice;
+    choice.Event = table->Response1 == "Admitted" ? 1 : 2;
+    choice.Numerator = table->Group1 == "Male" ? 1 : 2;
+    const RatioResult odds = RatioOf(*table, choice);
+    ASSERT_TRUE(odds.Logged);
+    EXPECT_NEAR(odds.Logged->Log, R("ucb.logit.coefficient"), 1e-12);
+    EXPECT_NEAR(odds.Estimate.Error, R("ucb.logit.se"), 1e-8 * R("ucb.logit.se"));
+    EXPECT_NEAR(odds.Logged->Wald, R("ucb.logit.z"), 1e-8 * R("ucb.logit.z"));
+    choice.Kind = Ratio::Risk;
+    const RatioResult risk = RatioOf(*table, choice);
+    ASSERT_TRUE(risk.Logged);
+    EXPECT_NEAR(risk.Logged->Log, R("ucb.log.coefficient"), 1e-12);
+    EXPECT_NEAR(risk.Estimate.Error, R("ucb.log.se"), 1e-7 * R("ucb.log.se"));
 }
 
 // MASS's survey as R's write.table writes it (tests/fixtures/data/make-r-quoted.R): its NA

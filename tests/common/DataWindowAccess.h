@@ -3,6 +3,7 @@
 // the document's named edits or the window's operations that make them (a typed cell, the
 // types, the colouring, the slice), then checks what follows. The model and the sheet are
 // read only.
+#include "common/DocumentAccess.h"
 #include "data/ColumnWriter.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
@@ -38,7 +39,8 @@ struct DataWindow::Access {
     // Edits a cell as the sheet's editor commits it.
     bool Edit(int row, int column, const QString& text)
     {
-        return w.dataBox_->Sheet()->setData(Sheet().index(row, column), text, Qt::EditRole);
+        QAbstractItemModel& shown = *w.dataBox_->model();
+        return shown.setData(shown.index(row, column), text, Qt::EditRole);
     }
     // Cell (row, column) written as text and the data classified anew at once, as every
     // column written is (a cell typed keeps the types until the next classification).
@@ -49,7 +51,7 @@ struct DataWindow::Access {
         ColumnWriter::WriteAt(w, column, cells);
     }
     // Column c (from 0) takes no edit from now on, as the program's own columns do not.
-    void Refuse(int c) { w.dataBox_->Sheet()->SetEditable(c, false); }
+    void Refuse(int c) { DataDocument::Access{*w.doc_}.Sheet().SetEditable(c, false); }
     // Edit > Types: column c (from 1) treated as categorical, or else as numeric; false when
     // the column's type stays (already so, or a kind its cells do not allow).
     bool TreatColumnAs(int c, bool categorical)

@@ -21,4 +21,6 @@ struct DataDocument::Access {
     void SetSliceConditions(std::vector<SliceCondition> conditions) { d.SetSliceConditions(std::move(conditions)); }
     void Slice() { d.Slice(); }
     void TakeTable(BuiltTable table) { d.TakeTable(std::move(table)); }
+    // The sheet writable, as no window holds it: a column made to refuse edits.
+    SheetModel& Sheet() { return d.EditSheet(); }
 };

@@ -46,6 +46,15 @@ std::string CountsOf(const DataDocument& doc)
     return counts;
 }
 
+// The headings as the sheet shows them, the counts column's marked.
+std::string ShownHeadings(const DataDocument& doc)
+{
+    std::string shown;
+    for (int c = 0; c < doc.Sheet().ColumnCount(); ++c)
+        shown += (c > 0 ? "|" : "") + doc.Sheet().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+    return shown;
+}
+
 const QString kTitanicPart = QStringLiteral("Class,Survived,Freq,Weight\n1st,No,122,1.5\n1st,Yes,203,2\n3rd,No,0,3\n3rd,Yes,178,4\n");
 
 } // namespace
@@ -140,14 +149,18 @@ TEST(CountsEdit, ACountMadeBadStandsAsideUntilMendedOrUndone)
 
 // The counts are kept by their column: a rename keeps them, a sort moves them with their
 // rows, a column inserted before them moves them along, a delete of their column drops them
-// and its Undo brings them back.
+// and its Undo brings them back. The sheet marks their heading wherever they stand, with no
+// view to mark it.
 TEST(CountsEdit, KeptByTheirColumn)
 {
     CountedDoc d(kTitanicPart);
+    EXPECT_EQ(ShownHeadings(d.Doc), "Class|Survived|Freq|Weight");
     CountsEdit::Choose(d.Doc, d.View, 3);
+    EXPECT_EQ(ShownHeadings(d.Doc), "Class|Survived|Freq (counts)|Weight");
     HeadingEdit::Rename(d.Doc, d.View, 2, QStringLiteral("People"));
     EXPECT_EQ(d.Doc.CountsColumn(), 3);
     EXPECT_EQ(CountsOf(d.Doc), "122 203 0 178 ");
+    EXPECT_EQ(ShownHeadings(d.Doc), "Class|Survived|People (counts)|Weight");
 
     SortEdit::Sort(d.Doc, d.View, 2, false); // by the counts themselves
     EXPECT_EQ(CountsOf(d.Doc), "0 122 178 203 ");
@@ -158,17 +171,22 @@ TEST(CountsEdit, KeptByTheirColumn)
     ColumnsEdit::Insert(d.Doc, d.View, 0);
     EXPECT_EQ(d.Doc.CountsColumn(), 4);
     EXPECT_EQ(CountsOf(d.Doc), "122 203 0 178 ");
+    EXPECT_EQ(ShownHeadings(d.Doc), "X1|Class|Survived|People (counts)|Weight");
     ColumnsEdit::Delete(d.Doc, d.View, {3});
     EXPECT_EQ(d.Doc.CountsColumn(), 0);
     EXPECT_EQ(CountsOf(d.Doc), "once");
+    EXPECT_EQ(ShownHeadings(d.Doc), "X1|Class|Survived|Weight");
     ASSERT_TRUE(d.Doc.Undo());
     EXPECT_EQ(d.Doc.CountsColumn(), 4);
     EXPECT_EQ(CountsOf(d.Doc), "122 203 0 178 ");
+    EXPECT_EQ(ShownHeadings(d.Doc), "X1|Class|Survived|People (counts)|Weight");
     ASSERT_TRUE(d.Doc.Undo());
     EXPECT_EQ(d.Doc.CountsColumn(), 3);
+    EXPECT_EQ(ShownHeadings(d.Doc), "Class|Survived|People (counts)|Weight");
     ASSERT_TRUE(d.Doc.Redo());
     ASSERT_TRUE(d.Doc.Redo());
     EXPECT_EQ(d.Doc.CountsColumn(), 0);
+    EXPECT_EQ(ShownHeadings(d.Doc), "X1|Class|Survived|Weight");
 }
 
 TEST(CountsEdit, ASessionsStateKeepsThem)

@@ -47,7 +47,6 @@ struct OpenDocument {
     PlainView View{Doc};
     explicit OpenDocument(const QString& text) : Held(DataDocument::FromTable(BuiltTable::Build(TextImport::Read(text)).value())), Doc(*Held)
     {
-        Doc.ColourObservations();
         Doc.MarkSaved();
     }
 };
@@ -63,6 +62,11 @@ struct Snapshot {
     std::vector<std::vector<QString>> Levels;
     std::vector<SliceCondition> Slice;
     int Colour = 0;
+    // The colour levels as a digest and the legend's key as it stands; the headings as the
+    // sheet shows them (the counts column's marked).
+    QByteArray ColourLevels;
+    std::string ColourKey;
+    std::vector<QString> ShownHeadings;
     // The counts column, and every row's count as the model carries it (empty without).
     int Counts = 0;
     std::vector<double> Counted;
@@ -81,6 +85,8 @@ struct Snapshot {
         differ(Levels == other.Levels, "the model's level labels");
         differ(Slice == other.Slice, "slice conditions");
         differ(Colour == other.Colour, "colouring variable");
+        differ(ColourLevels == other.ColourLevels && ColourKey == other.ColourKey, "colour levels or key");
+        differ(ShownHeadings == other.ShownHeadings, "headings shown");
         differ(Counts == other.Counts && Counted == other.Counted, "counts");
         return parts;
     }
@@ -144,6 +150,15 @@ Snapshot Take(const DataDocument& doc)
     }
     s.Slice = doc.SliceConditions();
     s.Colour = doc.ColourVariable();
+    QCryptographicHash levels(QCryptographicHash::Sha256);
+    const NumberColumn& colourLevels = model.ColourLevel();
+    for (std::size_t j = 1; j < colourLevels.size(); ++j) {
+        const double level = colourLevels[j];
+        levels.addData(QByteArrayView(reinterpret_cast<const char*>(&level), sizeof level));
+    }
+    s.ColourLevels = levels.result();
+    s.ColourKey = KeyText(doc.Colouring());
+    for (int c = 0; c < sheet.ColumnCount(); ++c) s.ShownHeadings.push_back(sheet.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
     s.Counts = doc.CountsColumn();
     for (int j = 1; model.Counted() && j <= model.Observations(); ++j) s.Counted.push_back(model.CountOf(j));
     return s;
@@ -537,6 +552,12 @@ void RunSequence(const Run& run)
         while (live.View.Land()) {}
         ASSERT_FALSE(doc.Counting()) << where;
     };
+    // Once a change is whole the view has been shown the colouring as it stands: a data
+    // window's legend never shows a key the document no longer has.
+    const auto legendFollows = [&](const std::string& after) {
+        if (doc.Counting()) return;
+        EXPECT_EQ(live.View.ShownKey(), KeyText(doc.Colouring())) << where << ": after " << after;
+    };
 
     std::vector<Edit> edits;
     std::vector<int> recordedAfter; // the history's count after each edit
@@ -550,6 +571,7 @@ void RunSequence(const Run& run)
         const auto t0 = std::chrono::steady_clock::now();
         Carry(doc, live.View, *e);
         if (run.Deferred && draw.Below(2) == 0) whole();
+        legendFollows(std::string("edit ") + std::to_string(edits.size() + 1) + " (" + KindName(kind) + ")");
         spent[static_cast<int>(kind)] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         edits.push_back(std::move(*e));
         ++counts[static_cast<int>(kind)];
@@ -604,6 +626,7 @@ void RunSequence(const Run& run)
                                                      << Describe(next->second.Slice) << Describe(next->second.Types);
         }
         if (!doc.Undo()) break;
+        legendFollows("an Undo to step " + std::to_string(doc.History().index()));
     }
     ASSERT_EQ(doc.History().index(), 0) << where;
     whole();
@@ -620,6 +643,7 @@ void RunSequence(const Run& run)
             ASSERT_EQ(Take(doc).Differs(ahead->second), "") << where << ": redone to history step " << ahead->first;
         }
         if (!doc.Redo()) break;
+        legendFollows("a Redo to step " + std::to_string(doc.History().index()));
     }
     ASSERT_EQ(doc.History().index(), recorded) << where;
     whole();

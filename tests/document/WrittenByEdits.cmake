@@ -1,20 +1,22 @@
-# cmake -DFOLDER=<src/document> -P WrittenByEdits.cmake
+# cmake -DFOLDER=<src/document> [-DREADERS=<src/a;src/b;...>] -P WrittenByEdits.cmake
 # Outside its folder the document is read, never written, save through its named changes.
 # Fails naming every offence: a friend of DataDocument declared in no header of the folder,
 # or a public member of DataDocument that may change it (not const, not static) and is no
 # door of those below. Its writers are private, reached from the folder alone (the edits,
 # the builders and the session's state, each a friend) and from tests (DataDocument::Access).
+# In the READERS folders the document's sheet is read only: every SheetModel named there is
+# const, save the sheet handed to a view's table (ShowSheet) and the table view that Qt
+# needs it writable for (DataSheetView's constructor and its member), so that a write to the
+# sheet from a window does not compile and a writable sheet handed out fails here.
 cmake_minimum_required(VERSION 3.25)
 # The doors: the named changes and the history that keeps them; the views and the windows
-# that follow, with the file and whether it is saved; and the colouring the data window
-# still asks the document to compute when it shows it.
+# that follow, with the file and whether it is saved.
 set(doors
   Carry Undo Redo History NameNextEdit HoldEdits JoinNextEdit ReleaseHeld
   ChangeSlice ChangeColour ChangeConfidence NewSliceCondition CancelCount
   SortRows LandSort CancelSort SettleSort
   AddView RemoveView RegisterFollower UnregisterFollower LetFollowersGo
-  SetFile MarkSaved MarkNowhereOnDisk
-  ColourObservations)
+  SetFile MarkSaved MarkNowhereOnDisk)
 
 file(READ ${FOLDER}/DataDocument.h header)
 string(REPLACE "[" "(" header "${header}")
@@ -84,6 +86,33 @@ foreach(friend IN LISTS friends)
   if(NOT others MATCHES "${pattern}")
     list(APPEND offences "${friend} names nothing a header of ${FOLDER} declares")
   endif()
+endforeach()
+
+# The sheet read only outside the document and the model.
+foreach(reader IN LISTS READERS)
+  file(GLOB_RECURSE reader_files ${reader}/*.h ${reader}/*.cpp)
+  foreach(file IN LISTS reader_files)
+    file(READ ${file} text)
+    if(NOT text MATCHES "SheetModel")
+      continue()
+    endif()
+    string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+    string(REPLACE ";" "," text "${text}")
+    string(REGEX REPLACE "const[ \t\n]+SheetModel" "" text "${text}")
+    string(REGEX REPLACE "class SheetModel;" "" text "${text}")
+    string(REGEX REPLACE "ShowSheet\\(SheetModel[ \t]*[*&]" "" text "${text}")
+    string(REGEX REPLACE "DataSheetView\\(SheetModel[ \t]*\\*" "" text "${text}")
+    get_filename_component(name ${file} NAME)
+    if(name STREQUAL "DataSheetView.h")
+      string(REGEX REPLACE "SheetModel\\* sheet_ = nullptr," "" text "${text}")
+    endif()
+    string(REGEX MATCHALL "[^\n]*SheetModel[ \t]*[*&][^\n]*" writable "${text}")
+    foreach(line IN LISTS writable)
+      string(STRIP "${line}" line)
+      file(RELATIVE_PATH where ${reader} ${file})
+      list(APPEND offences "${reader}/${where} holds the sheet writable: ${line}")
+    endforeach()
+  endforeach()
 endforeach()
 
 if(offences)
