@@ -5,6 +5,7 @@
 #include "AppHarness.h"
 
 #include "common/BesideWait.h"
+#include "common/DataWindowAccess.h"
 #include "common/SavedText.h"
 #include "common/TestFiles.h"
 #include "platform/qt/FileDialogs.h"

@@ -227,6 +227,10 @@ void PolygonWindow::PlotPanel_Change()
     DrawPlot();
 }
 
+bool PolygonWindow::TakesCounts() const { return Univariate::CountsTaken(ShownTab()); }
+
+bool PolygonWindow::DrawsRowsOnce() const { return Univariate::DrawsRowsOnce(ShownTab()); }
+
 void PolygonWindow::ShowSplit()
 {
     const bool split = SplitShown();
@@ -363,6 +367,7 @@ void PolygonWindow::DrawPlot()
 
 void PolygonWindow::ShowDrawn(Univariate::PolygonDrawn& drawn)
 {
+    SayCounts();
     if (!drawn.Plot) return;
     X = std::move(drawn.X);
     G = std::move(drawn.G);
