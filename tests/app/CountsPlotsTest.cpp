@@ -6,11 +6,14 @@
 #include "AppHarness.h"
 
 #include "common/BesideWait.h"
+#include "common/ChildWindowAccess.h"
 #include "common/DrawnShapes.h"
+#include "model/SheetModel.h"
 #include "plot/PlotClass.h"
 #include "plots/univariate/PolygonWindow.h"
 #include "windowkit/CountsNote.h"
 
+#include <QListWidget>
 #include <QTabWidget>
 
 #include <cmath>
@@ -58,7 +61,8 @@ QString Expanded(const QString& text)
 int Rows(const QString& text) { return static_cast<int>(text.split(u'\n', Qt::SkipEmptyParts).size()) - 1; }
 
 // How a page takes the counts.
-enum class Use { Takes, RowsOnce, TakesRowsOnce, Not };
+// RowsOncePixels: as RowsOnce, one point a pixel (the last of those on it).
+enum class Use { Takes, RowsOnce, RowsOncePixels, TakesRowsOnce, Not };
 
 struct GraphKind {
     const char* Command;
@@ -75,11 +79,11 @@ std::vector<GraphKind> Kinds()
         {"VisualiseScatterplot", {RowsOnce, Not}},
         {"VisualiseQuantilePlot", {Not, Not, Not, Not}},
         {"VisualiseScatterPlot3D", {RowsOnce, RowsOnce}},
-        {"VisualiseStarPlot", {RowsOnce, RowsOnce, RowsOnce, Not, RowsOnce}},
+        {"VisualiseStarPlot", {RowsOncePixels, RowsOnce, RowsOnce, Not, RowsOnce}},
         {"VisualiseEffectsPlot", {Not}},
         {"VisualiseBarChart", {Takes, Takes}},
         {"VisualiseLogisticPlot", {Takes}},
-        {"VisualiseTimePlot", {RowsOnce, RowsOnce, Not, Not, Not}},
+        {"VisualiseTimePlot", {RowsOnce, Not, Not, Not, Not}},
         {"VisualiseCircularPlot", {Not}},
     };
 }
@@ -166,6 +170,15 @@ protected:
         EXPECT_NE(window.get(), nullptr) << command;
         if (!window) return shown;
         window->resize(700, 560);
+        // The variables X, Y and Z ticked where the window lists variables to tick.
+        for (QListWidget* list : window->findChildren<QListWidget*>())
+            for (int row = 0; row < list->count(); ++row) {
+                QListWidgetItem* item = list->item(row);
+                if ((item->flags() & Qt::ItemIsUserCheckable) && QStringList{"X", "Y", "Z"}.contains(item->text()))
+                    item->setCheckState(Qt::Checked);
+            }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(BesideWait::AllShown());
         QTabWidget* tabs = window->findChild<QTabWidget*>();
         for (std::size_t page = 0; page < pages; ++page) {
             if (tabs) tabs->setCurrentIndex(static_cast<int>(page));
@@ -176,7 +189,8 @@ protected:
             PageShown p;
             p.Said = window->CountsSaid();
             auto* univariate = qobject_cast<PolygonWindow*>(window.get());
-            const PlotClass* plot = univariate ? &univariate->ShownPlot() : window->Plot;
+            ChildWindow::Access reach{*window};
+            const PlotClass* plot = univariate ? &univariate->ShownPlot() : reach.PlotIfAny();
             if (plot) {
                 p.Shapes = DrawnOf(*plot);
                 p.Points = UBound(plot->SX);
@@ -214,11 +228,28 @@ TEST_F(CountsPlotsTest, EveryGraphPageTakesTheCountsOrSaysHow)
                     continue;
                 }
                 EXPECT_EQ(b.Said, use == Use::Takes ? QString() : RowsOnceNotice());
-                if (use == Use::RowsOnce) {
-                    // Each row once where the expanded table draws each observation.
-                    EXPECT_EQ(b.Points * observations, a.Points * rows) << b.Points << " points of " << a.Points;
+                if (use == Use::RowsOnce || use == Use::RowsOncePixels) {
+                    if (a.Points == 0) {
+                        // Glyphs noted in no hit list: as many shapes each as the expanded
+                        // table's observations take, once per row.
+                        const double shapes = a.Shapes.Tags.size(), drawn = b.Shapes.Tags.size();
+                        const double each = (shapes - drawn) / (observations - rows);
+                        EXPECT_EQ(b.Points, 0);
+                        EXPECT_GE(each, 1) << drawn << " shapes of " << shapes;
+                        EXPECT_EQ(each, std::floor(each)) << drawn << " shapes of " << shapes;
+                        EXPECT_GE(drawn, each * rows);
+                    } else if (use == Use::RowsOncePixels) {
+                        // One point a pixel, the last of those on it: every place the expanded
+                        // table's observations fall is drawn, and rows counted 0 besides.
+                        EXPECT_GE(b.Points, a.Points);
+                        EXPECT_GT(a.Points, 0);
+                    } else {
+                        // Each row once where the expanded table draws each observation.
+                        EXPECT_EQ(b.Points * observations, a.Points * rows) << b.Points << " points of " << a.Points;
+                    }
                     continue;
                 }
+                EXPECT_FALSE(a.Shapes.Tags.empty());
                 EXPECT_EQ(b.Shapes.Tags, a.Shapes.Tags);
                 ASSERT_EQ(b.Shapes.Numbers.size(), a.Shapes.Numbers.size());
                 for (std::size_t i = 0; i < a.Shapes.Numbers.size(); ++i)

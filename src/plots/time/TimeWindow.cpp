@@ -255,7 +255,7 @@ void TimeWindow::DrawPlot()
         [this, tab, source](TimeSeries::TimeDrawn& drawn) { ShowDrawn(drawn, tab, source); }, [this] { DrawPlot(); });
 }
 
-bool TimeWindow::DrawsRowsOnce() const { return ShownTab() == TimeTab::Time || ShownTab() == TimeTab::Lag; }
+bool TimeWindow::DrawsRowsOnce() const { return ShownTab() == TimeTab::Time; }
 
 void TimeWindow::ShowDrawn(TimeSeries::TimeDrawn& drawn, TimeTab tab, const SeriesSource& source)
 {

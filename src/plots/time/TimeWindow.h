@@ -71,8 +71,8 @@ private:
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
     void BeforeUpdate() override { StopMusic(); }
-    // The Time and Lag tabs' points take the counts, each row drawn once; the correlogram,
-    // variance and spectrum count each row once.
+    // The Time tab's points take the counts, each row drawn once; the lag plot (pairs of
+    // neighbouring rows), correlogram, variance and spectrum count each row once.
     bool TakesCounts() const override { return DrawsRowsOnce(); }
     bool DrawsRowsOnce() const override;
     void ResetPlayButton();
