@@ -13,7 +13,10 @@
 
 namespace Univariate {
 
-bool CountsTaken(PolygonTab tab) { return tab != PolygonTab::Quantile; }
+bool CountsTaken(PolygonTab tab, bool summarised)
+{
+    return tab != PolygonTab::Quantile && !(tab == PolygonTab::Dot && summarised);
+}
 
 bool DrawsRowsOnce(PolygonTab tab) { return tab == PolygonTab::Dot || tab == PolygonTab::Box; }
 

@@ -35,8 +35,9 @@ enum class QuantileShow { Empirical, Normal, TukeyLambda };
 // Whether a tab's figures take the data set's counts: the Dot, Histogram, Density and Box
 // tabs do (the dots, a row counted 0 too, and the box's outliers one per row, each standing
 // for its count); the Quantile tab's plots place each row once among the others and count
-// each row once.
-bool CountsTaken(PolygonTab tab);
+// each row once, and so do the dots' summaries and clusters (dots, with summarised true,
+// when they show either).
+bool CountsTaken(PolygonTab tab, bool summarised = false);
 // Whether the tab draws each row once as a point standing for its count.
 bool DrawsRowsOnce(PolygonTab tab);
 

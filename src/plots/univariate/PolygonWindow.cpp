@@ -227,9 +227,14 @@ void PolygonWindow::PlotPanel_Change()
     DrawPlot();
 }
 
-bool PolygonWindow::TakesCounts() const { return Univariate::CountsTaken(ShownTab()); }
+bool PolygonWindow::TakesCounts() const
+{
+    const bool summarised =
+        ItemOf(ErrorMenu, Univariate::DotSummary::None) != Univariate::DotSummary::None || ClusterMenu->currentIndex() >= 1;
+    return Univariate::CountsTaken(ShownTab(), summarised);
+}
 
-bool PolygonWindow::DrawsRowsOnce() const { return Univariate::DrawsRowsOnce(ShownTab()); }
+bool PolygonWindow::DrawsRowsOnce() const { return TakesCounts() && Univariate::DrawsRowsOnce(ShownTab()); }
 
 void PolygonWindow::ShowSplit()
 {

@@ -7,8 +7,10 @@
 
 #include "numerics/CountedValues.h"
 #include "plots/univariate/BoxPlot.h"
+#include "plots/univariate/LevelOrder.h"
 #include "windowkit/CountsNote.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -151,11 +153,43 @@ TEST_F(CountedTabsTest, EachTabSaysHowItTakesTheCounts)
         Settle();
         EXPECT_EQ(window->CountsSaid(), tab.Said) << tab.Tab;
     }
-    // The dots: one per row, a row counted 0 too.
+    // The dots: one per row, a row counted 0 too; their summaries and clusters count each
+    // row once.
     ShowTab("Dot");
     EXPECT_EQ(UBound(Reach().X()), 10);
+    Reach().ErrorMenu()->setCurrentIndex(1);
+    Settle();
+    EXPECT_EQ(window->CountsSaid(), tabs[4].Said);
+    Reach().ErrorMenu()->setCurrentIndex(0);
+    Reach().ClusterMenu()->setCurrentIndex(1);
+    Settle();
+    EXPECT_EQ(window->CountsSaid(), tabs[4].Said);
+    Reach().ClusterMenu()->setCurrentIndex(0);
+    Settle();
+    EXPECT_EQ(window->CountsSaid(), RowsOnceNotice());
     // Without counts nothing is said.
     ASSERT_EQ(data->ChooseCounts(0), QString());
     Settle();
     EXPECT_EQ(window->CountsSaid(), QString());
+}
+
+TEST_F(CountedTabsTest, LevelsAreOrderedByTheirCountedMeans)
+{
+    // Once each, level a's mean (5) lies above b's (4); counted, a's is 109/101 and b's 4.
+    const QString text = QStringLiteral("X\tG\tn\n1\ta\t100\n9\ta\t1\n4\tb\t1\n");
+    Open(text);
+    const std::vector<double> once = Univariate::LevelMeans(data->Model(), data->Model().ContinuousID("X"),
+                                                            data->Model().CategoricalID("G"));
+    ASSERT_EQ(data->ChooseCounts(3), QString());
+    const DataModel& model = data->Model();
+    const std::vector<double> counted = Univariate::LevelMeans(model, model.ContinuousID("X"), model.CategoricalID("G"));
+    const int a = model.CategoricalID("G");
+    ASSERT_GT(a, 0);
+    ASSERT_EQ(UBound(counted), 2);
+    std::vector<double> sorted(counted.begin() + 1, counted.end()), plain(once.begin() + 1, once.end());
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(plain.begin(), plain.end());
+    EXPECT_NEAR(sorted[0], 109.0 / 101.0, 1e-12);
+    EXPECT_EQ(sorted[1], 4.0);
+    EXPECT_EQ(plain, (std::vector<double>{4.0, 5.0}));
 }
