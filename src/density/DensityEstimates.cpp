@@ -22,18 +22,26 @@ constexpr int CircularGridPoints = 128;
 void MarkNoEstimate(std::vector<double>& density) { Redim(density, 0); }
 
 // Linear binning of data onto grid points 0..m (grid is resized and cleared): each value adds
-// 1/(n delta) in all, shared between its two grid points; point 0 is then folded into point m.
-void BinDensity(const std::vector<double>& data, double min, double delta, int m, std::vector<double>& grid)
+// w/(N delta) in all, w its count (1 without counts) and N their sum, shared between its two
+// grid points; point 0 is then folded into point m.
+void BinDensity(const std::vector<double>& data, const std::vector<double>* counts, double min, double delta, int m,
+                std::vector<double>& grid)
 {
     grid.assign(static_cast<std::size_t>(m) + 1, 0.0);
     const int n = std::max(UBound(data), 0);
-    const double scale = (n * delta) * delta;
+    auto count = [&](int i) {
+        return counts && i <= UBound(*counts) ? (*counts)[static_cast<std::size_t>(i)] : 1.0;
+    };
+    double total = 0;
+    for (int i = 1; i <= n; ++i) total += count(i);
+    const double scale = (total * delta) * delta;
     for (int i = 1; i <= n; ++i) {
         const std::optional<KernelDensityEstimation::LinearBin> bin = KernelDensityEstimation::LocateLinearBin(
             data[static_cast<std::size_t>(i)], min, delta, m);
         if (!bin) continue;
-        grid[static_cast<std::size_t>(bin->Left)] += bin->LeftShare / scale;
-        grid[static_cast<std::size_t>(bin->Left) + 1] += bin->RightShare / scale;
+        const double w = count(i);
+        grid[static_cast<std::size_t>(bin->Left)] += w * bin->LeftShare / scale;
+        grid[static_cast<std::size_t>(bin->Left) + 1] += w * bin->RightShare / scale;
     }
     grid[static_cast<std::size_t>(m)] += grid[0];
 }
@@ -43,7 +51,7 @@ void BinDensity(const std::vector<double>& data, double min, double delta, int m
 namespace Numerics {
 
 void DensityEstimates(std::string_view kernel, const std::vector<double>& data, double h, double min, double max,
-                      std::vector<double>& density)
+                      std::vector<double>& density, const std::vector<double>* counts)
 {
     const std::optional<double> delta = KernelDensityEstimation::GridSpacing(min, max, DensityGridPoints);
     if (!delta || !std::isfinite(h)) {
@@ -51,7 +59,7 @@ void DensityEstimates(std::string_view kernel, const std::vector<double>& data, 
         return;
     }
     std::vector<double> grid;
-    BinDensity(data, min, *delta, DensityGridPoints, grid);
+    BinDensity(data, counts, min, *delta, DensityGridPoints, grid);
     RealFFT(grid, 1);
     KernelDensityEstimation::KDE1D(kernel, grid, density, DensityGridPoints, h, max - min);
 }
@@ -64,7 +72,7 @@ void DensityEstimatesOriginal(std::string_view kernel, const std::vector<double>
         MarkNoEstimate(density);
         return;
     }
-    BinDensity(data, min, *delta, CircularGridPoints, density);
+    BinDensity(data, nullptr, min, *delta, CircularGridPoints, density);
     const std::optional<Kernel> id = KernelDensityEstimation::KernelByName(kernel);
     if (!id) return; // an unknown kernel leaves the binned density as it is
     RealFFT(density, 1);

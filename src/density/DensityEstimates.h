@@ -22,9 +22,12 @@
 namespace Numerics {
 
 // The estimate of data (elements 1..n) with the named kernel at bandwidth h on 256 grid points;
-// density is resized to upper bound 256.
+// density is resized to upper bound 256. With counts (elements 1..n, whole numbers of 0 or
+// more), value i weighs as counts(i) alike values: the estimate of the data with each value
+// repeated its count times, made without repeating them (R: density(x, weights = w / sum(w))
+// at that bandwidth). Without (null), each value counts once.
 void DensityEstimates(std::string_view kernel, const std::vector<double>& data, double h, double min, double max,
-                      std::vector<double>& density);
+                      std::vector<double>& density, const std::vector<double>* counts = nullptr);
 
 // The same on 128 grid points, working in density itself, for values on a circle (min 0 and
 // max 2 pi); an unknown kernel name leaves the binned density unsmoothed.

@@ -35,10 +35,11 @@ void KDE1Average(const ObservationLevels& dw, int variable, const std::vector<do
         if (!bin) continue;
         const auto left = static_cast<std::size_t>(bin->Left);
         const double level = dw.Level(observation);
-        weight[left] += bin->LeftShare;
-        weight[left + 1] += bin->RightShare;
-        result[left] += level * bin->LeftShare;
-        result[left + 1] += level * bin->RightShare;
+        const double count = dw.Count(observation);
+        weight[left] += count * bin->LeftShare;
+        weight[left + 1] += count * bin->RightShare;
+        result[left] += level * (count * bin->LeftShare);
+        result[left + 1] += level * (count * bin->RightShare);
     }
     result[GridPoints] += result[0];
     weight[GridPoints] += weight[0];

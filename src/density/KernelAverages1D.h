@@ -7,7 +7,8 @@ namespace KernelDensityEstimation {
 class ObservationLevels;
 
 // Bins the values (elements 1..n, value i belonging to observation MappedObservation(i)) linearly
-// onto the 256-point circular grid from min to max, each with its observation's Level, skipping
+// onto the 256-point circular grid from min to max, each with its observation's Level and
+// weighing as its Count (a row counted 3 as three alike observations), skipping
 // values whose colouring variable is missing, that are not finite or that fall outside the grid.
 // Each grid point gets the share-weighted mean level there (0.5 where no share arrived), and
 // result is resized to upper bound 256 and replaced by the packed forward transform of these

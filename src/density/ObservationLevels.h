@@ -19,6 +19,8 @@ public:
     virtual bool Present(int variable, int observation) const = 0;
     // The observation's colour level (DataModel::ColourLevel).
     virtual double Level(int observation) const = 0;
+    // The observations the row stands for (the data set's count of it); 1 each by default.
+    virtual double Count(int) const { return 1.0; }
 };
 
 } // namespace KernelDensityEstimation

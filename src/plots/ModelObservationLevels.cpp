@@ -31,3 +31,5 @@ double ModelObservationLevels::Level(int observation) const
 {
     return Within(data_.ColourLevel(), observation) ? data_.ColourLevel()[At(observation)] : missingLevel_;
 }
+
+double ModelObservationLevels::Count(int observation) const { return data_.CountOf(observation); }

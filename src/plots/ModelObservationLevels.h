@@ -2,7 +2,8 @@
 // The observation levels that the kernel-weighted averages read, taken from a data model:
 // the observation behind each extracted value (the rows the extraction returned with the
 // values), whether a numeric variable is present on an observation, and the observation's
-// colour level. Every density window passes its data window through this one adapter.
+// colour level, and the observations its row stands for. Every density window passes its data
+// window through this one adapter.
 #include "density/ObservationLevels.h"
 
 #include <vector>
@@ -21,6 +22,8 @@ public:
     int MappedObservation(int i) const override;
     bool Present(int variable, int observation) const override;
     double Level(int observation) const override;
+    // The data set's count of the observation (DataModel::CountOf: 1 without counts).
+    double Count(int observation) const override;
 
 private:
     const DataModel& data_;

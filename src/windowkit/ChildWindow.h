@@ -138,6 +138,10 @@ protected:
     // set names a counts column (DataModel::Count); a window that does not says that each of
     // its rows counts once.
     virtual bool TakesCounts() const { return false; }
+    // Whether the window, taking the counts, draws each row once as a point that stands for
+    // its count (a plot of single points, where repeating a point would show nothing more);
+    // it says so where a window that does not take them says that.
+    virtual bool DrawsRowsOnce() const { return false; }
 
     // ---- Building the controls ----
     // Places a control at its designed rectangle with its anchors (AnchoredLayout).
@@ -227,6 +231,10 @@ private:
     // What the window says of the data set's counts (CountsNotice): over its foot, and in
     // front of the text its Copy puts on the clipboard.
     CountsNote* countsNote_ = nullptr;
+
+protected:
+    // Says it anew: a window whose way of taking the counts follows its page calls it when
+    // the page changes.
     void SayCounts();
 
 public:

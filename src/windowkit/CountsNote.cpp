@@ -13,7 +13,9 @@ constexpr int kInset = 4;
 
 } // namespace
 
-QString CountsNotice(const DataDocument& doc, bool takesCounts)
+QString RowsOnceNotice() { return QStringLiteral("Each point is one row and stands for its count of observations."); }
+
+QString CountsNotice(const DataDocument& doc, bool takesCounts, bool rowsOnce)
 {
     if (doc.CountsColumn() < 1) return {};
     if (const QString& refusal = doc.CountsRefusal(); !refusal.isEmpty()) {
@@ -21,6 +23,7 @@ QString CountsNotice(const DataDocument& doc, bool takesCounts)
         if (said.endsWith(u'.')) said.chop(1);
         return said + QStringLiteral(". Each row counts once here until the counts are mended.");
     }
+    if (rowsOnce) return RowsOnceNotice();
     if (takesCounts) return {};
     return QStringLiteral("Each row counts once here: this window does not take the counts yet.");
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What a window says of the data set's counts over the foot of the window, and in front of
 // what it copies: nothing while the data set has no counts, or while they are in force and
-// the window takes them; else that each row counts once in its figures, and why.
+// the window takes them; that each point stands for its count where the window draws each
+// row once; else that each row counts once in its figures, and why.
 #include <QPointer>
 #include <QString>
 
@@ -10,8 +11,12 @@ class QLabel;
 class QWidget;
 
 // The notice for a window that takes the counts (takesCounts) or not, on the document as it
-// stands; empty when there is nothing to say.
-QString CountsNotice(const DataDocument& doc, bool takesCounts);
+// stands; empty when there is nothing to say. A window that takes them by drawing each row
+// once as a point (rowsOnce) says that each point stands for its count.
+QString CountsNotice(const DataDocument& doc, bool takesCounts, bool rowsOnce = false);
+
+// What a window drawing each row once as a point says while the counts are in force.
+QString RowsOnceNotice();
 
 class CountsNote {
 public:

@@ -7,4 +7,6 @@
 struct ChildWindow::Access {
     ChildWindow& w;
     PlotClass& Plot() { return *w.Plot; }
+    // Null for a window without a plot of its own.
+    PlotClass* PlotIfAny() { return w.Plot; }
 };

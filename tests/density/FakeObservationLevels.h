@@ -10,6 +10,7 @@ public:
     std::vector<int> Map{0};
     std::vector<double> Levels{0};
     std::vector<bool> Missing{false};
+    std::vector<double> Counts; // observation o's count; empty: 1 each
     int Variable = 2;
 
     int MappedObservation(int i) const override
@@ -22,6 +23,10 @@ public:
                && !(observation < static_cast<int>(Missing.size()) && Missing[static_cast<std::size_t>(observation)]);
     }
     double Level(int observation) const override { return Levels[static_cast<std::size_t>(observation)]; }
+    double Count(int observation) const override
+    {
+        return Counts.empty() ? 1.0 : Counts[static_cast<std::size_t>(observation)];
+    }
 
     // Observations 1..n in order, value i from observation i.
     static FakeObservationLevels InOrder(const std::vector<double>& levels, const std::vector<bool>& missing = {})

@@ -79,6 +79,7 @@ void Unsplit(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaS
     const LevelTallies t = TallyLevels(data, chosen.VID, chosen.Groups, colouring);
     const bool categorical = colouring.Mode == Colouring::Mode::Categorical;
     TwoWayTable table;
+    table.Weight = RowWeight::Counted;
     if (categorical) table.TwoWayTableDataByGroup(data, chosen.VID, colouring.Index, 0, 0, 0); // counts alone
     if (table.Refused) return Graphs::DrawRefusal(plot, table.Refusal());
     const double most = Numerics::Maximum(t.N);
@@ -111,14 +112,14 @@ void Unsplit(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaS
     Title(plot, chosen);
 }
 
-// The counts of the grid's cells (plotted level c, split level r), with the coloured
-// counts and shade sums, and per cell the counts of the colour levels under a categorical
+// The counts of the grid's cells (plotted level c, split level r), each row counted as the
+// observations it stands for (DataModel::CountOf), with the coloured counts and shade sums, and per cell the counts of the colour levels under a categorical
 // colouring (made only for the cells that hold observations).
 struct CellTallies {
     int Columns = 0;
-    std::vector<int> N, A;
+    std::vector<double> N, A;
     std::vector<double> S;
-    std::vector<std::vector<int>> M;
+    std::vector<std::vector<double>> M;
     std::size_t At(int c, int r) const { return static_cast<std::size_t>(r - 1) * Columns + (c - 1); }
 };
 
@@ -127,8 +128,8 @@ CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, co
     CellTallies t;
     t.Columns = chosen.Groups;
     const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(chosen.Groups);
-    t.N.assign(cells, 0);
-    t.A.assign(cells, 0);
+    t.N.assign(cells, 0.0);
+    t.A.assign(cells, 0.0);
     t.S.assign(cells, 0.0);
     const bool categorical = colouring.Mode == Colouring::Mode::Categorical;
     const bool numeric = colouring.Mode == Colouring::Mode::Numeric;
@@ -148,18 +149,19 @@ CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, co
         const int r = split[At(j)];
         if (c < 1 || c > chosen.Groups || r < 1 || r > rows) continue;
         const std::size_t cell = t.At(c, r);
+        const double count = data.CountOf(j);
         if (categorical) {
             const int k = colour && j <= UBound(*colour) ? (*colour)[At(j)] : 0;
             if (k < 1 || k > colours) continue;
-            if (t.M[cell].empty()) t.M[cell].assign(At(colours) + 1, 0);
-            ++t.M[cell][At(k)];
+            if (t.M[cell].empty()) t.M[cell].assign(At(colours) + 1, 0.0);
+            t.M[cell][At(k)] += count;
         }
-        ++t.N[cell];
+        t.N[cell] += count;
         if (!numeric) {
-            ++t.A[cell];
+            t.A[cell] += count;
         } else if (Colouring::ColourValuePresent(data, colouring.Index, j)) {
-            ++t.A[cell];
-            t.S[cell] += data.ColourLevelOf(j);
+            t.A[cell] += count;
+            t.S[cell] += count * data.ColourLevelOf(j);
         }
     }
     return t;
@@ -178,6 +180,7 @@ void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaSha
            const Colouring::Choice& colouring)
 {
     TwoWayTable table;
+    table.Weight = RowWeight::Counted;
     table.TwoWayTableDataByGroup(data, chosen.GID, chosen.VID, chosen.KID, 0, 0); // no means needed
     if (table.Refused) return Graphs::DrawRefusal(plot, table.Refusal());
     std::vector<QString> splitNames;

@@ -155,6 +155,7 @@ std::optional<std::vector<int>> ColouredBars(PlotClass& plot, const DataModel& d
                   int colourIndex)
 {
     TwoWayTable table;
+    table.Weight = RowWeight::Counted;
     table.TwoWayTableDataByGroup(data, chosen.VID, colourIndex, 0, 0, 0); // counts alone
     if (table.Total == 0) return std::nullopt;
     const Matrix& sums = *table.Sums;

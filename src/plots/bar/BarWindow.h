@@ -67,6 +67,8 @@ private:
 
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
+    // Every bar, segment and area counts the observations each row stands for.
+    bool TakesCounts() const override { return true; }
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 

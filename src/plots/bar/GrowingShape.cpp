@@ -9,7 +9,7 @@ void FillRect(PlotClass& plot, const Rect& r) { plot.FillRect(r.X, r.Y, r.W, r.H
 
 void DrawRect(PlotClass& plot, const Rect& r) { plot.DrawRect(r.X, r.Y, r.W, r.H); }
 
-void FillShaded(PlotClass& plot, const GrowingShape& shape, double length, double missing, double n, int a, double s,
+void FillShaded(PlotClass& plot, const GrowingShape& shape, double length, double missing, double n, double a, double s,
                 Colouring::Mode mode)
 {
     if (a > 0) {

@@ -34,7 +34,7 @@ void DrawRect(PlotClass& plot, const Rect& r);
 // observations of which a have a colouring value (shade sum s). Black without colouring,
 // the mean shade under a numeric one; then the part of length `missing` from the base, for
 // the observations without a colouring value, in blue.
-void FillShaded(PlotClass& plot, const GrowingShape& shape, double length, double missing, double n, int a, double s,
+void FillShaded(PlotClass& plot, const GrowingShape& shape, double length, double missing, double n, double a, double s,
                 Colouring::Mode mode);
 
 } // namespace BarPlots

@@ -13,7 +13,7 @@ LevelTallies TallyLevels(const DataModel& data, int v, int levels, const Colouri
 {
     LevelTallies t;
     t.N.assign(At(levels) + 1, 0.0);
-    t.A.assign(At(levels) + 1, 0);
+    t.A.assign(At(levels) + 1, 0.0);
     t.S.assign(At(levels) + 1, 0.0);
     if (v < 1 || v > UBound(data.Code())) return t;
     const std::vector<int>& codes = data.Code()[At(v)];
@@ -22,12 +22,13 @@ LevelTallies TallyLevels(const DataModel& data, int v, int levels, const Colouri
     for (int j = 1; j <= observations; ++j) {
         const int i = codes[At(j)];
         if (i < 1 || i > levels) continue;
-        t.N[At(i)] += 1.0;
+        const double count = data.CountOf(j);
+        t.N[At(i)] += count;
         if (!numeric) {
-            ++t.A[At(i)];
+            t.A[At(i)] += count;
         } else if (Colouring::ColourValuePresent(data, colouring.Index, j)) {
-            ++t.A[At(i)];
-            t.S[At(i)] += data.ColourLevelOf(j);
+            t.A[At(i)] += count;
+            t.S[At(i)] += count * data.ColourLevelOf(j);
         }
     }
     return t;

@@ -10,11 +10,12 @@ class DataModel;
 namespace BarPlots {
 
 // Per level i of a categorical variable (1 .. its level count): N the observations at the
-// level (inside the slice, the cell not empty); under a numeric colouring A of them have a
-// colouring value and S is the sum of their shades, otherwise A = N and S = 0.
+// level (inside the slice, the cell not empty), each row counted as the observations the
+// data set's counts say it stands for (DataModel::CountOf); under a numeric colouring A of
+// them have a colouring value and S is the sum of their shades, otherwise A = N and S = 0.
 struct LevelTallies {
     std::vector<double> N{0.0};
-    std::vector<int> A{0};
+    std::vector<double> A{0.0};
     std::vector<double> S{0.0};
 };
 

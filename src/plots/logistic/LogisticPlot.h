@@ -64,6 +64,8 @@ private:
     void FillPopups() override;
     // Brings the levels shown up to the data's (the level chosen stays chosen), then draws.
     void Refresh() override;
+    // The fits take each row as its count of alike cases (glm's prior weights).
+    bool TakesCounts() const override { return true; }
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 

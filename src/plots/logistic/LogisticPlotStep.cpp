@@ -39,10 +39,12 @@ namespace {
 
 using Numerics::Stopped;
 
-// Fits one group: x and the response's level codes from index 1; when the fit has no
-// estimates, no curve but the reason (the single fit's) or the note (a group's work bound).
-void FitCurve(const std::vector<double>& x, const std::vector<int>& codes, const LogisticChoice& choice, int level,
-              const std::atomic<bool>* stop, LogisticFits& fits)
+// Fits one group: x and the response's level codes from index 1, each case standing for
+// its row's count of alike cases when counts holds them (glm's prior weights); when the fit
+// has no estimates, no curve but the reason (the single fit's) or the note (a group's work
+// bound).
+void FitCurve(const std::vector<double>& x, const std::vector<int>& codes, const std::vector<double>& counts,
+              const LogisticChoice& choice, int level, const std::atomic<bool>* stop, LogisticFits& fits)
 {
     const int n = UBound(x);
     Matrix design(2, n);
@@ -55,6 +57,7 @@ void FitCurve(const std::vector<double>& x, const std::vector<int>& codes, const
     }
     Numerics::LogisticControl control;
     control.Stop = stop;
+    if (UBound(counts) == n && n >= 1) control.Counts = &counts;
     const RegressionSolution fit = Numerics::LogisticRegression(design, y, control);
     if (Stopped(stop)) return;
     if (!Numerics::HasEstimates(fit)) {
@@ -70,6 +73,33 @@ void FitCurve(const std::vector<double>& x, const std::vector<int>& codes, const
                         QString::fromStdString(StringRoutines::SigFigsPM(curve.B, 3)) + u' ' + choice.PredictorName;
 }
 
+// The cases of rows counted above 0, with their counts, while the data set names counts;
+// else the cases as they are, with no counts.
+struct CountedCases {
+    std::vector<double> X{0.0};
+    std::vector<int> Codes{0};
+    std::vector<double> Counts{0.0};
+};
+
+CountedCases Counted(const DataModel& data, const std::vector<double>& x, const std::vector<int>& codes,
+                     const std::vector<int>& rows)
+{
+    CountedCases cases;
+    if (!data.Counted()) {
+        cases.X = x;
+        cases.Codes = codes;
+        return cases;
+    }
+    for (int i = 1; i <= UBound(x); ++i) {
+        const double count = data.CountOf(i <= UBound(rows) ? rows[At(i)] : 0);
+        if (!(count > 0)) continue;
+        cases.X.push_back(x[At(i)]);
+        cases.Codes.push_back(codes[At(i)]);
+        cases.Counts.push_back(count);
+    }
+    return cases;
+}
+
 } // namespace
 
 LogisticFits FitLogistic(const DataModel& data, const LogisticChoice& choice, const std::atomic<bool>* stop)
@@ -78,14 +108,15 @@ LogisticFits FitLogistic(const DataModel& data, const LogisticChoice& choice, co
     const int xid = choice.Predictor;
     const int yid = choice.Response;
     const Extraction::CodedColumn extracted = Extraction::NumericalGroup(data, xid, yid, QString());
-    const std::vector<double>& x = extracted.Values;
+    const CountedCases cases = Counted(data, extracted.Values, extracted.Codes, extracted.Rows);
+    const std::vector<double>& x = cases.X;
     if (xid < 1 || yid < 1 || choice.Success < 1 || UBound(x) < 1 || Stopped(stop)) return fits;
     fits.Fitted = true;
     fits.XMin = Numerics::Minimum(x);
     fits.XMax = Numerics::Maximum(x);
     const Colouring::Choice colouring = Colouring::ColouringOf(data);
     if (colouring.Mode != Colouring::Mode::Categorical) {
-        FitCurve(x, extracted.Codes, choice, 0, stop, fits);
+        FitCurve(x, cases.Codes, cases.Counts, choice, 0, stop, fits);
         return fits;
     }
     // Every colour level's cases from one pass over the rows, however many levels.
@@ -95,16 +126,19 @@ LogisticFits FitLogistic(const DataModel& data, const LogisticChoice& choice, co
         const Extraction::CodedColumn& group = byLevel[At(i)];
         std::vector<double> keptX{0.0};
         std::vector<int> keptCodes{0};
+        std::vector<int> keptRows{0};
         for (int j = 1; j <= UBound(group.Values); ++j)
             if (group.Codes[At(j)] != 0) {
                 keptX.push_back(group.Values[At(j)]);
                 keptCodes.push_back(group.Codes[At(j)]);
+                keptRows.push_back(j <= UBound(group.Rows) ? group.Rows[At(j)] : 0);
             }
+        const CountedCases kept = Counted(data, keptX, keptCodes, keptRows);
         // As the colour groups are tested: the response's first two levels must both occur,
         // whichever level is shown.
         const std::vector<double>& counts = group.Counts;
         const bool bothLevels = UBound(counts) >= 2 && counts[2] > 0 && counts[1] > 0;
-        if (UBound(keptX) >= 1 && bothLevels) FitCurve(keptX, keptCodes, choice, i, stop, fits);
+        if (UBound(kept.X) >= 1 && bothLevels) FitCurve(kept.X, kept.Codes, kept.Counts, choice, i, stop, fits);
     }
     return fits;
 }

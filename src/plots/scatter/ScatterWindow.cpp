@@ -379,8 +379,14 @@ void ScatterWindow::DrawScatterPlot()
         beside);
 }
 
+bool ScatterWindow::DrawsRowsOnce() const
+{
+    return ShownTab() == Tab::Scatter && ChosenCurve() == ScatterCurves::FitCurve::None;
+}
+
 void ScatterWindow::ShowDrawn(ScatterCurves::ScatterDrawn& drawn, Tab tab, unsigned stale)
 {
+    SayCounts();
     if (!drawn.Plot) return;
     Graphs::SetStaticText(*AlphaText, drawn.Alpha);
     if (drawn.Bandwidth) BandwidthText->setText(*drawn.Bandwidth);

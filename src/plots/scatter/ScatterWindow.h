@@ -110,6 +110,10 @@ private:
 
     Tab ShownTab() const;
     ScatterCurves::FitCurve ChosenCurve() const;
+    // The Scatter tab's points alone take the counts, each row drawn once; a curve fitted to
+    // them, and the Density tab, count each row once.
+    bool TakesCounts() const override { return DrawsRowsOnce(); }
+    bool DrawsRowsOnce() const override;
     // The curve item `item` of the Fit Curve popup stands for.
     static ScatterCurves::FitCurve CurveAt(int item);
 

@@ -300,8 +300,20 @@ void StarWindow::DrawPlot()
         beside);
 }
 
+bool StarWindow::DrawsRowsOnce() const
+{
+    switch (PlotPanel->currentIndex()) {
+    case MatrixTab: return CorrelationMenu->currentIndex() == 0;
+    case ScatterTab:
+    case StarTab:
+    case CurveTab: return true;
+    default: return false;
+    }
+}
+
 void StarWindow::ShowDrawn(Multivariate::StarDrawn& drawn)
 {
+    SayCounts();
     ChiPoints = std::move(drawn.Chi);
     if (!drawn.Plot) return;
     const int page = PlotPanel->currentIndex();

@@ -89,6 +89,11 @@ private:
     // feature window's popup lets go of a variable gone.
     void RefreshPopups() override;
     void Refresh() override;
+    // The pages of single points and glyphs take the counts, each row drawn once: the matrix
+    // unshaded, the projection, the stars and the curves; the correlations and the
+    // chi-square distances count each row once.
+    bool TakesCounts() const override { return DrawsRowsOnce(); }
+    bool DrawsRowsOnce() const override;
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
     void CopyPlot() override;

@@ -204,8 +204,14 @@ void Plot3DWindow::DrawPlot()
         beside);
 }
 
+bool Plot3DWindow::DrawsRowsOnce() const
+{
+    return PlotPanel->currentIndex() == BubbleTab || ItemOf(ScatterFitMenu, ThreeD::SurfaceFit::None) == ThreeD::SurfaceFit::None;
+}
+
 void Plot3DWindow::ShowDrawn(ThreeD::Plot3DDrawn& drawn)
 {
+    SayCounts();
     if (drawn.Cases != cases_) surface_.reset();
     cases_ = std::move(drawn.Cases);
     if (drawn.Surface) {

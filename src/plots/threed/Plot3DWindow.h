@@ -65,6 +65,10 @@ protected:
 private:
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
+    // The points and bubbles take the counts, each row drawn once; a fitted surface counts
+    // each row once.
+    bool TakesCounts() const override { return DrawsRowsOnce(); }
+    bool DrawsRowsOnce() const override;
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 

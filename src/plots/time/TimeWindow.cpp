@@ -255,8 +255,11 @@ void TimeWindow::DrawPlot()
         [this, tab, source](TimeSeries::TimeDrawn& drawn) { ShowDrawn(drawn, tab, source); }, [this] { DrawPlot(); });
 }
 
+bool TimeWindow::DrawsRowsOnce() const { return ShownTab() == TimeTab::Time; }
+
 void TimeWindow::ShowDrawn(TimeSeries::TimeDrawn& drawn, TimeTab tab, const SeriesSource& source)
 {
+    SayCounts();
     if (!drawn.Plot) return;
     series_ = std::move(drawn.Drawn);
     seriesSource_ = source;

@@ -71,6 +71,10 @@ private:
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
     void BeforeUpdate() override { StopMusic(); }
+    // The Time tab's points take the counts, each row drawn once; the lag plot (pairs of
+    // neighbouring rows), correlogram, variance and spectrum count each row once.
+    bool TakesCounts() const override { return DrawsRowsOnce(); }
+    bool DrawsRowsOnce() const override;
     void ResetPlayButton();
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;

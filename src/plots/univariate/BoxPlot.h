@@ -2,6 +2,9 @@
 // The Box tab: box-and-whisker plots of all values, or one per level of the split variable
 // ordered by the numbers its labels read or by the levels' means, plain, notched or of
 // widths by the square root of each level's size, in either orientation.
+#include "numerics/CountedValues.h"
+#include "plots/univariate/ValueCounts.h"
+
 #include <QString>
 
 #include <vector>
@@ -21,10 +24,23 @@ struct BoxChoice {
     QString SplitName;
 };
 
-// One box of sorted values(1..n) at `centre` on the category axis, filling `fraction` of a
-// slot of `slot` pixels (never under 8 pixels wide), in the group colour of colourIndex when
-// the choice says so; the notch half-length is 1.58 IQR / sqrt(count).
-void DrawBox(PlotClass& plot, const std::vector<double>& values, int centre, int slot, int colourIndex, double count,
+// The figures of a box: the quartiles and the whiskers' ends of the values repeated their
+// counts times (Percentile's, at (N + 1)p / 100), and the values beyond the whiskers' reach
+// of 1.5 IQR, each as many times as the rows that hold it.
+struct BoxFigures {
+    double Q1 = 0, Median = 0, Q3 = 0;
+    double Low = 0, High = 0;            // the whiskers' ends
+    std::vector<double> Below, Above;    // outside values, outward from the box
+    double Observations = 0;             // N
+};
+// Of sorted values (SortCounted) with at least one value.
+BoxFigures FiguresOf(const Numerics::CountedValues& sorted);
+
+// One box of sorted values(1..n) with their counts at `centre` on the category axis, filling
+// `fraction` of a slot of `slot` pixels (never under 8 pixels wide), in the group colour of
+// colourIndex when the choice says so; the notch half-length is 1.58 IQR / sqrt(N). Each
+// value beyond the whiskers is drawn once for its row, whatever its count.
+void DrawBox(PlotClass& plot, const Numerics::CountedValues& sorted, int centre, int slot, int colourIndex,
              double fraction, const BoxChoice& choice);
 
 // A box per level is drawn for at most this many levels: past it the boxes could not be
@@ -34,12 +50,12 @@ constexpr int MaxBoxes = 2000;
 // most 2000)."
 QString TooManyBoxes(int levels);
 
-// Draws the box plot of x(1..n) (left sorted when unsplit; x(i) from observation rows(i)) for
-// numeric variable `variable`, split by categorical variable `split` when it is above 0
-// (codes(i) the level of x(i)) with counts(k) values in level k; past MaxBoxes levels, the
-// sentence TooManyBoxes in the middle of the plot instead.
-void DrawBoxPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x, const std::vector<int>& rows,
-                 const std::vector<int>& codes, int variable, int split, const std::vector<double>& counts,
-                 const QString& label, const BoxChoice& choice);
+// Draws the box plot of x(1..n) (x(i) from observation rows(i), standing for valueCounts(i)
+// alike observations: ValueCounts.h) for numeric variable `variable`, split by categorical
+// variable `split` when it is above 0 (codes(i) the level of x(i)) with counts(k) values in
+// level k; past MaxBoxes levels, the sentence TooManyBoxes in the middle of the plot instead.
+void DrawBoxPlot(PlotClass& plot, const DataModel& data, const std::vector<double>& x, const ValueCounts& valueCounts,
+                 const std::vector<int>& rows, const std::vector<int>& codes, int variable, int split,
+                 const std::vector<double>& counts, const QString& label, const BoxChoice& choice);
 
 } // namespace Univariate

@@ -2,6 +2,7 @@
 
 #include "density/LifetimeDensities.h"
 #include "numerics/Arrays.h"
+#include "numerics/CountedValues.h"
 #include "numerics/Descriptive.h"
 #include "numerics/NormalDistribution.h"
 #include "plot/Colours.h"
@@ -29,21 +30,38 @@ std::string_view DensityName(HistogramFit fit)
     return {};
 }
 
+// The fit's parameters as FitDensity gives them for the values repeated their counts times:
+// the normal's mean and standard deviation, the exponential's mean.
+void FitCounted(HistogramFit fit, const std::vector<double>& x, const ValueCounts& counts,
+                std::vector<double>& parameters)
+{
+    const Numerics::CountedValues counted{x, counts};
+    switch (fit) {
+    case HistogramFit::Normal:
+        parameters = {0, Numerics::CountedMean(counted), Numerics::CountedStandardDeviation(counted)};
+        break;
+    case HistogramFit::StandardNormal: parameters = {0, 0, 1}; break;
+    case HistogramFit::Exponential: parameters = {0, Numerics::CountedMean(counted)}; break;
+    case HistogramFit::None: break;
+    }
+}
+
 } // namespace
 
-void ShowDensity(PlotClass& plot, const std::vector<double>& x, HistogramFit fit, HistogramScale scale, int level,
-                 double mostInBin, double binWidth)
+void ShowDensity(PlotClass& plot, const std::vector<double>& x, const ValueCounts& counts, HistogramFit fit,
+                 HistogramScale scale, int level, double mostInBin, double binWidth)
 {
     const std::string_view name = DensityName(fit);
     if (name.empty()) return;
     std::vector<double> parameters{0.0};
-    Reliability::FitDensity(name, x, parameters);
+    if (counts.size() > 1) FitCounted(fit, x, counts, parameters);
+    else Reliability::FitDensity(name, x, parameters);
     plot.SetColour(Graphs::Lighten(Numerics::GroupColour(level)));
     const double height = plot.Height();
     const double sqrt2pi = std::sqrt(2 * std::numbers::pi);
     const double factor = fit == HistogramFit::StandardNormal && scale == HistogramScale::Density
                               ? height * sqrt2pi
-                              : UBound(x) * height * binWidth / mostInBin;
+                              : ObservationsOf(counts, UBound(x)) * height * binWidth / mostInBin;
     std::vector<double> curve{0.0};
     for (int a = 0; a <= plot.Width(); a += 3) {
         const double t = plot.Xmin + a / plot.Xscale();

@@ -18,40 +18,41 @@ namespace Univariate {
 
 namespace {
 
-// Per bin and colouring: the counts by level (stacked) or the present count and level sum
-// (shaded).
+// Per bin and colouring: the observations by level (stacked) or the present observations
+// and their level sum (shaded); each value adds its count.
 struct BinTallies {
-    std::vector<int> Total;
-    std::vector<std::vector<int>> ByLevel; // [bin][level 0..listed, then the rest together]
-    std::vector<int> Present;
+    std::vector<double> Total;
+    std::vector<std::vector<double>> ByLevel; // [bin][level 0..listed, then the rest together]
+    std::vector<double> Present;
     std::vector<double> LevelSum;
 };
 
 BinTallies Tally(const HistogramBins& bins, const DataModel& data, const std::vector<double>& x,
-                 const std::vector<int>& rows, const Colouring& colouring)
+                 const ValueCounts& counts, const std::vector<int>& rows, const Colouring& colouring)
 {
     BinTallies t;
     const ModelObservationLevels levels(data, rows);
     const std::size_t size = At(bins.Count) + 1;
-    t.Total.assign(size, 0);
+    t.Total.assign(size, 0.0);
     const int listed = Graphs::ListedLevels(colouring.Levels);
-    if (colouring.Is == Colouring::Kind::Levels) t.ByLevel.assign(size, std::vector<int>(At(listed) + 2, 0));
+    if (colouring.Is == Colouring::Kind::Levels) t.ByLevel.assign(size, std::vector<double>(At(listed) + 2, 0.0));
     if (colouring.Is == Colouring::Kind::Shade) {
-        t.Present.assign(size, 0);
+        t.Present.assign(size, 0.0);
         t.LevelSum.assign(size, 0.0);
     }
     for (int i = 1; i <= UBound(x); ++i) {
         const std::size_t b = At(BinOf(bins, x[At(i)]));
-        ++t.Total[b];
+        const double w = CountOf(counts, i);
+        t.Total[b] += w;
         const int obs = levels.MappedObservation(i);
         if (colouring.Is == Colouring::Kind::Levels) {
             int k = LevelCode(data, colouring.Variable, obs);
             if (k < 0 || k > colouring.Levels) k = 0;
-            ++t.ByLevel[b][At(std::min(k, listed + 1))];
+            t.ByLevel[b][At(std::min(k, listed + 1))] += w;
         } else if (colouring.Is == Colouring::Kind::Shade) {
             if (levels.Present(colouring.Variable, obs)) {
-                ++t.Present[b];
-                t.LevelSum[b] += levels.Level(obs);
+                t.Present[b] += w;
+                t.LevelSum[b] += w * levels.Level(obs);
             }
         }
     }
@@ -76,12 +77,12 @@ QStringList FitItems()
 }
 
 HistogramResult DrawHistogram(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
-                              const std::vector<int>& rows, const QString& label, const HistogramChoice& choice,
-                              double& binSetting)
+                              const ValueCounts& counts, const std::vector<int>& rows, const QString& label,
+                              const HistogramChoice& choice, double& binSetting)
 {
     HistogramResult result;
-    const int n = UBound(x);
-    const std::optional<HistogramBins> found = ChooseBins(x, choice.IntegerBins, binSetting, plot.Width());
+    const double n = ObservationsOf(counts, UBound(x));
+    const std::optional<HistogramBins> found = ChooseBins(x, choice.IntegerBins, binSetting, plot.Width(), n);
     if (!found) return result;
     const HistogramBins& bins = *found;
     result.Drawn = true;
@@ -91,8 +92,8 @@ HistogramResult DrawHistogram(PlotClass& plot, const DataModel& data, const std:
     plot.Xmax = bins.End;
 
     const Colouring colouring = ColouringOf(data);
-    const BinTallies tallies = Tally(bins, data, x, rows, colouring);
-    const int most = std::max(1, *std::max_element(tallies.Total.begin() + 1, tallies.Total.end()));
+    const BinTallies tallies = Tally(bins, data, x, counts, rows, colouring);
+    const double most = std::max(1.0, *std::max_element(tallies.Total.begin() + 1, tallies.Total.end()));
 
     // The display scale s: a bar of count c reads c / s on the vertical axis.
     double scale = n;
@@ -111,7 +112,7 @@ HistogramResult DrawHistogram(PlotClass& plot, const DataModel& data, const std:
     for (int b = 1; b <= bins.Count; ++b) {
         const double left = plot.Left + p * (b - 1);
         const double width = p * b - p * (b - 1);
-        const int count = tallies.Total[At(b)];
+        const double count = tallies.Total[At(b)];
         switch (colouring.Is) {
         case Colouring::Kind::None:
             plot.SetColour(Colours::Black);
@@ -121,10 +122,10 @@ HistogramResult DrawHistogram(PlotClass& plot, const DataModel& data, const std:
         case Colouring::Kind::Levels: {
             if (count <= 0) break;
             // The legend's levels each in its colour, the rest together in grey on top.
-            int below = 0;
+            double below = 0;
             const int listed = Graphs::ListedLevels(colouring.Levels);
             for (int k = 0; k <= listed + 1; ++k) {
-                const int c = tallies.ByLevel[At(b)][At(k)];
+                const double c = tallies.ByLevel[At(b)][At(k)];
                 if (c <= 0) continue;
                 plot.SetColour(k <= listed ? Numerics::GroupColour(k) : RestOfLevels);
                 plot.FillRectBorder(left, base - perCount * below, width, -perCount * c);
@@ -138,7 +139,7 @@ HistogramResult DrawHistogram(PlotClass& plot, const DataModel& data, const std:
             if (count <= 0) break;
             plot.SetColour(Graphs::ShadeColour(tallies.LevelSum[At(b)] / count));
             plot.FillRectBorder(left, base, width, -perCount * count);
-            const int missing = count - tallies.Present[At(b)];
+            const double missing = count - tallies.Present[At(b)];
             if (missing > 0) {
                 plot.SetColour(Graphs::ShadeColour(-1));
                 plot.FillRectBorder(left, base, width, -perCount * missing);
@@ -151,7 +152,7 @@ HistogramResult DrawHistogram(PlotClass& plot, const DataModel& data, const std:
     }
 
     plot.CurrentThickness = 2;
-    if (choice.Fit != HistogramFit::None) ShowDensity(plot, x, choice.Fit, choice.Display, 0, most, bins.Width);
+    if (choice.Fit != HistogramFit::None) ShowDensity(plot, x, counts, choice.Fit, choice.Display, 0, most, bins.Width);
     plot.CurrentThickness = 1;
     return result;
 }

@@ -26,7 +26,7 @@ int WholeCount(double count)
 } // namespace
 
 std::optional<HistogramBins> ChooseBins(const std::vector<double>& x, bool integerBins, double& binSetting,
-                                        int plotWidth)
+                                        int plotWidth, double observations)
 {
     const int n = UBound(x);
     if (n < 1) return std::nullopt;
@@ -43,7 +43,8 @@ std::optional<HistogramBins> ChooseBins(const std::vector<double>& x, bool integ
         const double cap = std::round(plotWidth / 3.0);
         bins.Count = WholeCount(std::min(bins.End - bins.Start, cap));
     } else {
-        if (binSetting < 0) binSetting = std::ceil(std::log2(static_cast<double>(n))) + 1;
+        const double counted = observations > 0 ? observations : static_cast<double>(n);
+        if (binSetting < 0) binSetting = std::ceil(std::log2(counted)) + 1;
         bins.Count = WholeCount(std::round(binSetting));
     }
     bins.Width = (bins.End - bins.Start) / bins.Count;

@@ -14,12 +14,13 @@ struct HistogramBins {
     double Width = 0;           // (End - Start) / Count
 };
 
-// The bins of values x(1..n), n >= 1. A negative binSetting is replaced by Sturges' count,
-// ceil(log2 n) + 1; otherwise it is rounded to a whole count. Integer bins span floor(lo) - 0.5
+// The bins of values x(1..n), n >= 1, standing for `observations` observations (0: n). A
+// negative binSetting is replaced by Sturges' count, ceil(log2 N) + 1 of those N observations;
+// otherwise it is rounded to a whole count. Integer bins span floor(lo) - 0.5
 // to ceil(hi) + 0.5 in unit bins, at most round(plotWidth / 3) of them. None when the range
 // is not finite.
 std::optional<HistogramBins> ChooseBins(const std::vector<double>& x, bool integerBins, double& binSetting,
-                                        int plotWidth);
+                                        int plotWidth, double observations = 0);
 
 // The bin of value v: ceil((v - Start) / Width) held to 1..Count, so each bin holds
 // (Start + (b - 1) w, Start + b w], Start itself in bin 1; a value less than 1e-7 bin widths

@@ -80,7 +80,8 @@ std::optional<KernelGrid> GridFor(const std::vector<double>& x, const QString& k
 }
 
 KernelResult DrawKernelPlot(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
-                            const std::vector<int>& rows, const QString& label, const KernelChoice& choice)
+                            const ValueCounts& counts, const std::vector<int>& rows, const QString& label,
+                            const KernelChoice& choice)
 {
     KernelResult result;
     const std::optional<KernelGrid> found = GridFor(x, choice.Kernel, choice.Setting);
@@ -112,13 +113,17 @@ KernelResult DrawKernelPlot(PlotClass& plot, const DataModel& data, const std::v
     CurveTable cell(At(columns) + 1, std::vector<double>(kGrid + 1, 0.0));
     double ymax = 0;
     std::vector<double> density;
+    const bool counted = counts.size() > 1;
     if (categorical) {
-        const double n = UBound(x);
+        const double n = ObservationsOf(counts, UBound(x));
         const auto byLevel = ValuesByLevel(data, x, rows, colouring.Variable, listed);
         for (int s = 1; s <= columns; ++s) {
             const std::vector<double>& values = byLevel[At(s)].Values;
-            const int ns = UBound(values);
-            if (ns > 0) Numerics::DensityEstimates(kernel, values, grid.Bandwidth, grid.Lo, grid.Hi, density);
+            const ValueCounts levelCounts = counted ? CountsOfRows(data, byLevel[At(s)].Observations) : ValueCounts{0.0};
+            const double ns = ObservationsOf(levelCounts, UBound(values));
+            if (ns > 0)
+                Numerics::DensityEstimates(kernel, values, grid.Bandwidth, grid.Lo, grid.Hi, density,
+                                           counted ? &levelCounts : nullptr);
             for (int q = 1; q <= kGrid; ++q) {
                 const double own = ns > 0 && UBound(density) >= kGrid ? density[At(q)] : 0.0;
                 double& c = cell[At(s)][At(q)];
@@ -127,7 +132,7 @@ KernelResult DrawKernelPlot(PlotClass& plot, const DataModel& data, const std::v
             }
         }
     } else {
-        Numerics::DensityEstimates(kernel, x, grid.Bandwidth, grid.Lo, grid.Hi, density);
+        Numerics::DensityEstimates(kernel, x, grid.Bandwidth, grid.Lo, grid.Hi, density, counted ? &counts : nullptr);
         if (UBound(density) < kGrid) return result;
         for (int q = 1; q <= kGrid; ++q) cell[1][At(q)] = density[At(q)];
         ymax = Numerics::Maximum(density);

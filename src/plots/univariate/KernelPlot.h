@@ -2,6 +2,8 @@
 // The Density tab: a kernel density estimate of the extracted values as a filled area; one
 // area per level of a categorical colouring variable (the legend's most frequent levels, then
 // the rest together in grey), overlaid or stacked by the levels' shares, or one area shaded by the smoothed mean shade of a numeric colouring variable.
+#include "plots/univariate/ValueCounts.h"
+
 #include <QString>
 
 #include <optional>
@@ -36,10 +38,12 @@ struct KernelResult {
     bool StackShown = false;         // a categorical variable colours the data
 };
 
-// Draws the estimate of x(1..n), value i from observation rows(i), on the plot just
-// cleared; the horizontal caption is label. Each colour level's values are the values of x
-// whose observation has that level, so every level lies on the one grid of x.
+// Draws the estimate of x(1..n), value i from observation rows(i) standing for counts(i)
+// alike observations (ValueCounts.h: the estimate of the values repeated their counts times),
+// on the plot just cleared; the horizontal caption is label. Each colour level's values are
+// the values of x whose observation has that level, so every level lies on the one grid of x.
 KernelResult DrawKernelPlot(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
-                            const std::vector<int>& rows, const QString& label, const KernelChoice& choice);
+                            const ValueCounts& counts, const std::vector<int>& rows, const QString& label,
+                            const KernelChoice& choice);
 
 } // namespace Univariate

@@ -49,8 +49,10 @@ std::vector<double> LevelMeans(const DataModel& data, int variable, int split)
         },
         [&](int r) {
             const int k = code(r);
-            sums[At(k)] += data.Continuous()[At(variable)][At(r)];
-            counts[At(k)] += 1;
+            // Each row as the observations the data set's counts say it stands for.
+            const double count = data.CountOf(r);
+            sums[At(k)] += count * data.Continuous()[At(variable)][At(r)];
+            counts[At(k)] += count;
         });
     std::vector<double> means(At(levels) + 1, 0.0);
     for (int k = 1; k <= levels; ++k) means[At(k)] = sums[At(k)] / counts[At(k)]; // 0/0 for no values

@@ -19,6 +19,7 @@ std::vector<int> SplitOrder(const DataModel& data, int split, std::vector<double
 // The mean of the untransformed values of numeric variable `variable` in each level of
 // categorical variable `split` (present, inside the slice), in one pass over the rows; not a
 // number for a level without values.
+// Each row weighs as its count of observations when the data set names counts.
 std::vector<double> LevelMeans(const DataModel& data, int variable, int split);
 
 // The keys by which split levels are ordered: the numbers their labels read when the split

@@ -13,6 +13,13 @@
 
 namespace Univariate {
 
+bool CountsTaken(PolygonTab tab, bool summarised)
+{
+    return tab != PolygonTab::Quantile && !(tab == PolygonTab::Dot && summarised);
+}
+
+bool DrawsRowsOnce(PolygonTab tab) { return tab == PolygonTab::Dot || tab == PolygonTab::Box; }
+
 PolygonDrawn::PolygonDrawn() = default;
 PolygonDrawn::PolygonDrawn(PolygonDrawn&&) noexcept = default;
 PolygonDrawn& PolygonDrawn::operator=(PolygonDrawn&&) noexcept = default;
@@ -45,6 +52,10 @@ void Extract(const DataModel& data, const PolygonChoice& choice, PolygonDrawn& d
         drawn.GCounts.assign(2, 0.0);
         drawn.GCounts[1] = std::max(UBound(drawn.X), 0);
     }
+    // The dots draw every row once, a row counted 0 too; the tabs that count observations
+    // weigh each value by its count and leave out those counted 0.
+    if (CountsTaken(choice.Tab) && choice.Tab != PolygonTab::Dot)
+        drawn.W = KeepCounted(data, drawn.X, drawn.G, drawn.Rows, drawn.GCounts);
 }
 
 void DrawTab(PlotClass& plot, const DataModel& data, const PolygonChoice& choice, PolygonDrawn& drawn)
@@ -56,14 +67,15 @@ void DrawTab(PlotClass& plot, const DataModel& data, const PolygonChoice& choice
         break;
     case PolygonTab::Histogram:
         drawn.BinSetting = choice.BinSetting;
-        drawn.Histogram = DrawHistogram(plot, data, drawn.X, drawn.Rows, choice.Label, choice.Histogram, drawn.BinSetting);
+        drawn.Histogram = DrawHistogram(plot, data, drawn.X, drawn.W, drawn.Rows, choice.Label, choice.Histogram,
+                                        drawn.BinSetting);
         break;
     case PolygonTab::Density:
-        drawn.Kernel = DrawKernelPlot(plot, data, drawn.X, drawn.Rows, choice.Label, choice.Kernel);
+        drawn.Kernel = DrawKernelPlot(plot, data, drawn.X, drawn.W, drawn.Rows, choice.Label, choice.Kernel);
         break;
     case PolygonTab::Box:
-        DrawBoxPlot(plot, data, drawn.X, drawn.Rows, drawn.G, choice.Variable, split, drawn.GCounts, choice.Label,
-                    choice.Box);
+        DrawBoxPlot(plot, data, drawn.X, drawn.W, drawn.Rows, drawn.G, choice.Variable, split, drawn.GCounts,
+                    choice.Label, choice.Box);
         break;
     case PolygonTab::Quantile:
         if (choice.Show == QuantileShow::Normal)

@@ -13,6 +13,7 @@
 #include "plots/univariate/KernelPlot.h"
 #include "plots/univariate/QuantilePlots.h"
 #include "plots/univariate/TukeyLambdaPlot.h"
+#include "plots/univariate/ValueCounts.h"
 
 #include <QSize>
 #include <QString>
@@ -30,6 +31,15 @@ namespace Univariate {
 enum class PolygonTab { Dot, Histogram, Density, Box, Quantile };
 // What the Quantile tab shows, in the order of its Show popup.
 enum class QuantileShow { Empirical, Normal, TukeyLambda };
+
+// Whether a tab's figures take the data set's counts: the Dot, Histogram, Density and Box
+// tabs do (the dots, a row counted 0 too, and the box's outliers one per row, each standing
+// for its count); the Quantile tab's plots place each row once among the others and count
+// each row once, and so do the dots' summaries and clusters (dots, with summarised true,
+// when they show either).
+bool CountsTaken(PolygonTab tab, bool summarised = false);
+// Whether the tab draws each row once as a point standing for its count.
+bool DrawsRowsOnce(PolygonTab tab);
 
 // Everything a drawing reads besides the data.
 struct PolygonChoice {
@@ -61,6 +71,10 @@ struct PolygonDrawn {
     std::vector<int> G{0};             // each value's split level (a split extraction only)
     std::vector<int> Rows{0};          // the observation of each value
     std::vector<double> GCounts{0.0};  // values per split level, or one count unsplit
+    // Each value's count while the data set's counts are in force and the tab weighs its
+    // values by them (Histogram, Density, Box); element 0 alone otherwise. Rows counted 0
+    // are then left out of X.
+    ValueCounts W{0.0};
     int Groups = 0;                    // the split variable's number of levels
     std::optional<HistogramResult> Histogram;
     double BinSetting = -1;            // the bin setting, the automatic count once chosen

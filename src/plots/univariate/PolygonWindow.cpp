@@ -227,6 +227,15 @@ void PolygonWindow::PlotPanel_Change()
     DrawPlot();
 }
 
+bool PolygonWindow::TakesCounts() const
+{
+    const bool summarised =
+        ItemOf(ErrorMenu, Univariate::DotSummary::None) != Univariate::DotSummary::None || ClusterMenu->currentIndex() >= 1;
+    return Univariate::CountsTaken(ShownTab(), summarised);
+}
+
+bool PolygonWindow::DrawsRowsOnce() const { return TakesCounts() && Univariate::DrawsRowsOnce(ShownTab()); }
+
 void PolygonWindow::ShowSplit()
 {
     const bool split = SplitShown();
@@ -363,6 +372,7 @@ void PolygonWindow::DrawPlot()
 
 void PolygonWindow::ShowDrawn(Univariate::PolygonDrawn& drawn)
 {
+    SayCounts();
     if (!drawn.Plot) return;
     X = std::move(drawn.X);
     G = std::move(drawn.G);

@@ -155,6 +155,9 @@ private:
 
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
+    // The tab in front says (PolygonStep.h: CountsTaken, DrawsRowsOnce).
+    bool TakesCounts() const override;
+    bool DrawsRowsOnce() const override;
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 

@@ -334,7 +334,7 @@ TEST(PolygonFittedCurve, TheNormalCurveStandsAtTheExpectedCountPerBin)
     UnivariateTest::SetFrame(plot, {10, 10, 42, 200}, points.front()[0].toDouble(), points.back()[0].toDouble(), 0, 1);
     const double most = 54;
     plot.CurrentThickness = 2;
-    Univariate::ShowDensity(plot, x, Univariate::HistogramFit::Normal, Univariate::HistogramScale::Count, 0, most, w);
+    Univariate::ShowDensity(plot, x, {0.0}, Univariate::HistogramFit::Normal, Univariate::HistogramScale::Count, 0, most, w);
     const auto curve = CurveLines(plot);
     ASSERT_EQ(curve.size(), 14u);
     for (std::size_t i = 0; i < 15; ++i) {
