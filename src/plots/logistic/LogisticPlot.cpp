@@ -91,11 +91,11 @@ int LogisticPlot::Response() const
                : 0;
 }
 
-// The Success popup shows the response's most frequent level until the user chooses another,
-// as the logistic regression window's does.
+// The Success popup shows the response's most frequent level (by observations, each row as
+// its count) until the user chooses another, as the logistic regression window's does.
 int LogisticPlot::DefaultSuccessItem() const
 {
-    return std::max(Numerics::MostFrequentLevel(DataSet->Model(), Response()) - 1, 0);
+    return std::max(Numerics::MostFrequentLevel(DataSet->Model(), Response(), RowWeight::Counted) - 1, 0);
 }
 
 void LogisticPlot::YVariableMenu_Change()
