@@ -4,6 +4,7 @@
 // in the proportion the expanded table's points stand to its rows, and says that each point
 // stands for its count; every other page says that each row counts once.
 #include "AppHarness.h"
+#include "CountedTables.h"
 
 #include "common/BesideWait.h"
 #include "common/ChildWindowAccess.h"
@@ -23,16 +24,10 @@
 
 namespace {
 
-// A table whose last column, n, is the counts.
-struct CountTable {
-    const char* Name;
-    QString Text;
-};
-
 // Three tables made here, each with rows counted 0 and a large count: numbers on a few
 // values, numbers spread with a level counted on one row only, and a table of a repeated
 // combination whose large count lies on an extreme value.
-std::vector<CountTable> CountTables()
+std::vector<CountedTables::Table> CountTables()
 {
     return {
         {"few values",
@@ -47,18 +42,6 @@ std::vector<CountTable> CountTables()
                         "14\t2\t4\tx\tm\t36\n40\t5\t6\ty\tf\t1\n12\t2\t3\ty\tm\t2000\n")},
     };
 }
-
-// The table with each row repeated its count times and the counts column left out.
-QString Expanded(const QString& text)
-{
-    const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
-    QString expanded = lines[0].section(u'\t', 0, -2) + u'\n';
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        expanded += (lines[i].section(u'\t', 0, -2) + u'\n').repeated(lines[i].section(u'\t', -1).toInt());
-    return expanded;
-}
-
-int Rows(const QString& text) { return static_cast<int>(text.split(u'\n', Qt::SkipEmptyParts).size()) - 1; }
 
 // How a page takes the counts.
 // RowsOncePixels: as RowsOnce, one point a pixel (the last of those on it).
@@ -206,9 +189,9 @@ protected:
 
 TEST_F(CountsPlotsTest, EveryGraphPageTakesTheCountsOrSaysHow)
 {
-    for (const CountTable& table : CountTables()) {
-        const QString expanded = Expanded(table.Text);
-        const double rows = Rows(table.Text), observations = Rows(expanded);
+    for (const CountedTables::Table& table : CountTables()) {
+        const QString expanded = CountedTables::Expanded(table.Text, false);
+        const double rows = CountedTables::Rows(table.Text), observations = CountedTables::Rows(expanded);
         for (const GraphKind& kind : Kinds()) {
             SCOPED_TRACE(std::string(table.Name) + ", " + kind.Command);
             Show(expanded, false);

@@ -11,6 +11,7 @@
 // comparison (and must be found on some page of some window of each table, so that the row
 // counted 0 is said).
 #include "AppHarness.h"
+#include "CountedTables.h"
 #include "WindowSweep.h"
 
 #include "app/CommandTable.h"
@@ -31,42 +32,24 @@
 
 namespace {
 
-// A table whose last column, n, is the counts: a number Y, a number X, a factor A of two
-// levels and a factor B.
-struct CountTable {
-    const char* Name;
-    QByteArray Text;
-};
-
+// The tables' columns: a number Y, a number X, a factor A of two levels and a factor B, then
+// the counts n.
 // Counts chosen so that the cells of A by B hold alike counts of observations in the second
 // table (a balanced two-way design) and not in the others.
-std::vector<CountTable> CountTables()
+std::vector<CountedTables::Table> CountTables()
 {
     return {
         {"small groups and a thousand",
-         "Y\tX\tA\tB\tn\n1.5\t2\ta\tp\t3\n2.5\t3\ta\tq\t0\n3.1\t1\tb\tp\t1000\n0.7\t5\tb\tq\t2\n4.2\t4\ta\tp\t1\n"
-         "2.2\t2\tb\tq\t5\n3.3\t6\ta\tq\t4\n5.1\t3\tb\tp\t2\n"},
+         QStringLiteral("Y\tX\tA\tB\tn\n1.5\t2\ta\tp\t3\n2.5\t3\ta\tq\t0\n3.1\t1\tb\tp\t1000\n0.7\t5\tb\tq\t2\n4.2\t4\ta\tp\t1\n"
+         "2.2\t2\tb\tq\t5\n3.3\t6\ta\tq\t4\n5.1\t3\tb\tp\t2\n")},
         {"balanced cells",
-         "Y\tX\tA\tB\tn\n10.5\t1\ta\tp\t1000\n11.25\t2\ta\tp\t4\n9\t3\ta\tq\t998\n12\t4\ta\tq\t6\n8.5\t2\tb\tp\t500\n"
-         "9.75\t5\tb\tp\t504\n14\t1\tb\tq\t1004\n13\t6\tb\tq\t0\n"},
+         QStringLiteral("Y\tX\tA\tB\tn\n10.5\t1\ta\tp\t1000\n11.25\t2\ta\tp\t4\n9\t3\ta\tq\t998\n12\t4\ta\tq\t6\n8.5\t2\tb\tp\t500\n"
+         "9.75\t5\tb\tp\t504\n14\t1\tb\tq\t1004\n13\t6\tb\tq\t0\n")},
         {"three levels",
-         "Y\tX\tA\tB\tn\n0.25\t10\tyes\tlow\t7\n0.5\t20\tno\tmid\t1000\n0.75\t15\tyes\thigh\t0\n1\t25\tno\tlow\t12\n"
+         QStringLiteral("Y\tX\tA\tB\tn\n0.25\t10\tyes\tlow\t7\n0.5\t20\tno\tmid\t1000\n0.75\t15\tyes\thigh\t0\n1\t25\tno\tlow\t12\n"
          "1.25\t30\tyes\tmid\t9\n2\t35\tno\thigh\t3\n1.5\t40\tyes\tlow\t1\n0.6\t12\tno\thigh\t4\n1.8\t22\tyes\tmid\t6\n"
-         "0.9\t33\tno\tlow\t2\n1.1\t18\tyes\thigh\t5\n0.4\t28\tno\tmid\t8\n"},
+         "0.9\t33\tno\tlow\t2\n1.1\t18\tyes\thigh\t5\n0.4\t28\tno\tmid\t8\n")},
     };
-}
-
-// The table with each row repeated its count times, the counts column kept as a variable.
-QByteArray Expanded(const QByteArray& text)
-{
-    const QList<QByteArray> lines = text.split('\n');
-    QByteArray expanded = lines[0] + '\n';
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (lines[i].isEmpty()) continue;
-        const int count = lines[i].mid(lines[i].lastIndexOf('\t') + 1).toInt();
-        for (int copy = 0; copy < count; ++copy) expanded += lines[i] + '\n';
-    }
-    return expanded;
 }
 
 // Every window kind that reads a data set, by its command, and whether it takes the counts.
@@ -183,11 +166,11 @@ TEST_F(CountsWindows, TheListHoldsEveryAnalysisWindow)
 TEST_F(CountsWindows, EachWindowCopiesWhatItCopiesOnTheExpandedTableOrSaysItCountsRowsOnce)
 {
     int tables = 0;
-    for (const CountTable& table : CountTables()) {
+    for (const CountedTables::Table& table : CountTables()) {
         SCOPED_TRACE(table.Name);
         ++tables;
-        DataWindow* expanded = Show(QStringLiteral("expanded%1.txt").arg(tables), Expanded(table.Text), false);
-        DataWindow* counted = Show(QStringLiteral("counted%1.txt").arg(tables), table.Text, true);
+        DataWindow* expanded = Show(QStringLiteral("expanded%1.txt").arg(tables), CountedTables::Expanded(table.Text, true).toUtf8(), false);
+        DataWindow* counted = Show(QStringLiteral("counted%1.txt").arg(tables), table.Text.toUtf8(), true);
         ASSERT_NE(expanded, counted);
         ASSERT_TRUE(expanded && counted);
         bool zeroSaid = false;
