@@ -65,14 +65,12 @@ struct Opened {
     DiskStamp Stamp;
 };
 
-// The table read made into its sheet and model, the bar going on after the reading's share,
-// and handed to the window thread; none when the opening was stopped.
+// The table read made into its sheet and model, the bar going on after the reading's share;
+// none when the opening was stopped.
 std::optional<BuiltTable> Built(TextImport::Table table, OpeningProgress& progress)
 {
-    std::optional<BuiltTable> built = BuiltTable::Build(
-        std::move(table), [&progress](double done) { return progress.Step(readShare + (1.0 - readShare) * done); });
-    if (built) OpeningBeside::ToWindowThread(*built);
-    return built;
+    return BuiltTable::Build(std::move(table),
+                             [&progress](double done) { return progress.Step(readShare + (1.0 - readShare) * done); });
 }
 
 } // namespace

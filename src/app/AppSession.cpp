@@ -234,7 +234,6 @@ void App::OpenSession(const QByteArray& name)
         try {
             OpeningProgress progress(run);
             *reading = Session::Read(name, [&progress](double done) { return progress.Step(done); });
-            for (BuiltTable& table : reading->Tables) OpeningBeside::ToWindowThread(table);
         } catch (const std::bad_alloc&) {
             reading = nullptr;
         }

@@ -1,16 +1,9 @@
 #include "app/OpeningBeside.h"
 
-#include "model/BuiltTable.h"
-
 #include <QCoreApplication>
 #include <QThread>
 
 #include <utility>
-
-void OpeningBeside::ToWindowThread(BuiltTable& built)
-{
-    if (built.Sheet) built.Sheet->moveToThread(QCoreApplication::instance()->thread());
-}
 
 ForeignRead::SheetChoice OpeningBeside::OnThreadOf(QObject& context, ForeignRead::SheetChoice choose)
 {

@@ -1,13 +1,12 @@
 #pragma once
 // What an opening read beside the window thread needs of that thread: which openings go
-// beside, the table it built handed over to the window that will show it, and the user's
-// answer to a question asked while it reads.
+// beside, and the user's answer to a question asked while it reads. The table it builds is
+// taken whole by the document that the window thread makes of it (DataDocument::TakeTable).
 #include "formats/ForeignRead.h"
 
 #include <QtGlobal>
 
 class QObject;
-struct BuiltTable;
 
 namespace OpeningBeside {
 
@@ -15,10 +14,6 @@ namespace OpeningBeside {
 // the window thread, with their progress and Cancel; a smaller one is read at once, in far
 // less than a tenth of a second, and its window opens before the command returns.
 inline constexpr qint64 FromBytes = qint64{1} << 20;
-
-// A table built on another thread handed to the window thread, whose window will show its
-// sheet (a Qt model, which lives on the thread that uses it). Called on the thread that built it.
-void ToWindowThread(BuiltTable& built);
 
 // choose, asked on the thread of context: at once when called there, else from a reading
 // beside it, which waits for the answer.

@@ -11,7 +11,6 @@
 #include "platform/Memory.h"
 
 #include <QRegularExpression>
-#include <QThread>
 
 #include <atomic>
 #include <thread>
@@ -148,8 +147,6 @@ TEST_F(LargeFile, AnAllocationFailingWhileReadingLeavesNothingAndTheOtherWindows
     Open(path);
     EXPECT_TRUE(messages.Sentences.empty());
     EXPECT_EQ(Front()->Model().Observations(), 300000);
-    // Built beside the window thread, the sheet is handed to it with the window.
-    EXPECT_EQ(Front()->Model().Sheet()->thread(), QThread::currentThread());
 }
 
 TEST_F(LargeFile, ALongOpeningShowsItsProgressAndCancelLeavesNothing)
