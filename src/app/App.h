@@ -7,6 +7,7 @@
 #include "app/CommandTable.h"
 #include "app/KeptValues.h"
 #include "app/RecentFiles.h"
+#include "beside/BesideWork.h"
 #include "data/AppServices.h"
 #include "document/DocumentList.h"
 #include "platform/Platform.h"
@@ -22,15 +23,14 @@
 #include <memory>
 #include <optional>
 
-class BesideWork;
 class LogWindow;
 class MainFrame;
 class Menu;
-class OpeningProgress;
 class QAction;
 class QMdiSubWindow;
 class SessionRequest;
 
+struct BuiltTable;
 struct DiskStamp;
 namespace Session {
 struct Reading;
@@ -89,8 +89,10 @@ public:
     // ---- Data in ----
     // Reads a text file into a new data window; a file that cannot be read (or is not a
     // regular file, or not a text file, or would need more memory than the machine has
-    // available) shows a message with the reason and creates nothing. An opening that takes
-    // more than about a second shows its progress and can be cancelled. A file that a data
+    // available) shows a message with the reason and creates nothing. A file of
+    // OpeningBeside::FromBytes or more is read beside the window thread, its progress and
+    // Cancel over the frame past 0.3 s (a Cancel leaves nothing), and its window opens once
+    // it has been read whole; a smaller one opens before this returns. A file that a data
     // window holds already is not read again: that window comes to the front.
     void ImportFromFolderItem(const QString& path);
     // The same for a name as the system gives it (a program argument), in any bytes.
@@ -98,6 +100,8 @@ public:
     // Which sheet of a workbook of several to open (its index; none: the opening is
     // cancelled). Unset, a dialog lists them; a test puts its own.
     std::function<std::optional<int>(const QStringList& names)> ChooseSheet;
+    // The work of the newest opening read beside the window thread, until it has ended.
+    BesideWork* Opening() const;
 
     // ---- Sessions (AppSession.cpp) ----
     // File > Save Session: every data window's document (its cells as the file would hold
@@ -162,11 +166,27 @@ private:
     // the front window and a cell of its sheet is selected; none for a brace list (a table
     // whole, which opens as a new data window), or with nothing selected.
     DataWindow* SheetTakingPaste(const QString& text) const;
-    // Builds the table's sheet and model, the bar going on after the reading's share, and
-    // shows them in a new data window made the front one, held in window; none when the
-    // building was cancelled.
-    void ShowTable(TextImport::Table table, std::unique_ptr<OpeningProgress>& progress, const QString& title,
-                   const QString& document, const DiskStamp& stamp, QPointer<DataWindow>& window);
+    // Shows a table read and built in a new data window made the front one, held in window.
+    void ShowTable(BuiltTable built, const QString& title, const QString& document, const DiskStamp& stamp,
+                   QPointer<DataWindow>& window);
+    // Runs read beside the frame (or at once when not beside) and lands its result, each
+    // opening on a work of its own (so that no opening stops another), made the newest and
+    // gone once its result has landed, it was cancelled or it failed; a failure told through
+    // failed (why, in the reader's words).
+    template <class Result>
+    void StartOpening(const QString& what, bool beside, std::function<Result(BesideWork::Run&)> read,
+                      std::function<void(Result&)> land, std::function<void(const QString& why)> failed)
+    {
+        BesideWork* work = NewOpening(std::move(failed));
+        work->Start<Result>(
+            what, std::move(read),
+            [work, land = std::move(land)](Result& result) {
+                work->deleteLater();
+                land(result);
+            },
+            beside);
+    }
+    BesideWork* NewOpening(std::function<void(const QString& why)> failed);
     // A new data window shown in the frame showing that document (built whole already), its
     // columns as wide as widths gives, titled title, with its file document (none when empty)
     // as stamp found it on disk, and fitted to its columns; its slice windows and legend open
@@ -216,6 +236,7 @@ private:
     QPointer<LogWindow> debugLog_;
     // The session being saved beside the frame (made when first needed).
     BesideWork* sessionSaving_ = nullptr;
+    QPointer<BesideWork> opening_;
     bool refreshing_ = false;
     // True while edits are being finished: the activation of a window whose sheet refused
     // its text finishes no other window's edit.

@@ -4,8 +4,10 @@
 
 #include "app/FileTypes.h"
 #include "app/MainFrame.h"
+#include "app/OpeningBeside.h"
 #include "app/OpeningProgress.h"
 #include "app/Ringtone.h"
+#include "beside/BesideWork.h"
 #include "model/BuiltTable.h"
 #include "data/WindowTitle.h"
 #include "data/DataSheetView.h"
@@ -48,9 +50,28 @@ constexpr double readShare = 0.6;
 // 256 KB of a file do.
 constexpr qsizetype pasteHeadCharacters = qsizetype{1} << 18;
 
+constexpr const char* NoMemoryToOpen = "There is not enough memory to open it";
+constexpr const char* NoMemoryToHold = "There is not enough memory to hold it";
 constexpr const char* NoMemoryToPaste = "Could not paste the data. There is not enough memory to hold it.";
 // The clipboard is no file: its reason is told in the data's own terms.
 constexpr const char* NulInPaste = "Could not paste the data. It holds a NUL character, which no text holds.";
+
+// A file or pasted text read, and its table built, beside the window thread (or at once):
+// the table to show, why it gives none, or neither when its reading was stopped.
+struct Opened {
+    std::optional<BuiltTable> Built;
+    // As the second half of a sentence ("There is not enough memory to open it").
+    QString Failure;
+    DiskStamp Stamp;
+};
+
+// The table read made into its sheet and model, the bar going on after the reading's share;
+// none when the opening was stopped.
+std::optional<BuiltTable> Built(TextImport::Table table, OpeningProgress& progress)
+{
+    return BuiltTable::Build(std::move(table),
+                             [&progress](double done) { return progress.Step(readShare + (1.0 - readShare) * done); });
+}
 
 } // namespace
 
@@ -94,39 +115,62 @@ void App::ImportFromFolderItem(const QByteArray& name)
         if (named) RememberFile(file.absoluteFilePath());
         return;
     }
-    QPointer<DataWindow> window;
-    try {
-        // The file is read before any window is made, so a file that cannot be read, or
-        // whose reading is cancelled, leaves nothing behind but the message. The reader
-        // decodes the bytes itself (UTF-16 by its mark, UTF-8 sequence by sequence with
-        // only invalid bytes read as Latin-1), so no letter is lost and a Save writes back
-        // what was read. The bytes are let go once read, before the model is built.
-        auto progress = std::make_unique<OpeningProgress>(&frame_, QStringLiteral("Opening %1\u2026").arg(file.fileName()));
-        const auto step = [&progress](double done) { return progress->Step(readShare * done); };
-        // Another program's file, told by its name, is read as a table alike; it is never
-        // written back: the window has no file, and Save suggests a text file beside it.
-        const ForeignFile::Format format = ForeignFile::FormatOf(file.fileName());
-        const ForeignRead::SheetChoice choose = [this](const QStringList& names) { return ChooseSheetOf(names); };
-        FileTable::Reading reading =
-            format == ForeignFile::Format::None ? FileTable::Read(name, step) : ForeignFile::Read(name, format, step, choose);
-        if (reading.Stopped) return;
-        if (!reading.Failure.isEmpty()) {
-            progress.reset();
-            Platform::ShowMessage(FileFailure("read", file.fileName(), reading.Failure));
+    // The file is read as a table, and its sheet and model built, before any window is made
+    // (beside the window thread when large), so a file that cannot be read, or whose
+    // reading is cancelled, leaves nothing behind but the message. The reader decodes the
+    // bytes itself (UTF-16 by its mark, UTF-8 sequence by sequence with only invalid bytes
+    // read as Latin-1), so no letter is lost and a Save writes back what was read. The bytes
+    // are let go once read, before the model is built.
+    // Another program's file, told by its name, is read as a table alike; it is never
+    // written back: the window has no file, and Save suggests a text file beside it.
+    const ForeignFile::Format format = ForeignFile::FormatOf(file.fileName());
+    const bool foreign = format != ForeignFile::Format::None;
+    const ForeignRead::SheetChoice choose =
+        OpeningBeside::OnThreadOf(frame_, [this](const QStringList& names) { return ChooseSheetOf(names); });
+    const auto read = [name, format, choose](BesideWork::Run& run) {
+        Opened opened;
+        try {
+            OpeningProgress progress(run);
+            const auto step = [&progress](double done) { return progress.Step(readShare * done); };
+            FileTable::Reading reading = format == ForeignFile::Format::None ? FileTable::Read(name, step)
+                                                                             : ForeignFile::Read(name, format, step, choose);
+            if (reading.Stopped) return opened;
+            opened.Failure = reading.Failure;
+            opened.Stamp = reading.Stamp;
+            if (opened.Failure.isEmpty()) opened.Built = Built(std::move(reading.Table), progress);
+        } catch (const std::bad_alloc&) {
+            opened = Opened();
+            opened.Failure = QString::fromLatin1(NoMemoryToOpen);
+        }
+        return opened;
+    };
+    const QString path = named && !foreign ? file.absoluteFilePath() : QString();
+    const auto land = [this, name, file, named, foreign, path](Opened& opened) {
+        if (!opened.Failure.isEmpty()) {
+            Platform::ShowMessage(FileFailure("read", file.fileName(), opened.Failure));
             return;
         }
-        const bool foreign = format != ForeignFile::Format::None;
-        ShowTable(std::move(reading.Table), progress, file.fileName(), named && !foreign ? file.absoluteFilePath() : QString(),
-                  foreign ? DiskStamp() : reading.Stamp, window);
-        // Save reads it (DataWindowSave.cpp): the data are saved as text, never over it.
-        if (window && foreign) window->setProperty("sourceFile", file.absoluteFilePath());
-        if (window && named) RememberFile(file.absoluteFilePath());
-    } catch (const std::bad_alloc&) {
-        // What was read so far is let go first, the half-made window with it; every other
-        // window stays as it was.
-        DropWindow(window);
-        Platform::ShowMessage(FileFailure("read", file.fileName(), QStringLiteral("There is not enough memory to open it")));
-    }
+        if (!opened.Built) return;
+        // Opened again while it was read: the window that opened first holds it.
+        if (DataWindow* holding = WindowHolding(name)) {
+            ChangeFrontDataWindow(holding);
+            return;
+        }
+        QPointer<DataWindow> window;
+        try {
+            ShowTable(std::move(*opened.Built), file.fileName(), path, foreign ? DiskStamp() : opened.Stamp, window);
+            // Save reads it (DataWindowSave.cpp): the data are saved as text, never over it.
+            if (window && foreign) window->setProperty("sourceFile", file.absoluteFilePath());
+            if (window && named) RememberFile(file.absoluteFilePath());
+        } catch (const std::bad_alloc&) {
+            // The half-made window goes; every other window stays as it was.
+            DropWindow(window);
+            Platform::ShowMessage(FileFailure("read", file.fileName(), QString::fromLatin1(NoMemoryToOpen)));
+        }
+    };
+    const QString fileName = file.fileName();
+    StartOpening<Opened>(QStringLiteral("Opening %1\u2026").arg(fileName), file.size() >= OpeningBeside::FromBytes, read,
+                         land, [fileName](const QString& why) { Platform::ShowMessage(FileFailure("read", fileName, why)); });
 }
 
 std::optional<int> App::ChooseSheetOf(const QStringList& names)
@@ -174,30 +218,38 @@ DataWindow* App::NewDataWindow(std::shared_ptr<DataDocument> built, const QStrin
     return window;
 }
 
-void App::ShowTable(TextImport::Table table, std::unique_ptr<OpeningProgress>& progress, const QString& title,
-                    const QString& document, const DiskStamp& stamp, QPointer<DataWindow>& window)
+void App::ShowTable(BuiltTable built, const QString& title, const QString& document, const DiskStamp& stamp,
+                    QPointer<DataWindow>& window)
 {
-    // The sheet and the model are built before the window is made, so that a cancel leaves
-    // nothing, and nothing the events reach meanwhile is half built.
-    std::optional<BuiltTable> built = BuiltTable::Build(std::move(table), [&progress](double done) {
-        return progress->Step(readShare + (1.0 - readShare) * done);
-    });
-    if (!built) return;
-    progress.reset();
-    const QString widths = built->Widths;
+    const QString widths = built.Widths;
     // At the confidence level chosen last.
-    window = NewDataWindow(DataDocument::FromTable(std::move(*built), Kept::ConfidencePercent()), widths, title, document,
-                           stamp);
+    window = NewDataWindow(DataDocument::FromTable(std::move(built), Kept::ConfidencePercent()), widths, title, document, stamp);
     window->ShowSlice();
     ChangeFrontDataWindow(window);
+}
+
+BesideWork* App::Opening() const { return opening_; }
+
+BesideWork* App::NewOpening(std::function<void(const QString& why)> failed)
+{
+    auto* work = new BesideWork(&frame_);
+    opening_ = work;
+    // Gone once it has nothing more to do: its result shown (or its step stopped, which a
+    // Cancel says), or its step failed.
+    connect(work, &BesideWork::Cancelled, work, &QObject::deleteLater);
+    connect(work, &BesideWork::Failed, work, [work, failed = std::move(failed)](const QString& why) {
+        work->deleteLater();
+        if (failed) failed(why);
+    });
+    return work;
 }
 
 void App::ImportText(const QString& text)
 {
     // Pasted text is read as a file of its UTF-8 bytes is: refused first when its data
-    // would need more memory than the machine has, then read with its progress shown after
-    // a second; an allocation that fails all the same fails this paste alone.
-    QPointer<DataWindow> window;
+    // would need more memory than the machine has, then read (beside the window thread when
+    // large, with its progress and Cancel); an allocation that fails all the same fails this
+    // paste alone.
     try {
         const qsizetype headCharacters = std::min(text.size(), pasteHeadCharacters);
         const QByteArray head = QStringView(text).first(headCharacters).toUtf8();
@@ -211,26 +263,47 @@ void App::ImportText(const QString& text)
             Platform::ShowMessage("Could not paste the data. " + OpeningCost::Refusal(need, available).toStdString() + ".");
             return;
         }
-        auto progress = std::make_unique<OpeningProgress>(&frame_, QStringLiteral("Pasting the data\u2026"));
-        TextImport::Table table;
-        {
-            // The bytes are let go once read, before the model is built.
-            const QByteArray bytes = text.toUtf8();
-            table = TextImport::ReadBytes(bytes, [&progress](double done) { return progress->Step(readShare * done); });
+    } catch (const std::bad_alloc&) {
+        Platform::ShowMessage(NoMemoryToPaste);
+        return;
+    }
+    const auto read = [text](BesideWork::Run& run) {
+        Opened opened;
+        try {
+            OpeningProgress progress(run);
+            TextImport::Table table;
+            {
+                // The bytes are let go once read, before the model is built.
+                const QByteArray bytes = text.toUtf8();
+                table = TextImport::ReadBytes(bytes, [&progress](double done) { return progress.Step(readShare * done); });
+            }
+            if (table.Stopped) return opened;
+            opened.Failure = table.Refusal;
+            if (opened.Failure.isEmpty()) opened.Built = Built(std::move(table), progress);
+        } catch (const std::bad_alloc&) {
+            opened = Opened();
+            opened.Failure = QString::fromLatin1(NoMemoryToHold);
         }
-        if (table.Stopped) return;
-        if (!table.Refusal.isEmpty()) {
-            progress.reset();
-            Platform::ShowMessage("Could not paste the data. " + table.Refusal.toStdString() + ".");
+        return opened;
+    };
+    const auto land = [this](Opened& opened) {
+        if (!opened.Failure.isEmpty()) {
+            Platform::ShowMessage("Could not paste the data. " + opened.Failure.toStdString() + ".");
             return;
         }
-        ShowTable(std::move(table), progress, QStringLiteral("Untitled"), QString(), DiskStamp(), window);
-        // Pasted data exist nowhere on disk: closing asks before they are lost.
-        if (window && window->Model().Observations() > 0) window->MarkEdited();
-    } catch (const std::bad_alloc&) {
-        DropWindow(window);
-        Platform::ShowMessage(NoMemoryToPaste);
-    }
+        if (!opened.Built) return;
+        QPointer<DataWindow> window;
+        try {
+            ShowTable(std::move(*opened.Built), QStringLiteral("Untitled"), QString(), DiskStamp(), window);
+            // Pasted data exist nowhere on disk: closing asks before they are lost.
+            if (window && window->Model().Observations() > 0) window->MarkEdited();
+        } catch (const std::bad_alloc&) {
+            DropWindow(window);
+            Platform::ShowMessage(NoMemoryToPaste);
+        }
+    };
+    StartOpening<Opened>(QStringLiteral("Pasting the data\u2026"), text.size() >= OpeningBeside::FromBytes, read, land,
+                         [](const QString& why) { Platform::ShowMessage("Could not paste the data. " + why.toStdString() + "."); });
 }
 
 namespace {

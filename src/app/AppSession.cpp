@@ -6,6 +6,7 @@
 
 #include "app/FileTypes.h"
 #include "app/MainFrame.h"
+#include "app/OpeningBeside.h"
 #include "app/OpeningProgress.h"
 #include "data/CutWindow.h"
 #include "data/DataText.h"
@@ -225,32 +226,53 @@ bool App::_FileSaveSession_Action()
 void App::OpenSession(const QByteArray& name)
 {
     const QFileInfo file(QFile::decodeName(name));
-    std::vector<QPointer<QWidget>> opened;
-    try {
-        // The whole file is read and checked, and every table built, before any window is
-        // made: a file refused, or a reading cancelled, leaves nothing behind but the message.
-        auto progress = std::make_unique<OpeningProgress>(&frame_, QStringLiteral("Opening %1\u2026").arg(file.fileName()));
-        Session::Reading reading = Session::Read(name, [&progress](double done) { return progress->Step(done); });
-        progress.reset();
-        if (reading.Stopped) return;
-        if (!reading.Failure.isEmpty()) {
-            Platform::ShowMessage(FileFailure("read", file.fileName(), reading.Failure));
+    // The whole file is read and checked, and every table built (beside the window thread
+    // when large), before any window is made: a file refused, or a reading cancelled, leaves
+    // nothing behind but the message.
+    const auto read = [name](BesideWork::Run& run) {
+        auto reading = std::make_shared<Session::Reading>();
+        try {
+            OpeningProgress progress(run);
+            *reading = Session::Read(name, [&progress](double done) { return progress.Step(done); });
+        } catch (const std::bad_alloc&) {
+            reading = nullptr;
+        }
+        return reading;
+    };
+    const auto land = [this, name, file](std::shared_ptr<Session::Reading>& reading) {
+        const auto outOfMemory = [&file] {
+            Platform::ShowMessage(FileFailure("read", file.fileName(), QStringLiteral("There is not enough memory to open it")));
+        };
+        if (!reading) {
+            outOfMemory();
             return;
         }
-        if (QFile::encodeName(QFile::decodeName(name)) == name) RememberFile(file.absoluteFilePath());
-        const QStringList leftOut = ShowSession(reading, opened);
-        if (!leftOut.isEmpty())
-            Platform::ShowMessage("Not everything in the session " + file.fileName().toStdString() +
-                                  " could be opened as it was saved.\n\n" + leftOut.join(u'\n').toStdString());
-    } catch (const std::bad_alloc&) {
-        // What was opened of it goes again, nothing of it the user's yet; every other window
-        // stays as it was.
-        for (auto window = opened.rbegin(); window != opened.rend(); ++window) {
-            if (auto* data = qobject_cast<DataWindow*>(window->data())) DropWindow(data);
-            else if (*window) CloseWithFrame(**window);
+        if (reading->Stopped) return;
+        if (!reading->Failure.isEmpty()) {
+            Platform::ShowMessage(FileFailure("read", file.fileName(), reading->Failure));
+            return;
         }
-        Platform::ShowMessage(FileFailure("read", file.fileName(), QStringLiteral("There is not enough memory to open it")));
-    }
+        std::vector<QPointer<QWidget>> opened;
+        try {
+            if (QFile::encodeName(QFile::decodeName(name)) == name) RememberFile(file.absoluteFilePath());
+            const QStringList leftOut = ShowSession(*reading, opened);
+            if (!leftOut.isEmpty())
+                Platform::ShowMessage("Not everything in the session " + file.fileName().toStdString() +
+                                      " could be opened as it was saved.\n\n" + leftOut.join(u'\n').toStdString());
+        } catch (const std::bad_alloc&) {
+            // What was opened of it goes again, nothing of it the user's yet; every other window
+            // stays as it was.
+            for (auto window = opened.rbegin(); window != opened.rend(); ++window) {
+                if (auto* data = qobject_cast<DataWindow*>(window->data())) DropWindow(data);
+                else if (*window) CloseWithFrame(**window);
+            }
+            outOfMemory();
+        }
+    };
+    const QString fileName = file.fileName();
+    StartOpening<std::shared_ptr<Session::Reading>>(
+        QStringLiteral("Opening %1\u2026").arg(fileName), file.size() >= OpeningBeside::FromBytes, read, land,
+        [fileName](const QString& why) { Platform::ShowMessage(FileFailure("read", fileName, why)); });
 }
 
 std::optional<CommandTable::Effect> App::SessionKindOf(const QString& kind) const

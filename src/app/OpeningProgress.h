@@ -1,32 +1,25 @@
 #pragma once
-// The progress of opening a file or pasted data, for an opening that takes more than about a
-// second: nothing shows at first; once a second has passed, a modal dialog shows its label
-// ("Opening data.txt…"), a bar and Cancel, and from then on the events are processed at every step, so
-// that the frame redraws and Cancel can be pressed. The work itself stays on the GUI
-// thread; the dialog only keeps the other windows from taking input meanwhile.
-#include <QPointer>
-#include <QString>
-
-class QProgressDialog;
-class QWidget;
+// The progress of opening a file, pasted data or a session, read beside the window thread
+// (an opening's BesideWork step): the part done is told to the work, whose progress and
+// Cancel show over the frame past 0.3 s, and the work's stop ends the reading. Told at most
+// every TellEveryMicroseconds of the platform clock from the opening's start, and the end
+// always: a reading reports at every block of rows, and each telling takes the lock the
+// window thread reads it under.
+#include "beside/BesideWork.h"
 
 class OpeningProgress {
 public:
-    OpeningProgress(QWidget* parent, const QString& label);
-    ~OpeningProgress();
+    explicit OpeningProgress(BesideWork::Run& run);
     OpeningProgress(const OpeningProgress&) = delete;
     OpeningProgress& operator=(const OpeningProgress&) = delete;
 
-    // The part of the opening done (0 to 1); false once Cancel was pressed.
+    // The part of the opening done (0 to 1); false once the opening is stopped.
     bool Step(double done);
 
-    // After this long (on the platform clock) the dialog shows.
-    static constexpr double ShowAfterMicroseconds = 1e6;
+    static constexpr double TellEveryMicroseconds = 20000;
 
 private:
-    QWidget* parent_;
-    QString label_;
-    double start_;
-    QPointer<QProgressDialog> dialog_;
-    bool cancelled_ = false;
+    BesideWork::Run& run_;
+    // When the progress was last told (at first, when the opening started).
+    double told_;
 };

@@ -153,15 +153,17 @@ bool DataWindow::FinishEdit()
     return false;
 }
 
-void DataWindow::Save(bool saveAs, bool here)
+void DataWindow::Save(bool saveAs, Saving how)
 {
     if (!FinishEdit()) return;
-    SaveFile(windowTitle(), saveAs, here);
+    SaveFile(windowTitle(), saveAs, how);
     // Only a save that wrote the file lowers the mark; the edits are then on disk.
     UpdateMark();
 }
 
-bool DataWindow::AskBeforeClosing()
+bool DataWindow::AskBeforeClosing() { return AskAboutUnsavedEdits(false); }
+
+bool DataWindow::AskAboutUnsavedEdits(bool alone)
 {
     closeAnswered_ = false;
     if (!FinishEdit()) return false;
@@ -171,8 +173,9 @@ bool DataWindow::AskBeforeClosing()
     const std::string question = "Save changes to " + TitleName(windowTitle()).toStdString() + "?";
     switch (Platform::AskToSave(question)) {
     case Platform::SaveAnswer::Save:
-        // The close waits for the file.
-        Save(false, true);
+        // Quitting waits for the file; a window closed alone closes once its save has landed
+        // (at once when it was written at once).
+        Save(false, alone ? Saving::ThenClose : Saving::AtOnce);
         closeAnswered_ = !HasUnsavedEdits();
         break;
     case Platform::SaveAnswer::DontSave:
@@ -310,7 +313,7 @@ void DataWindow::EnableMenuItems(Enabler& enable)
 void DataWindow::closeEvent(QCloseEvent* event)
 {
     // Quitting has asked already; a close of its own asks now. Either answer is used once.
-    const bool answered = std::exchange(closeAnswered_, false) || AskBeforeClosing();
+    const bool answered = std::exchange(closeAnswered_, false) || AskAboutUnsavedEdits(true);
     closeAnswered_ = false;
     if (!answered) {
         event->ignore();

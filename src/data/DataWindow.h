@@ -271,10 +271,14 @@ public:
     void HideMe();
     void ShowMe();
     bool DataBox_SortColumn(int column);
-    // File > Save (Save As when saveAs): the cells written beside the window where they are
-    // as many as a count beside, with progress and Cancel, unless here (a close waiting for
-    // it); the window may be edited meanwhile.
-    void SaveFile(const QString& name, bool saveAs, bool here = false);
+    // How a save is written: beside the window where the cells are as many as a count
+    // beside (with progress and Cancel; the window may be edited meanwhile), else at once;
+    // AtOnce always at once (quitting waits for it); ThenClose as usual, the window closing
+    // once the file holds its data (and staying open with them when the save fails or is
+    // cancelled).
+    enum class Saving { AsUsual, AtOnce, ThenClose };
+    // File > Save (Save As when saveAs).
+    void SaveFile(const QString& name, bool saveAs, Saving how = Saving::AsUsual);
     // Edit > Copy: the cells selected (the rows and columns that hold a selected cell) as TAB
     // text, a line a row; with nothing selected or everything, the whole sheet in the form
     // the modifier keys choose (DataText::CopyText).
@@ -394,10 +398,17 @@ private:
     void KeepHeldSorts();
     void ShowSortOfHistory();
     // Saves as File > Save does; the modified mark follows the outcome.
-    void Save(bool saveAs, bool here = false);
+    void Save(bool saveAs, Saving how = Saving::AsUsual);
+    // Asks whether to save unsaved edits before the window closes: alone (its own close) a
+    // save chosen is written as usual and the window closes once it lands; else (quitting
+    // asks every window) it is written at once.
+    bool AskAboutUnsavedEdits(bool alone);
     // A save to target has ended: its failure said (reason), or the window takes the file,
     // saved as the history stood at place.
     void Saved(const QString& target, const DataDocument::SavedPlace& place, const QString& reason);
+    // A save chosen as the window closed has landed: the window closes when it wrote the file
+    // and no edit was made since.
+    void CloseOnceSaved(const QString& reason);
     // The save running beside the window (made when first needed).
     BesideWork* saving_ = nullptr;
     // The name Save As proposes: the file's own, or the title as a text file's name.

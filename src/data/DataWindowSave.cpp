@@ -78,7 +78,7 @@ bool DataWindow::MayWriteOver(const QString& target) const
     return true;
 }
 
-void DataWindow::SaveFile(const QString&, bool saveAs, bool here)
+void DataWindow::SaveFile(const QString&, bool saveAs, Saving how)
 {
     const QString file = doc_->File();
     QString target = file;
@@ -125,7 +125,7 @@ void DataWindow::SaveFile(const QString&, bool saveAs, bool here)
             return QString::fromLatin1(outOfMemory);
         }
     };
-    if (here || lines->Cells() < CountBesideFrom) {
+    if (how == Saving::AtOnce || lines->Cells() < CountBesideFrom) {
         Saved(target, place, write(nullptr, {}));
         return;
     }
@@ -133,7 +133,18 @@ void DataWindow::SaveFile(const QString&, bool saveAs, bool here)
     saving_->Start<QString>(
         QStringLiteral("Saving %1...").arg(QFileInfo(target).fileName()),
         [write](BesideWork::Run& run) { return write(run.StopFlag(), [&run](double done) { run.Tell({}, done); }); },
-        [this, target, place](QString& reason) { Saved(target, place, reason); });
+        [this, target, place, how](QString& reason) {
+            Saved(target, place, reason);
+            if (how == Saving::ThenClose) CloseOnceSaved(reason);
+        });
+}
+
+void DataWindow::CloseOnceSaved(const QString& reason)
+{
+    if (!reason.isEmpty() || HasUnsavedEdits()) return;
+    // The user answered Save to this close: it asks nothing more.
+    closeAnswered_ = true;
+    CloseWindow();
 }
 
 void DataWindow::Saved(const QString& target, const DataDocument::SavedPlace& place, const QString& reason)

@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/MainFrame.h"
 #include "app/Menu.h"
+#include "common/BesideWait.h"
 #include "common/TestFiles.h"
 #include "data/DataWindow.h"
 #include "platform/TestDoubles.h"
@@ -105,10 +106,24 @@ protected:
     }
     int Documents() const { return static_cast<int>(frame.Area()->subWindowList().size()); }
     void SetClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+    // Edit > Paste, a table opened by it read whole (beside the window thread when large).
     void Paste()
     {
         app.RefreshMenus();
         app.Dispatch(QStringLiteral("EditPaste"));
+        EXPECT_TRUE(OpeningEnds());
+    }
+    // Waits for the newest opening read beside the window thread to land, fail or stop.
+    bool OpeningEnds()
+    {
+        const QPointer<BesideWork> opening = app.Opening();
+        return BesideWait::Within(60, [&] { return !opening || !opening->Running(); });
+    }
+    // Opens a file (or a session) as the desktop hands it over, and waits for it to land.
+    void Open(const QString& path)
+    {
+        app.ImportFromFolderItem(path);
+        EXPECT_TRUE(OpeningEnds());
     }
     // Writes a file of that name into a folder of the test's own, without opening it;
     // returns its path.
@@ -122,7 +137,7 @@ protected:
     QString OpenFile(const QString& name, const QByteArray& bytes)
     {
         const QString path = WriteFile(name, bytes);
-        app.ImportFromFolderItem(path);
+        Open(path);
         return path;
     }
     DataWindow* PasteTable(const QString& text)

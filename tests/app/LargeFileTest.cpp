@@ -1,17 +1,19 @@
 // A file too large for the memory the machine has is refused before it is read, with both
 // sizes; an allocation that fails while a file is read is caught at the opening, which
-// then leaves nothing of the file behind while every other window keeps its data; and an
-// opening that takes more than about a second shows its progress and can be cancelled.
+// then leaves nothing of the file behind while every other window keeps its data; and a
+// large file is read beside the window thread, its progress and Cancel over the frame, a
+// Cancel leaving nothing.
 #include "AppHarness.h"
 #include "MemoryLimit.h"
-#include "ProgressCanceller.h"
-
-#include "app/OpeningProgress.h"
+#include "app/OpeningBeside.h"
+#include "common/StopByUser.h"
 #include "model/SheetModel.h"
 #include "platform/Memory.h"
 
-#include <QProgressDialog>
 #include <QRegularExpression>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -30,6 +32,33 @@ private:
     Platform::ScopedInstall<Platform::Clock> install_;
 };
 
+// A clock standing still whose reading number at (from 0) waits, on the thread that reads
+// it, until the test ends: the opening beside the window thread stands there.
+class GatedClock final : public Platform::Clock {
+public:
+    explicit GatedClock(int at) : at_(at), install_(this) {}
+    ~GatedClock() override
+    {
+        open_ = true;
+        BesideWait::StepsEnd();
+    }
+    double Microseconds() override
+    {
+        if (readings_++ == at_) {
+            Waiting = true;
+            while (!open_) std::this_thread::yield();
+        }
+        return 0;
+    }
+    std::atomic<bool> Waiting{false};
+
+private:
+    std::atomic<bool> open_{false};
+    int at_;
+    int readings_ = 0;
+    Platform::ScopedInstall<Platform::Clock> install_;
+};
+
 } // namespace
 
 using namespace MemoryLimit;
@@ -39,6 +68,23 @@ protected:
     // Writes big.txt of that many rows of two number columns into the test's folder,
     // without opening it; its path.
     QString WriteBigFile(int rows) { return WriteFile(QStringLiteral("big.txt"), TwoNumberColumns(rows)); }
+    // The same of one column of four numbers, big.txt still.
+    QString WriteOneColumnFile(int rows)
+    {
+        QByteArray bytes = "N\n";
+        for (int i = 0; i < rows; ++i) bytes += QByteArray::number(i % 4) + '\n';
+        return WriteFile(QStringLiteral("big.txt"), bytes);
+    }
+    // An opening cancelled left no message, no window and no progress: the pasted window
+    // alone, in front with its data.
+    void ExpectNothingOpened(const QPointer<DataWindow>& pasted)
+    {
+        EXPECT_TRUE(messages.Sentences.empty());
+        EXPECT_EQ(Documents(), 1);
+        ASSERT_FALSE(pasted.isNull());
+        EXPECT_EQ(Front(), pasted.data());
+        EXPECT_EQ(pasted->Model().Sheet()->Cell(1, 0), QStringLiteral("8"));
+    }
     // The opening of big.txt failed for want of memory and left the pasted window alone,
     // in front with its data.
     void ExpectOutOfMemoryAndThePastedWindowAlone(const QPointer<DataWindow>& pasted)
@@ -76,7 +122,7 @@ TEST_F(LargeFile, IsRefusedWithTheMemoryItNeedsAndTheMemoryAvailable)
     // Given the memory, the same file opens.
     messages.Sentences.clear();
     memory.Bytes = std::int64_t{1} << 40;
-    app.ImportFromFolderItem(folder.filePath(QStringLiteral("big.txt")));
+    Open(folder.filePath(QStringLiteral("big.txt")));
     EXPECT_TRUE(messages.Sentences.empty());
     ASSERT_NE(Front(), pasted.data());
     EXPECT_EQ(Front()->Model().Observations(), rows);
@@ -93,12 +139,12 @@ TEST_F(LargeFile, AnAllocationFailingWhileReadingLeavesNothingAndTheOtherWindows
         messages.Sentences.clear();
         {
             FailingClock clock(readings);
-            app.ImportFromFolderItem(path);
+            Open(path);
         }
         ExpectOutOfMemoryAndThePastedWindowAlone(pasted);
     }
     messages.Sentences.clear();
-    app.ImportFromFolderItem(path);
+    Open(path);
     EXPECT_TRUE(messages.Sentences.empty());
     EXPECT_EQ(Front()->Model().Observations(), 300000);
 }
@@ -107,57 +153,63 @@ TEST_F(LargeFile, ALongOpeningShowsItsProgressAndCancelLeavesNothing)
 {
     QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
     const QString path = WriteBigFile(300000);
-    // Every reading of the clock a third of a second later: the dialog shows within the
-    // opening, and Cancel is pressed as soon as it does.
-    ProgressCanceller presser(frame);
-    presser.Start();
+    // Read beside the window thread: the command returns at once, nothing opens meanwhile,
+    // and its progress shows over the frame with Cancel.
+    QPointer<BesideWork> opening;
     {
-        Platform::SteppingClock clock(OpeningProgress::ShowAfterMicroseconds / 3);
+        BesideWait::HeldSteps held;
         app.ImportFromFolderItem(path);
+        opening = app.Opening();
+        ASSERT_FALSE(opening.isNull());
+        EXPECT_EQ(Documents(), 1);
+        ASSERT_TRUE(BesideWait::Within(60, [&] { return opening->ShowsProgress(); }));
+        EXPECT_TRUE(opening->Doing().contains(QStringLiteral("big.txt"))) << opening->Doing().toStdString();
     }
-    presser.Stop();
-    EXPECT_EQ(presser.Cancelled, 1);
-    EXPECT_TRUE(presser.Label.contains(QStringLiteral("big.txt"))) << presser.Label.toStdString();
-    EXPECT_TRUE(messages.Sentences.empty());
-    EXPECT_EQ(Documents(), 1);
-    EXPECT_EQ(Front(), pasted.data());
-    EXPECT_TRUE(frame.findChildren<QProgressDialog*>().isEmpty());
+    ASSERT_TRUE(BesideWait::ClickCancel(frame));
+    ASSERT_TRUE(BesideWait::StepsEnd());
+    QCoreApplication::processEvents();
+    ExpectNothingOpened(pasted);
+    EXPECT_TRUE(opening.isNull() || !opening->ShowsProgress());
 
-    // A quick opening (the clock stands still) shows nothing, and what was cancelled opens
-    // whole.
-    presser.Start();
-    {
-        Platform::ManualClock still;
-        app.ImportFromFolderItem(path);
-    }
-    presser.Stop();
-    EXPECT_EQ(presser.Cancelled, 0);
+    // Not cancelled, the same file opens whole.
+    Open(path);
     EXPECT_EQ(Documents(), 2);
     ASSERT_NE(Front(), pasted.data());
     EXPECT_EQ(Front()->Model().Observations(), 300000);
 }
 
-// After the rows are read, building the sheet and the model goes on telling its progress
-// on the same bar, and Cancel there leaves nothing either.
+// After the rows are read, building the sheet and the model goes on telling its progress,
+// and Cancel there leaves nothing either. The file has one column, so that the model is
+// built on the reading's thread alone and the clock is read the same number of times at
+// every opening: the last reading comes as the building ends.
 TEST_F(LargeFile, CancelWhileTheModelIsBuiltLeavesNothing)
 {
     QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
-    const QString path = WriteBigFile(300000);
-    // Reading the file as a table fills the first 60 % of the bar; Cancel is pressed once
-    // the bar is past it.
-    ProgressCanceller presser(frame, 600);
-    presser.Start();
+    // Large enough to be read beside the window thread, which the gate would hold otherwise.
+    const int rows = 600000;
+    ASSERT_GE(2 * rows, OpeningBeside::FromBytes);
+    const QString path = WriteOneColumnFile(rows);
+    int readings = 0;
     {
-        Platform::SteppingClock clock(OpeningProgress::ShowAfterMicroseconds / 3);
-        app.ImportFromFolderItem(path);
+        CountingClock counting(readings);
+        Open(path);
     }
-    presser.Stop();
-    EXPECT_EQ(presser.Cancelled, 1);
-    EXPECT_TRUE(messages.Sentences.empty());
-    EXPECT_EQ(Documents(), 1);
-    EXPECT_EQ(Front(), pasted.data());
-    EXPECT_EQ(pasted->Model().Sheet()->Cell(1, 0), QStringLiteral("8"));
-    EXPECT_TRUE(frame.findChildren<QProgressDialog*>().isEmpty());
+    ASSERT_EQ(Documents(), 2);
+    frame.Area()->activeSubWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Documents(), 1);
+    ASSERT_GT(readings, 3);
+    {
+        GatedClock gated(readings - 1);
+        app.ImportFromFolderItem(path);
+        const QPointer<BesideWork> opening = app.Opening();
+        ASSERT_FALSE(opening.isNull());
+        ASSERT_TRUE(BesideWait::Within(60, [&] { return gated.Waiting && opening->ShowsProgress(); }));
+        ASSERT_TRUE(BesideWait::ClickCancel(frame));
+    }
+    ASSERT_TRUE(BesideWait::StepsEnd());
+    QCoreApplication::processEvents();
+    ExpectNothingOpened(pasted);
 }
 
 // An allocation failing while the model is built is caught as one failing while the file is
@@ -167,18 +219,11 @@ TEST_F(LargeFile, CancelWhileTheModelIsBuiltLeavesNothing)
 TEST_F(LargeFile, AnAllocationFailingWhileTheModelIsBuiltLeavesNothing)
 {
     QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
-    const QString path = folder.filePath(QStringLiteral("big.txt"));
-    {
-        QByteArray bytes = "N\n";
-        for (int i = 0; i < 300000; ++i) bytes += QByteArray::number(i % 4) + '\n';
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    const QString path = WriteOneColumnFile(300000);
     int readings = 0;
     {
         CountingClock counting(readings);
-        app.ImportFromFolderItem(path);
+        Open(path);
     }
     ASSERT_EQ(Documents(), 2);
     frame.Area()->activeSubWindow()->close();
@@ -187,7 +232,7 @@ TEST_F(LargeFile, AnAllocationFailingWhileTheModelIsBuiltLeavesNothing)
     ASSERT_GT(readings, 3);
     {
         FailingClock clock(readings - 1);
-        app.ImportFromFolderItem(path);
+        Open(path);
     }
     ExpectOutOfMemoryAndThePastedWindowAlone(pasted);
 }
@@ -205,7 +250,7 @@ TEST_F(LargeFile, UnderAnAddressSpaceLimitTheFileIsRefusedBeforeItIsRead)
         const std::int64_t available = Platform::AvailableMemory();
         EXPECT_LE(available, budget);
         EXPECT_GE(available, budget - (std::int64_t{8} << 20));
-        app.ImportFromFolderItem(path);
+        Open(path);
         ASSERT_EQ(messages.Sentences.size(), 1u);
         const QRegularExpression sentence(QStringLiteral(
             R"(^Could not read the file big\.txt\. It needs about [0-9.]+ MB and this machine has [0-9.]+ MB available\.$)"));
@@ -235,7 +280,7 @@ TEST_F(LargeFile, UnderAnAddressSpaceLimitAFailedAllocationIsCaught)
         QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
         Platform::FixedMemory plenty(std::int64_t{1} << 40);
         LimitAddressSpace(std::int64_t{32} << 20);
-        app.ImportFromFolderItem(path);
+        Open(path);
         EXPECT_EQ(messages.Sentences,
                   std::vector<std::string>{"Could not read the file big.txt. There is not enough memory to open it."});
         EXPECT_EQ(Documents(), 1);
@@ -245,7 +290,7 @@ TEST_F(LargeFile, UnderAnAddressSpaceLimitAFailedAllocationIsCaught)
         // With the limit lifted the same file opens: nothing of the failed opening is left.
         LimitAddressSpace(std::int64_t{4} << 30);
         messages.Sentences.clear();
-        app.ImportFromFolderItem(path);
+        Open(path);
         EXPECT_TRUE(messages.Sentences.empty());
         EXPECT_EQ(Documents(), 2);
     });

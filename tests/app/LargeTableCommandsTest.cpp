@@ -1,20 +1,18 @@
 // Save, Copy and Paste of a table that opened within a memory limit: a save writes the file a
 // block at a time and fits where the whole file as one text would not; a copy or a paste that
 // would not fit is refused with both sizes; an allocation that fails all the same fails that
-// command alone, with a message, and every window stays with its data; a long paste shows its
-// progress and can be cancelled, as an opening does.
+// command alone, with a message, and every window stays with its data; a large paste is read
+// beside the window thread, its progress and Cancel shown as an opening's are.
 #include "AppHarness.h"
 
 #include "common/BesideWait.h"
 #include "MemoryLimit.h"
-#include "ProgressCanceller.h"
+#include "common/StopByUser.h"
 
-#include "app/OpeningProgress.h"
 #include "model/SheetModel.h"
 #include "platform/Memory.h"
 #include "platform/qt/FileWriter.h"
 
-#include <QProgressDialog>
 #include <QRegularExpression>
 
 using namespace MemoryLimit;
@@ -153,25 +151,27 @@ TEST_F(LargeTable, AnAllocationFailingPartWayFailsThatCommandAlone)
     }
 }
 
-// A paste that takes more than about a second shows its progress as an opening does, and
-// Cancel leaves nothing.
+// A large paste is read beside the window thread, its progress and Cancel over the frame as
+// an opening's are, and Cancel leaves nothing.
 TEST_F(LargeTable, ALongPasteShowsItsProgressAndCancelLeavesNothing)
 {
     QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
     SetClipboard(QString::fromLatin1(TwoNumberColumns(300000)));
-    ProgressCanceller presser(frame);
-    presser.Start();
     {
-        Platform::SteppingClock clock(OpeningProgress::ShowAfterMicroseconds / 3);
-        Paste();
+        BesideWait::HeldSteps held;
+        app.RefreshMenus();
+        app.Dispatch(QStringLiteral("EditPaste"));
+        const QPointer<BesideWork> opening = app.Opening();
+        ASSERT_FALSE(opening.isNull());
+        ASSERT_TRUE(BesideWait::Within(60, [&] { return opening->ShowsProgress(); }));
+        EXPECT_EQ(opening->Doing(), QStringLiteral("Pasting the data\u2026"));
     }
-    presser.Stop();
-    EXPECT_EQ(presser.Cancelled, 1);
-    EXPECT_EQ(presser.Label, QStringLiteral("Pasting the data\u2026"));
+    ASSERT_TRUE(BesideWait::ClickCancel(frame));
+    ASSERT_TRUE(BesideWait::StepsEnd());
+    QCoreApplication::processEvents();
     EXPECT_TRUE(messages.Sentences.empty());
     EXPECT_EQ(Documents(), 1);
     EXPECT_EQ(Front(), pasted.data());
-    EXPECT_TRUE(frame.findChildren<QProgressDialog*>().isEmpty());
 
     Paste();
     EXPECT_EQ(Documents(), 2);

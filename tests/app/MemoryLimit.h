@@ -5,6 +5,7 @@
 #include "platform/TestDoubles.h"
 
 #include <QByteArray>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -70,10 +71,12 @@ inline std::int64_t MappedBytes()
 // The child has none of the parent's threads, among them the painting's: its clock stands
 // still, so that no progress dialog shows and nothing is painted there. A child still
 // running after a minute (stuck on a lock another thread held at the fork, say) is ended by
-// its alarm.
+// its alarm. Qt's pool lets its threads go first: a copy of its books in the child would hand
+// work to threads the child does not have, where a pool with none makes its own.
 template <class Work>
 int InChildProcess(Work work)
 {
+    QThreadPool::globalInstance()->waitForDone();
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {

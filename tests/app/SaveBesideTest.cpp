@@ -1,11 +1,13 @@
 // A Save and a Save Session of many cells write beside the window from the cells as they
 // stood when the save began: a Cancel leaves the file on disk as it was (and nothing beside
 // it) and the window still marked; an edit made while the file is written is not in the
-// file and keeps the window marked, and its Undo comes back to the state saved.
+// file and keeps the window marked, and its Undo comes back to the state saved; a Save chosen
+// as the window closes is written so too, the window closing once it has landed.
 #include "AppHarness.h"
 
 #include "common/BesideWait.h"
 #include "common/DataWindowAccess.h"
+#include "common/StopByUser.h"
 #include "common/SavedText.h"
 #include "common/TestFiles.h"
 #include "platform/qt/FileDialogs.h"
@@ -56,19 +58,6 @@ struct GatedDisk final : Platform::FileWriter {
     }
 };
 
-bool ClickCancel(QWidget& window)
-{
-    QPushButton* cancel = nullptr;
-    BesideWait::Within(60, [&] {
-        for (QPushButton* button : window.findChildren<QPushButton*>())
-            if (button->text() == QStringLiteral("Cancel") && button->isVisible()) cancel = button;
-        return cancel != nullptr;
-    });
-    if (!cancel) return false;
-    cancel->click();
-    return true;
-}
-
 } // namespace
 
 struct SaveBeside : AppHarness {
@@ -106,7 +95,7 @@ TEST_F(SaveBeside, ACancelledSaveOrSessionSaveLeavesTheFileAsItWasAndTheWindowMa
             app.RefreshMenus();
             c.save();
             ASSERT_TRUE(BesideWait::Within(60, [&] { return disk.waiting.load(); })) << c.name;
-            ASSERT_TRUE(ClickCancel(c.file == path ? static_cast<QWidget&>(*data) : static_cast<QWidget&>(frame))) << c.name;
+            ASSERT_TRUE(BesideWait::ClickCancel(c.file == path ? static_cast<QWidget&>(*data) : static_cast<QWidget&>(frame))) << c.name;
         }
         ASSERT_TRUE(BesideWait::StepsEnd()) << c.name;
         ASSERT_TRUE(BesideWait::AllShown()) << c.name;
@@ -141,4 +130,62 @@ TEST_F(SaveBeside, AnEditMadeWhileTheFileIsWrittenKeepsTheWindowMarkedAndItsUndo
     // Undone once more, the first edit is not in the file either.
     data->Undo();
     EXPECT_TRUE(data->HasUnsavedEdits());
+}
+
+// Closing a window of many cells with unsaved edits, Save answered: the file is written beside
+// the window, which closes only once the save has landed; a save cancelled or refused by the
+// disk keeps the window open with its data and its edits, and the file as it was.
+TEST_F(SaveBeside, SaveChosenAtClosingWritesBesideAndClosesOnceTheFileHoldsTheData)
+{
+    const QByteArray original = RowsToSave();
+    const QString path = OpenFile(QStringLiteral("many.csv"), original);
+    const QPointer<DataWindow> data = Front();
+    ASSERT_FALSE(data.isNull());
+    DataWindow::Access{*data}.Edit(0, 2, QStringLiteral("1000"));
+    const QString saved = SavedText(data->Doc().Sheet());
+    messages.Answer = Platform::SaveAnswer::Save;
+    const auto keptOpen = [&](const char* how) {
+        ASSERT_TRUE(BesideWait::StepsEnd()) << how;
+        ASSERT_TRUE(BesideWait::AllShown()) << how;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(data.isNull()) << how;
+        EXPECT_EQ(Documents(), 1) << how;
+        EXPECT_TRUE(data->HasUnsavedEdits()) << how;
+        EXPECT_EQ(SavedText(data->Doc().Sheet()), saved) << how;
+        EXPECT_EQ(TestFiles::Bytes(path), original) << how;
+    };
+    {
+        GatedDisk disk;
+        EXPECT_FALSE(data->CloseWindow());
+        ASSERT_TRUE(BesideWait::Within(60, [&] { return disk.waiting.load(); }));
+        ASSERT_TRUE(BesideWait::ClickCancel(*data));
+    }
+    keptOpen("cancelled");
+    {
+        struct RefusingDisk final : Platform::FileWriter {
+            Platform::ScopedInstall<Platform::FileWriter> install{this};
+            QString Replace(const QString&, const Platform::FileBlocks&) override { return QStringLiteral("Permission denied"); }
+        } refusing;
+        EXPECT_FALSE(data->CloseWindow());
+        ASSERT_TRUE(BesideWait::AllShown());
+        EXPECT_EQ(messages.Offers.size(), 1u);
+    }
+    keptOpen("refused");
+
+    messages.Questions.clear();
+    {
+        BesideWait::HeldSteps held;
+        EXPECT_FALSE(data->CloseWindow());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Open while the file is written.
+        EXPECT_FALSE(data.isNull());
+        EXPECT_EQ(Documents(), 1);
+    }
+    ASSERT_TRUE(BesideWait::AllShown());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(data.isNull());
+    EXPECT_EQ(Documents(), 0);
+    EXPECT_EQ(QString::fromUtf8(TestFiles::Bytes(path)), saved);
+    // Asked once: the close the save ends asks nothing more.
+    EXPECT_EQ(messages.Questions.size(), 1u);
 }

@@ -14,6 +14,21 @@
 
 namespace BesideWait {
 
+// Clicks the Cancel of the progress over the window once it shows, events processed
+// meanwhile; false when none shows within a minute.
+inline bool ClickCancel(QWidget& window)
+{
+    QPushButton* cancel = nullptr;
+    Within(60, [&] {
+        for (QPushButton* button : window.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Cancel") && button->isVisible()) cancel = button;
+        return cancel != nullptr;
+    });
+    if (!cancel) return false;
+    cancel->click();
+    return true;
+}
+
 // The ways a user stops work running beside a window.
 enum class StopBy { CancelButton, Escape, Closing };
 
