@@ -27,7 +27,7 @@ namespace {
 // Three tables made here, each with rows counted 0 and a large count: numbers on a few
 // values, numbers spread with a level counted on one row only, and a table of a repeated
 // combination whose large count lies on an extreme value.
-std::vector<CountedTables::Table> CountTables()
+std::vector<CountedTables::Table> GraphTables()
 {
     return {
         {"few values",
@@ -189,7 +189,7 @@ protected:
 
 TEST_F(CountsPlotsTest, EveryGraphPageTakesTheCountsOrSaysHow)
 {
-    for (const CountedTables::Table& table : CountTables()) {
+    for (const CountedTables::Table& table : GraphTables()) {
         const QString expanded = CountedTables::Expanded(table.Text, false);
         const double rows = CountedTables::Rows(table.Text), observations = CountedTables::Rows(expanded);
         for (const GraphKind& kind : Kinds()) {

@@ -36,7 +36,7 @@ namespace {
 // the counts n.
 // Counts chosen so that the cells of A by B hold alike counts of observations in the second
 // table (a balanced two-way design) and not in the others.
-std::vector<CountedTables::Table> CountTables()
+std::vector<CountedTables::Table> AnalysisTables()
 {
     return {
         {"small groups and a thousand",
@@ -166,7 +166,7 @@ TEST_F(CountsWindows, TheListHoldsEveryAnalysisWindow)
 TEST_F(CountsWindows, EachWindowCopiesWhatItCopiesOnTheExpandedTableOrSaysItCountsRowsOnce)
 {
     int tables = 0;
-    for (const CountedTables::Table& table : CountTables()) {
+    for (const CountedTables::Table& table : AnalysisTables()) {
         SCOPED_TRACE(table.Name);
         ++tables;
         DataWindow* expanded = Show(QStringLiteral("expanded%1.txt").arg(tables), CountedTables::Expanded(table.Text, true).toUtf8(), false);
