@@ -340,15 +340,32 @@ TEST(RatioReport, ZeroCells)
     EXPECT_EQ(RatioText(Cells(0, 20, 5, 25), choice), "OR = 0\n");
 }
 
-TEST(RatioReport, AdmissionsByGenderAgreeWithBinomialFits)
+namespace {
+
+// Admission by gender at Berkeley as a two-by-two table, and the choice of admission as the
+// event and men as the numerator.
+struct AdmissionsByGender {
+    std::optional<TwoByTwo> Table;
+    RatioChoice Choice;
+};
+AdmissionsByGender AdmissionsTable()
 {
     const auto data = AnalysesTest::DataFromFixture("admit-gender.txt");
-    const auto table = TwoByTwoTable(data->Model(), data->Model().CategoricalID(QStringLiteral("Admit")),
+    AdmissionsByGender admissions;
+    admissions.Table = TwoByTwoTable(data->Model(), data->Model().CategoricalID(QStringLiteral("Admit")),
                                      data->Model().CategoricalID(QStringLiteral("Gender")));
+    if (!admissions.Table) return admissions;
+    admissions.Choice.Event = admissions.Table->Response1 == "Admitted" ? 1 : 2;
+    admissions.Choice.Numerator = admissions.Table->Group1 == "Male" ? 1 : 2;
+    return admissions;
+}
+
+} // namespace
+
+TEST(RatioReport, AdmissionsByGenderAgreeWithBinomialFits)
+{
+    auto [table, choice] = AdmissionsTable();
     ASSERT_TRUE(table);
-    RatioChoice choice;
-    choice.Event = table->Response1 == "Admitted" ? 1 : 2;
-    choice.Numerator = table->Group1 == "Male" ? 1 : 2;
     const QStringList odds = RatioText(*table, choice).split(u'\n');
     ASSERT_EQ(odds.size(), 9);
     EXPECT_EQ(odds[1], QStringLiteral("Ln(OR) = ") + TwoWayText("ucb.logit.coefficient"));
@@ -368,13 +385,8 @@ TEST(RatioReport, AdmissionsByGenderAgreeWithBinomialFits)
 // to a few parts in 1e8.
 TEST(RatioReport, TheNumbersAgreeWithBinomialFits)
 {
-    const auto data = AnalysesTest::DataFromFixture("admit-gender.txt");
-    const auto table = TwoByTwoTable(data->Model(), data->Model().CategoricalID(QStringLiteral("Admit")),
-                                     data->Model().CategoricalID(QStringLiteral("Gender")));
+    auto [table, choice] = AdmissionsTable();
     ASSERT_TRUE(table);
-    RatioChoice choice;
-    choice.Event = table->Response1 == "Admitted" ? 1 : 2;
-    choice.Numerator = table->Group1 == "Male" ? 1 : 2;
     const RatioResult odds = RatioOf(*table, choice);
     ASSERT_TRUE(odds.Logged);
     EXPECT_NEAR(odds.Logged->Log, R("ucb.logit.coefficient"), 1e-12);

@@ -75,6 +75,21 @@ protected:
         for (int i = 0; i < rows; ++i) bytes += QByteArray::number(i % 4) + '\n';
         return WriteFile(QStringLiteral("big.txt"), bytes);
     }
+    // How many times an opening of path reads the clock: path opened once and closed again,
+    // leaving the pasted window alone.
+    int ClockReadingsOfAnOpening(const QString& path)
+    {
+        int readings = 0;
+        {
+            CountingClock counting(readings);
+            Open(path);
+        }
+        EXPECT_EQ(Documents(), 2);
+        frame.Area()->activeSubWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Documents(), 1);
+        return readings;
+    }
     // An opening cancelled left no message, no window and no progress: the pasted window
     // alone, in front with its data.
     void ExpectNothingOpened(const QPointer<DataWindow>& pasted)
@@ -189,14 +204,7 @@ TEST_F(LargeFile, CancelWhileTheModelIsBuiltLeavesNothing)
     const int rows = 600000;
     ASSERT_GE(2 * rows, OpeningBeside::FromBytes);
     const QString path = WriteOneColumnFile(rows);
-    int readings = 0;
-    {
-        CountingClock counting(readings);
-        Open(path);
-    }
-    ASSERT_EQ(Documents(), 2);
-    frame.Area()->activeSubWindow()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int readings = ClockReadingsOfAnOpening(path);
     ASSERT_EQ(Documents(), 1);
     ASSERT_GT(readings, 3);
     {
@@ -220,14 +228,7 @@ TEST_F(LargeFile, AnAllocationFailingWhileTheModelIsBuiltLeavesNothing)
 {
     QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
     const QString path = WriteOneColumnFile(300000);
-    int readings = 0;
-    {
-        CountingClock counting(readings);
-        Open(path);
-    }
-    ASSERT_EQ(Documents(), 2);
-    frame.Area()->activeSubWindow()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int readings = ClockReadingsOfAnOpening(path);
     ASSERT_EQ(Documents(), 1);
     ASSERT_GT(readings, 3);
     {
