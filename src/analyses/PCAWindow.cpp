@@ -159,7 +159,8 @@ namespace {
 // What Store writes: the score columns with their headings, none without components.
 struct StoredScores {
     std::vector<QString> Headings;
-    std::vector<std::vector<QString>> Columns;
+    // Made into columns beside the window, so that landing them reads no text per cell.
+    std::vector<CellColumn> Columns;
 };
 
 StoredScores ScoresOf(const DataModel& data, const std::vector<int>& vid)
@@ -171,7 +172,7 @@ StoredScores ScoresOf(const DataModel& data, const std::vector<int>& vid)
     std::vector<std::vector<QString>> scores = Multivariate::ComponentScores(data, vid, *components);
     for (int l = 1; l <= components->Count; ++l) {
         stored.Headings.push_back(QStringLiteral("PC") + QString::number(l));
-        stored.Columns.push_back(std::move(scores[At(l)]));
+        stored.Columns.push_back(CellColumn::FromTexts(scores[At(l)]));
     }
     return stored;
 }
@@ -190,7 +191,7 @@ void PCAWindow::PushButton1_Action()
         [vid](const DataModel& data, BesideWork::Run&) { return ScoresOf(data, vid); },
         [this](StoredScores& stored) {
             // Without a table nothing is written, but the window is still widened and reclassified.
-            ColumnWriter::WriteAll(*EditedData(), stored.Headings, stored.Columns);
+            ColumnWriter::WriteAll(*EditedData(), stored.Headings, std::move(stored.Columns));
             CloseWindow();
         },
         [this] { PushButton1_Action(); });

@@ -17,7 +17,16 @@ namespace ColumnWriter {
 
 namespace {
 
-// Texts as a column of the sheet: one per row, however many are given.
+// A column of the sheet: one cell per row, however many are given (a column computed
+// beside the window already has as many, and is taken as it is).
+CellColumn RowCells(const DataSource& data, CellColumn cells)
+{
+    const int rows = data.Model().Sheet()->RowCount();
+    if (cells.Size() != rows) cells.Resize(rows);
+    return cells;
+}
+
+// Texts as a column of the sheet.
 CellColumn RowCells(const DataSource& data, std::vector<QString> cells)
 {
     cells.resize(static_cast<std::size_t>(data.Model().Sheet()->RowCount()));
@@ -45,6 +54,7 @@ int Find(const DataSource& data, const QString& heading)
 
 void Write(DataSource& data, const QString& heading, std::optional<CellColumn> cells)
 {
+    if (cells) cells = RowCells(data, std::move(*cells));
     data.WriteColumns({Into(Find(data, heading), heading, std::move(cells))}, QStringLiteral("Column"));
 }
 
@@ -70,14 +80,23 @@ void WriteAt(DataSource& data, int c, CellColumn cells)
 
 void WriteAll(DataSource& data, const std::vector<QString>& headings, const std::vector<std::vector<QString>>& columns)
 {
+    std::vector<CellColumn> cells;
+    cells.reserve(columns.size());
+    for (const std::vector<QString>& texts : columns) cells.push_back(CellColumn::FromTexts(texts));
+    WriteAll(data, headings, std::move(cells));
+}
+
+void WriteAll(DataSource& data, const std::vector<QString>& headings, std::vector<CellColumn> columns)
+{
     std::vector<WrittenColumn> written;
     for (std::size_t k = 0; k < headings.size() && k < columns.size(); ++k) {
         // A heading given twice writes the one column it names, the last cells standing.
         const auto same = std::find_if(written.begin(), written.end(), [&](const WrittenColumn& w) {
             return w.Column < 0 && w.Heading == headings[k];
         });
-        if (same != written.end()) same->Cells = RowCells(data, columns[k]);
-        else written.push_back(Into(Find(data, headings[k]), headings[k], RowCells(data, columns[k])));
+        CellColumn cells = RowCells(data, std::move(columns[k]));
+        if (same != written.end()) same->Cells = std::move(cells);
+        else written.push_back(Into(Find(data, headings[k]), headings[k], std::move(cells)));
     }
     data.WriteColumns(std::move(written), QStringLiteral("Store"));
 }

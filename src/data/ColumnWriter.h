@@ -43,6 +43,9 @@ void WriteAt(DataSource& data, int c, const std::vector<QString>& cells);
 void WriteAt(DataSource& data, int c, CellColumn cells);
 // Several columns at once, columns(k) under headings(k), as one change, "Store".
 void WriteAll(DataSource& data, const std::vector<QString>& headings, const std::vector<std::vector<QString>>& columns);
+// The same with the cells already made into columns (as work beside the window makes them,
+// so that the window thread does not read a text per cell).
+void WriteAll(DataSource& data, const std::vector<QString>& headings, std::vector<CellColumn> columns);
 
 // The shortest text that reads back as the same double, so that a derived column and the
 // same column reopened from a saved file hold equal values; the empty text for a value that

@@ -40,9 +40,11 @@ bool CalculateWindow::Act()
     const QString heading = PopupText(XMenu) + Combination::Sign(operation) + PopupText(YMenu);
     const int x = PopupPosition(XMenu);
     const int y = PopupPosition(YMenu);
-    ActBeside<std::vector<QString>>(
+    ActBeside<std::optional<CellColumn>>(
         {{x, y}, {}}, QStringLiteral("Computing %1...").arg(heading),
-        [x, y, operation](const DataModel& data) { return Combination::Cells(data, x, y, operation); },
-        [this, heading](std::vector<QString>& cells) { ColumnWriter::Write(*EditedData(), heading, cells); });
+        [x, y, operation](const DataModel& data) {
+            return std::optional<CellColumn>(CellColumn::FromTexts(Combination::Cells(data, x, y, operation)));
+        },
+        [this, heading](std::optional<CellColumn>& cells) { ColumnWriter::Write(*EditedData(), heading, std::move(cells)); });
     return false;
 }

@@ -127,7 +127,7 @@ bool SplitWindow::Act()
     const double split = Grid->Value(position);
     const QString heading =
         PopupText(VariableMenu) + QStringLiteral(" \u2265 ") + QString::fromStdString(Grid->Text(position));
-    ActBeside<std::vector<QString>>(
+    ActBeside<std::optional<CellColumn>>(
         {{ix}, {}}, QStringLiteral("Splitting %1...").arg(PopupText(VariableMenu)),
         [ix, split](const DataModel& data) {
             std::vector<QString> cells(At(data.Observations()));
@@ -135,8 +135,8 @@ bool SplitWindow::Act()
             const auto& values = data.Continuous()[At(ix)];
             for (int i = 1; i <= data.Observations() && i <= UBound(present); ++i)
                 if (present[At(i)]) cells[At(i - 1)] = values[At(i)] >= split ? QStringLiteral("Yes") : QStringLiteral("No");
-            return cells;
+            return std::optional<CellColumn>(CellColumn::FromTexts(cells));
         },
-        [this, heading](std::vector<QString>& cells) { ColumnWriter::Write(*EditedData(), heading, cells); });
+        [this, heading](std::optional<CellColumn>& cells) { ColumnWriter::Write(*EditedData(), heading, std::move(cells)); });
     return false;
 }

@@ -74,10 +74,13 @@ bool TransformWindow::Act()
     if (ChosenIsCategorical()) {
         const int g = DataSet->Model().CategoricalOfColumn(column);
         const bool days = transform == Transformation::Kind::Days;
-        ActBeside<std::vector<QString>>(
+        ActBeside<std::optional<CellColumn>>(
             {{}, {g}}, what,
-            [g, days](const DataModel& data) { return days ? Transformation::Days(data, g) : Transformation::Codes(data, g); },
-            [this, heading](std::vector<QString>& cells) { ColumnWriter::Write(*EditedData(), heading, cells); });
+            [g, days](const DataModel& data) {
+                return std::optional<CellColumn>(
+                    CellColumn::FromTexts(days ? Transformation::Days(data, g) : Transformation::Codes(data, g)));
+            },
+            [this, heading](std::optional<CellColumn>& cells) { ColumnWriter::Write(*EditedData(), heading, std::move(cells)); });
         return false;
     }
     // "Reliability" writes no cell: a column found keeps what it holds, a new one is empty.
