@@ -1,4 +1,5 @@
 // Reading text tables into a data window's sheet.
+#include "common/OnOneCore.h"
 #include "DataFixture.h"
 
 #include "common/DataWindowAccess.h"
@@ -21,10 +22,6 @@
 #include <limits>
 #include <optional>
 #include <random>
-
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 #include <gtest/gtest.h>
 
@@ -581,24 +578,6 @@ TEST(Import, UnquotedTextsReadAsQuotedOnesDo)
         EXPECT_EQ(Everything(TextImport::Read(text)), Everything(TextImport::Read(quoted))) << what;
     }
 }
-
-#ifdef __linux__
-// Runs work with the process confined to the first core it may use, as taskset confines
-// it (the reader then works on one thread), its cores given back afterwards.
-void OnOneCore(const std::function<void()>& work)
-{
-    cpu_set_t allowed;
-    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
-    int core = 0;
-    while (core < CPU_SETSIZE - 1 && !CPU_ISSET(core, &allowed)) ++core;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(core, &one);
-    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-    work();
-    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
-}
-#endif
 
 // The text read a block at a time as a file is read: into a buffer of step bytes, after
 // those the last block left unread, the buffer doubled when they fill more than half of it;

@@ -1,6 +1,7 @@
 // A text with nothing quoted is read in parts side by side, cut at line starts: the table
 // must be the one a reading of its lines in turn gives, wherever the cuts fall and however
 // many threads read the parts.
+#include "common/OnOneCore.h"
 #include "model/CellColumn.h"
 #include "model/ImportParts.h"
 #include "model/TextImport.h"
@@ -16,9 +17,6 @@
 #include <string>
 #include <vector>
 
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 namespace {
 
@@ -60,25 +58,6 @@ std::string ReadInPartsOf(const std::string& text, std::size_t bytes, const Text
 
 // The whole text in one part, on one thread: the lines read in turn.
 std::string ReadInTurn(const std::string& text) { return ReadInPartsOf(text, std::numeric_limits<std::size_t>::max()); }
-
-// The work done on one core alone, so that the parts are read one after another.
-void OnOneCore(const std::function<void()>& work)
-{
-#ifdef __linux__
-    cpu_set_t allowed;
-    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
-    int core = 0;
-    while (core < CPU_SETSIZE - 1 && !CPU_ISSET(core, &allowed)) ++core;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(core, &one);
-    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-    work();
-    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
-#else
-    work();
-#endif
-}
 
 // A random text of the shapes that matter: numbers of every form (shortest ones, and
 // others kept as text), texts differing only in case, empty and missing cells, lines
