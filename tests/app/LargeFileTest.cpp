@@ -238,14 +238,14 @@ TEST_F(LargeFile, AnAllocationFailingWhileTheModelIsBuiltLeavesNothing)
     ExpectOutOfMemoryAndThePastedWindowAlone(pasted);
 }
 
-// Under a real address-space limit, set in a child process so that this one keeps its
+// Under a real address-space limit, set in a process of its own so that this one keeps its
 // memory: the memory the system reports as available is what the limit leaves, and the file
 // that would need more is refused before it is read.
 TEST_F(LargeFile, UnderAnAddressSpaceLimitTheFileIsRefusedBeforeItIsRead)
 {
     const QString path = WriteBigFile(1500000);
     constexpr std::int64_t budget = std::int64_t{32} << 20;
-    const int status = InChildProcess([&] {
+    InFreshProcess([&] {
         QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
         LimitAddressSpace(budget);
         const std::int64_t available = Platform::AvailableMemory();
@@ -261,7 +261,6 @@ TEST_F(LargeFile, UnderAnAddressSpaceLimitTheFileIsRefusedBeforeItIsRead)
         ASSERT_FALSE(pasted.isNull());
         EXPECT_EQ(pasted->Model().Sheet()->Cell(1, 0), QStringLiteral("8"));
     });
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
 }
 
 // The allocation that fails for real: the refusal is passed by (the memory seam says there
@@ -277,7 +276,7 @@ TEST_F(LargeFile, UnderAnAddressSpaceLimitAFailedAllocationIsCaught)
     // Large beside the limit: the heap keeps what earlier tests freed, which the file's
     // data may use without reaching the limit.
     const QString path = WriteBigFile(6000000);
-    const int status = InChildProcess([&] {
+    InFreshProcess([&] {
         QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
         Platform::FixedMemory plenty(std::int64_t{1} << 40);
         LimitAddressSpace(std::int64_t{32} << 20);
@@ -295,6 +294,5 @@ TEST_F(LargeFile, UnderAnAddressSpaceLimitAFailedAllocationIsCaught)
         EXPECT_TRUE(messages.Sentences.empty());
         EXPECT_EQ(Documents(), 2);
     });
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
 #endif
 }

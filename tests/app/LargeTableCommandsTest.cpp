@@ -73,7 +73,7 @@ TEST_F(LargeTable, UnderAnAddressSpaceLimitASaveWritesTheFileInBlocks)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer keeps freed memory and reports a failed allocation itself";
 #else
-    const int status = InChildProcess([&] {
+    InFreshProcess([&] {
         const QByteArray bytes = OpenBig(3000000);
         DataWindow* big = Front();
         big->MarkEdited();
@@ -85,7 +85,6 @@ TEST_F(LargeTable, UnderAnAddressSpaceLimitASaveWritesTheFileInBlocks)
         LimitAddressSpace(std::int64_t{4} << 30);
         EXPECT_TRUE(TestFiles::Bytes(folder.filePath(QStringLiteral("big.txt"))) == bytes);
     });
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
 #endif
 }
 
@@ -93,7 +92,7 @@ TEST_F(LargeTable, UnderAnAddressSpaceLimitASaveWritesTheFileInBlocks)
 // with the memory it would need and the memory the limit leaves.
 TEST_F(LargeTable, UnderAnAddressSpaceLimitCopyAndPasteAreRefusedWithBothSizes)
 {
-    const int status = InChildProcess([&] {
+    InFreshProcess([&] {
         QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
         const QByteArray bytes = OpenBig(1500000);
         const QString text = QString::fromLatin1(bytes);
@@ -111,7 +110,6 @@ TEST_F(LargeTable, UnderAnAddressSpaceLimitCopyAndPasteAreRefusedWithBothSizes)
         EXPECT_EQ(Front()->Model().Observations(), 1500000);
         ExpectThePastedWindowKept(pasted);
     });
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
 }
 
 // An allocation failing part way fails that command alone: the save leaves the window marked

@@ -1,11 +1,13 @@
 #pragma once
 // Tables too large for a memory limit, and the limit itself: a real address-space limit set
-// in a child process, and allocations made to fail at a chosen point through the clock.
+// in a process of its own, and allocations made to fail at a chosen point through the clock.
 #include "platform/Platform.h"
 #include "platform/TestDoubles.h"
 
 #include <QByteArray>
-#include <QThreadPool>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,6 @@
 #include <cstring>
 #include <new>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace MemoryLimit {
@@ -67,28 +68,41 @@ inline std::int64_t MappedBytes()
     return kilobytes * 1024;
 }
 
-// Runs work in a child process and gives its exit status: 0 when no expectation failed.
-// The child has none of the parent's threads, among them the painting's: its clock stands
-// still, so that no progress dialog shows and nothing is painted there. A child still
-// running after a minute (stuck on a lock another thread held at the fork, say) is ended by
-// its alarm. Qt's pool lets its threads go first: a copy of its books in the child would hand
-// work to threads the child does not have, where a pool with none makes its own.
+// Runs work in a process of its own: this test binary started afresh for the running test
+// alone, where the test's body runs again up to here and then runs work, its clock standing
+// still so that no progress shows. A fork of this process would copy the locks other threads
+// held at that moment (the sanitizer's allocator, Qt's pools), and the child, without those
+// threads, could wait on them for ever; a fresh process has nothing of this one. True when
+// the process ended with no expectation failed; else its output is said.
 template <class Work>
-int InChildProcess(Work work)
+bool InFreshProcess(Work work)
 {
-    QThreadPool::globalInstance()->waitForDone();
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(60);
-        Platform::ManualClock still;
-        work();
+    static const char* const fresh = "TAVRIN_FRESH_PROCESS";
+    if (qEnvironmentVariableIsSet(fresh)) {
+        {
+            Platform::ManualClock still;
+            work();
+        }
         std::fflush(nullptr);
+        // It ends here: the leak check at exit would run under the limit the work set.
         ::_exit(::testing::Test::HasFailure() ? 1 : 0);
     }
-    int status = -1;
-    ::waitpid(child, &status, 0);
-    return status;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"GTEST_FILTER", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_OUTPUT"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QString::fromLatin1(fresh), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromLatin1(test->test_suite_name()), QString::fromLatin1(test->name()))});
+    // A bound for a process that hangs, far past the few seconds it takes.
+    const bool ended = process.waitForFinished(300000);
+    if (!ended) process.kill();
+    const bool passed = ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    EXPECT_TRUE(passed) << (ended ? "" : "the process did not end; ") << process.readAll().toStdString();
+    return passed;
 }
 
 // Limits this process's address space to what it maps now and budget bytes more.
