@@ -94,7 +94,8 @@ void App::Event_EndSession(SessionRequest& session)
 {
     // Without leave to ask, whatever is unsaved stays open as it is.
     if (!session.AllowsInteraction()) return;
-    if (!frame_.CloseDocuments()) session.Cancel();
+    // The desktop needs its answer now: a save chosen is written at once.
+    if (!frame_.CloseDocuments(true)) session.Cancel();
     session.Release();
 }
 

@@ -7,6 +7,7 @@
 #include "windowkit/Unshown.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -161,25 +162,59 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool MainFrame::CloseDocuments()
+bool MainFrame::CloseDocuments(bool atOnce)
 {
     // Every data window with unsaved edits is asked about, front to back, before any window
     // closes: Cancel at any question (or a save that failed) leaves every window as it was.
+    // A quitting already waits for its saves, whose progress shows with its Cancel.
+    if (quitting_ && !atOnce) return false;
+    auto round = std::make_shared<SavesBeforeQuitting>();
+    quitting_ = round;
     QList<QPointer<QWidget>> asked;
+    const auto forgetAnswers = [&asked] {
+        for (const QPointer<QWidget>& earlier : asked)
+            if (auto* answered = dynamic_cast<DocumentWindow*>(earlier.data())) answered->ForgetCloseAnswer();
+    };
     for (QWidget* document : DocumentsFrontToBack()) {
         auto* window = dynamic_cast<DocumentWindow*>(document);
         if (!window) continue;
-        if (!window->AskBeforeClosing()) {
-            for (const QPointer<QWidget>& earlier : asked)
-                if (auto* answered = dynamic_cast<DocumentWindow*>(earlier.data())) answered->ForgetCloseAnswer();
+        const QPointer<MainFrame> self(this);
+        const auto saved = [self, round](bool written) {
+            if (self) self->SaveBeforeQuittingEnded(round, written);
+        };
+        switch (window->AskBeforeClosing(atOnce, saved)) {
+        case DocumentWindow::CloseAnswer::Closes:
+            break;
+        case DocumentWindow::CloseAnswer::SavesFirst:
+            ++round->writing;
+            break;
+        case DocumentWindow::CloseAnswer::Stays:
+            quitting_.reset();
+            forgetAnswers();
             return false;
         }
         asked.append(document);
     }
+    if (round->writing > 0) {
+        // The windows are asked again once the files hold their data: an answer given now
+        // would not cover an edit made meanwhile.
+        forgetAnswers();
+        return false;
+    }
+    quitting_.reset();
     area_->closeAllSubWindows();
     for (const QMdiSubWindow* frame : area_->subWindowList())
         if (!frame->isHidden()) return false;
     return true;
+}
+
+void MainFrame::SaveBeforeQuittingEnded(const std::shared_ptr<SavesBeforeQuitting>& round, bool saved)
+{
+    if (round != quitting_) return;
+    if (!saved) round->unwritten = true;
+    if (--round->writing > 0) return;
+    quitting_.reset();
+    if (!round->unwritten && close()) QCoreApplication::quit();
 }
 
 void MainFrame::closeEvent(QCloseEvent* event)

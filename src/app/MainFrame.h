@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class Menu;
 class QMdiArea;
@@ -33,8 +34,12 @@ public:
     QWidget* FrontDocument() const;
     // Quit's questions and closing, without the frame: asks about every data window with
     // unsaved edits, front to back, then closes every document window. False when a window
-    // stays: after a Cancel (or a save that failed) every window is as it was.
-    bool CloseDocuments();
+    // stays: after a Cancel (or a save that failed) every window is as it was. A save chosen
+    // of many cells is written beside the window thread (atOnce: at once, for the desktop's
+    // logout); the frame then closes, and the program quits, once every such file holds its
+    // data, asking again about what was edited meanwhile; a save that fails or is cancelled
+    // keeps the program running with every window.
+    bool CloseDocuments(bool atOnce = false);
     // Hears each local file dropped on the frame, in the order given.
     std::function<void(const QString& path)> DroppedFile;
     // Hears the frame closing (every document closed), while it still has its place and size.
@@ -52,6 +57,15 @@ private:
     // The frame holding the document window, or null.
     QMdiSubWindow* FrameOf(const QWidget* window) const;
 
+    // The saves a quitting waits for: how many are still being written, and whether one
+    // ended unwritten. A newer round of questions leaves an older round's saves unheard.
+    struct SavesBeforeQuitting {
+        int writing = 0;
+        bool unwritten = false;
+    };
+    void SaveBeforeQuittingEnded(const std::shared_ptr<SavesBeforeQuitting>& round, bool saved);
+
     QMdiArea* area_;
     Menu* menu_;
+    std::shared_ptr<SavesBeforeQuitting> quitting_;
 };

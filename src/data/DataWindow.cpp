@@ -3,6 +3,8 @@
 // front-data-window role.
 #include "data/DataWindow.h"
 
+#include "beside/BesideWork.h"
+
 #include "data/CutWindow.h"
 #include "data/DataSheetView.h"
 #include "data/EditColourMenuItem.h"
@@ -161,30 +163,40 @@ void DataWindow::Save(bool saveAs, Saving how)
     UpdateMark();
 }
 
-bool DataWindow::AskBeforeClosing() { return AskAboutUnsavedEdits(false); }
+DocumentWindow::CloseAnswer DataWindow::AskBeforeClosing(bool atOnce, std::function<void(bool saved)> saved)
+{
+    TellQuitting(false);
+    const CloseAnswer answer = AskAboutUnsavedEdits(atOnce ? Saving::AtOnce : Saving::AsUsual);
+    if (answer == CloseAnswer::SavesFirst) quitting_ = std::move(saved);
+    return answer;
+}
 
-bool DataWindow::AskAboutUnsavedEdits(bool alone)
+DocumentWindow::CloseAnswer DataWindow::AskAboutUnsavedEdits(Saving how)
 {
     closeAnswered_ = false;
-    if (!FinishEdit()) return false;
+    if (!FinishEdit()) return CloseAnswer::Stays;
     closeAnswered_ = true;
     // Another view still shows the document: nothing is lost with this one.
-    if (!HasUnsavedEdits() || doc_->ViewCount() > 1) return true;
+    if (!HasUnsavedEdits() || doc_->ViewCount() > 1) return CloseAnswer::Closes;
     const std::string question = "Save changes to " + TitleName(windowTitle()).toStdString() + "?";
     switch (Platform::AskToSave(question)) {
     case Platform::SaveAnswer::Save:
-        // Quitting waits for the file; a window closed alone closes once its save has landed
-        // (at once when it was written at once).
-        Save(false, alone ? Saving::ThenClose : Saving::AtOnce);
+        Save(false, how);
         closeAnswered_ = !HasUnsavedEdits();
-        break;
+        if (closeAnswered_) return CloseAnswer::Closes;
+        return saving_ && saving_->Running() ? CloseAnswer::SavesFirst : CloseAnswer::Stays;
     case Platform::SaveAnswer::DontSave:
-        break;
+        return CloseAnswer::Closes;
     case Platform::SaveAnswer::Cancel:
-        closeAnswered_ = false;
         break;
     }
-    return closeAnswered_;
+    closeAnswered_ = false;
+    return CloseAnswer::Stays;
+}
+
+void DataWindow::TellQuitting(bool saved)
+{
+    if (auto tell = std::exchange(quitting_, nullptr)) tell(saved);
 }
 
 bool DataWindow::CloseWindow() { return CloseWithFrame(*this); }
@@ -313,13 +325,16 @@ void DataWindow::EnableMenuItems(Enabler& enable)
 void DataWindow::closeEvent(QCloseEvent* event)
 {
     // Quitting has asked already; a close of its own asks now. Either answer is used once.
-    const bool answered = std::exchange(closeAnswered_, false) || AskAboutUnsavedEdits(true);
+    const bool answered =
+        std::exchange(closeAnswered_, false) || AskAboutUnsavedEdits(Saving::ThenClose) == CloseAnswer::Closes;
     closeAnswered_ = false;
     if (!answered) {
         event->ignore();
         return;
     }
     closing_ = true;
+    // Closed while quitting waited for its save: what it held was saved or declined now.
+    TellQuitting(true);
     for (const QPointer<DataChild>& child : Children())
         if (child) child->CloseWindow();
     if (colourLabels_) colourLabels_->close();

@@ -273,7 +273,7 @@ public:
     bool DataBox_SortColumn(int column);
     // How a save is written: beside the window where the cells are as many as a count
     // beside (with progress and Cancel; the window may be edited meanwhile), else at once;
-    // AtOnce always at once (quitting waits for it); ThenClose as usual, the window closing
+    // AtOnce always at once (the desktop's logout needs its answer now); ThenClose as usual, the window closing
     // once the file holds its data (and staying open with them when the save fails or is
     // cancelled).
     enum class Saving { AsUsual, AtOnce, ThenClose };
@@ -316,10 +316,10 @@ public:
     // Closes the window together with the frame that holds it, when it has one. Returns
     // false when the window stays open (the user kept it to save its edits).
     bool CloseWindow();
-    // Asks, as closing does, whether to save unsaved edits; false when the window must stay
-    // (Cancel, or a save that failed). A true answer holds for the window's next close,
-    // which then asks nothing: quitting asks every window before it closes any.
-    bool AskBeforeClosing() override;
+    // Asks, as closing does, whether to save unsaved edits (DocumentWindow). A Closes answer
+    // holds for the window's next close, which then asks nothing: quitting asks every window
+    // before it closes any.
+    CloseAnswer AskBeforeClosing(bool atOnce, std::function<void(bool saved)> saved) override;
     // Drops that answer (another window's Cancel stopped the quitting): the next close asks.
     void ForgetCloseAnswer() override { closeAnswered_ = false; }
 
@@ -399,10 +399,13 @@ private:
     void ShowSortOfHistory();
     // Saves as File > Save does; the modified mark follows the outcome.
     void Save(bool saveAs, Saving how = Saving::AsUsual);
-    // Asks whether to save unsaved edits before the window closes: alone (its own close) a
-    // save chosen is written as usual and the window closes once it lands; else (quitting
-    // asks every window) it is written at once.
-    bool AskAboutUnsavedEdits(bool alone);
+    // Asks whether to save unsaved edits before the window closes; a save chosen is written
+    // as how says. SavesFirst when it is being written beside the window.
+    CloseAnswer AskAboutUnsavedEdits(Saving how);
+    // The save that quitting waits for has ended: tells the quitting once whether the file
+    // holds the data.
+    void TellQuitting(bool saved);
+    std::function<void(bool saved)> quitting_;
     // A save to target has ended: its failure said (reason), or the window takes the file,
     // saved as the history stood at place.
     void Saved(const QString& target, const DataDocument::SavedPlace& place, const QString& reason);

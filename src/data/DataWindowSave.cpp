@@ -129,13 +129,20 @@ void DataWindow::SaveFile(const QString&, bool saveAs, Saving how)
         Saved(target, place, write(nullptr, {}));
         return;
     }
-    if (!saving_) saving_ = new BesideWork(this);
+    if (!saving_) {
+        saving_ = new BesideWork(this);
+        // A save quitting waits for that ends unwritten stops the quitting.
+        connect(saving_, &BesideWork::Cancelled, this, [this] { TellQuitting(false); });
+        connect(saving_, &BesideWork::Failed, this, [this] { TellQuitting(false); });
+    }
     saving_->Start<QString>(
         QStringLiteral("Saving %1...").arg(QFileInfo(target).fileName()),
         [write](BesideWork::Run& run) { return write(run.StopFlag(), [&run](double done) { run.Tell({}, done); }); },
         [this, target, place, how](QString& reason) {
             Saved(target, place, reason);
             if (how == Saving::ThenClose) CloseOnceSaved(reason);
+            // A Save As taken up on a refusal may be writing now: its landing tells instead.
+            if (!saving_->Running()) TellQuitting(reason.isEmpty() || !HasUnsavedEdits());
         });
 }
 

@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <functional>
+
 class DocumentWindow {
 public:
     virtual ~DocumentWindow() = default;
@@ -25,9 +27,19 @@ public:
     // Event_EnableMenuItems: the window enables its own items.
     virtual void EnableMenuItems(Enabler& enable) = 0;
     // Quitting asks every window before it closes any: the window asks whether to save what
-    // no file holds, and false keeps it open (and stops the quitting). A true answer holds
-    // for the window's next close. A window that holds nothing to save asks nothing.
-    virtual bool AskBeforeClosing() { return true; }
+    // no file holds. Closes: it may close, and the answer holds for its next close; Stays: it
+    // stays open (Cancel, or a save that failed) and the quitting stops; SavesFirst: the save
+    // the user chose is being written beside the window thread, and saved tells once, when it
+    // has ended, whether the file holds the data (false: it failed or was cancelled). atOnce
+    // (the desktop's logout, which needs its answer now) writes every save at once. A window
+    // that holds nothing to save asks nothing.
+    enum class CloseAnswer { Closes, Stays, SavesFirst };
+    virtual CloseAnswer AskBeforeClosing(bool atOnce, std::function<void(bool saved)> saved)
+    {
+        (void)atOnce;
+        (void)saved;
+        return CloseAnswer::Closes;
+    }
     // Another window's Cancel stopped the quitting: the next close asks again.
     virtual void ForgetCloseAnswer() {}
 

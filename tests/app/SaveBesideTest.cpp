@@ -189,3 +189,63 @@ TEST_F(SaveBeside, SaveChosenAtClosingWritesBesideAndClosesOnceTheFileHoldsTheDa
     // Asked once: the close the save ends asks nothing more.
     EXPECT_EQ(messages.Questions.size(), 1u);
 }
+
+// Quitting waits for a save chosen at its question, written beside the window: a Cancel or a
+// refusal keeps the program with the window and its edits; a save that lands closes the
+// frame, the file holding the data, with nothing asked again.
+TEST_F(SaveBeside, SaveChosenAtQuittingWritesBesideAndQuitsOnceTheFileHoldsTheData)
+{
+    const QByteArray original = RowsToSave();
+    const QString path = OpenFile(QStringLiteral("many.csv"), original);
+    const QPointer<DataWindow> data = Front();
+    ASSERT_FALSE(data.isNull());
+    DataWindow::Access{*data}.Edit(0, 2, QStringLiteral("1000"));
+    const QString saved = SavedText(data->Doc().Sheet());
+    messages.Answer = Platform::SaveAnswer::Save;
+    const auto keptRunning = [&](const char* how) {
+        ASSERT_TRUE(BesideWait::StepsEnd()) << how;
+        ASSERT_TRUE(BesideWait::AllShown()) << how;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(frame.isVisible()) << how;
+        ASSERT_FALSE(data.isNull()) << how;
+        EXPECT_EQ(Documents(), 1) << how;
+        EXPECT_TRUE(data->HasUnsavedEdits()) << how;
+        EXPECT_EQ(TestFiles::Bytes(path), original) << how;
+    };
+    {
+        GatedDisk disk;
+        EXPECT_FALSE(frame.close());
+        ASSERT_TRUE(BesideWait::Within(60, [&] { return disk.waiting.load(); }));
+        // A second Quit while the first waits asks nothing more.
+        EXPECT_FALSE(frame.close());
+        EXPECT_EQ(messages.Questions.size(), 1u);
+        ASSERT_TRUE(BesideWait::ClickCancel(*data));
+    }
+    keptRunning("cancelled");
+    {
+        struct RefusingDisk final : Platform::FileWriter {
+            Platform::ScopedInstall<Platform::FileWriter> install{this};
+            QString Replace(const QString&, const Platform::FileBlocks&) override { return QStringLiteral("Permission denied"); }
+        } refusing;
+        EXPECT_FALSE(frame.close());
+        ASSERT_TRUE(BesideWait::AllShown());
+        EXPECT_EQ(messages.Offers.size(), 1u);
+    }
+    keptRunning("refused");
+
+    messages.Questions.clear();
+    {
+        BesideWait::HeldSteps held;
+        EXPECT_FALSE(frame.close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Running while the file is written.
+        EXPECT_FALSE(data.isNull());
+        EXPECT_TRUE(frame.isVisible());
+    }
+    ASSERT_TRUE(BesideWait::AllShown());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(data.isNull());
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_EQ(QString::fromUtf8(TestFiles::Bytes(path)), saved);
+    EXPECT_EQ(messages.Questions.size(), 1u);
+}
