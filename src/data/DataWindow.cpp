@@ -3,7 +3,7 @@
 // front-data-window role.
 #include "data/DataWindow.h"
 
-
+#include "beside/BesideWork.h"
 #include "data/CutWindow.h"
 #include "data/DataSheetView.h"
 #include "data/EditColourMenuItem.h"
