@@ -56,8 +56,9 @@ TEST_F(Sweep, EveryWindowOpensOrSaysWhyOnAVariableOfManyLevels)
 }
 
 // A step lasts until the result of the work it started beside the window shows, and its
-// longest busy stretch is the window thread's alone: here 50 ms in the step, then 400 ms on the
-// pool while the thread waits in its loop, then 80 ms showing the result.
+// longest busy stretch is the window thread's alone: here 50 ms in the step, then 2 s on the
+// pool while the thread waits in its loop, then 80 ms showing the result. The pool's stretch
+// is long beside the thread's, so that a loaded machine's slower steps still tell them apart.
 TEST_F(Sweep, AStepLastsUntilItsResultShowsAndCountsOnlyTheWindowThreadsStretches)
 {
     QWidget window;
@@ -67,15 +68,15 @@ TEST_F(Sweep, AStepLastsUntilItsResultShowsAndCountsOnlyTheWindowThreadsStretche
     outcome.Name = "probe";
     ::Sweep::TimedStep(outcome, window, [&] {
         QThread::msleep(50);
-        work.Start<int>(QStringLiteral("Sleeping"), [](BesideWork::Run&) { QThread::msleep(400); return 1; },
+        work.Start<int>(QStringLiteral("Sleeping"), [](BesideWork::Run&) { QThread::msleep(2000); return 1; },
                         [&](int&) { QThread::msleep(80); shown = true; });
     });
     ASSERT_EQ(outcome.Taken.size(), 1u);
     const ::Sweep::StepRecord& step = outcome.Taken.front();
     EXPECT_TRUE(shown);
-    EXPECT_GE(step.Wall, 0.53);
+    EXPECT_GE(step.Wall, 2.13);
     EXPECT_GE(step.Longest, 0.08);
-    EXPECT_LT(step.Longest, 0.4) << "the pool's work was counted as the window thread's";
+    EXPECT_LT(step.Longest, 1.0) << "the pool's work was counted as the window thread's";
     EXPECT_EQ(outcome.Longest, step.Longest);
 }
 
