@@ -278,7 +278,9 @@ PointPrediction PredictionOf(const MultipleFit& fit, const std::vector<double>& 
     const double t = Numerics::StudentsInverse(alpha / 2, fit.dfe);
     prediction.MeanError = std::sqrt(fit.ResidualVariance * q);
     prediction.PredictionError = std::sqrt(fit.ResidualVariance * (1 + q));
-    const auto interval = [&prediction, t](double se) { return Limits{prediction.Fitted - t * se, prediction.Fitted + t * se}; };
+    const auto interval = [&prediction, t](double se) {
+        return Limits{prediction.Fitted - t * se, prediction.Fitted + t * se};
+    };
     prediction.Mean = interval(prediction.MeanError);
     prediction.Single = interval(prediction.PredictionError);
     return prediction;

@@ -158,7 +158,8 @@ PolynomialReport PolynomialText(const PolynomialFigures& figures, const QString&
     const int total = anova.AddRow(QStringLiteral("Total"));
     anova.Cell(total, 1, Whole(figures.TotalDf));
     anova.Cell(total, 2, Sig(figures.SST));
-    report.RSquared = QStringLiteral("R-squared = ") + QString::fromStdString(StringRoutines::Format(figures.RSquared, "0.0000"));
+    report.RSquared =
+        QStringLiteral("R-squared = ") + QString::fromStdString(StringRoutines::Format(figures.RSquared, "0.0000"));
     if (figures.Model) {
         anova.Cell(model, 4, Sig(figures.Model->F));
         anova.Cell(model, 5, PTable(figures.Model->P));

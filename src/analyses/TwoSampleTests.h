@@ -30,9 +30,9 @@ struct TwoSampleT {
 };
 // Refused when a sample holds fewer than two observations (the first named when both do).
 // Welch's degrees of freedom are floored and never fewer than the smaller sample's; when
-// they are not finite (both samples constant) the smaller sample's are used. Counted samples give the test of their expanded samples
-// (each value its count times); the plain form is the counted one with every count 1, to
-// the last bit.
+// they are not finite (both samples constant) the smaller sample's are used. Counted
+// samples give the test of their expanded samples (each value its count times); the plain
+// form is the counted one with every count 1, to the last bit.
 TwoSampleT TwoSampleTTest(const Numerics::CountedValues& x1, const Numerics::CountedValues& x2, Degrees degrees,
                           Alternative alternative, double alpha);
 TwoSampleT TwoSampleTTest(const std::vector<double>& x1, const std::vector<double>& x2, Degrees degrees,

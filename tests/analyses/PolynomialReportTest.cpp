@@ -135,24 +135,22 @@ TEST(PolynomialReport, TheFiguresAgreeWithR)
         const char* tag;
         PolynomialKind kind;
         std::vector<Limits> intervals; // by coefficient, from 0
-        double tolerance;              // relative
     };
     const Case cases[] = {
-        {"linear", PolynomialKind::Linear, {{-31.167849602388582, -3.9903401786332076}, {3.096964328140321, 4.76785319010785}}, 1e-12},
-        {"origin", PolynomialKind::Origin, {{2.6250412307105284, 3.1932230571636753}}, 1e-12},
-        // Raw powers: the coefficients keep about eleven figures.
+        {"linear", PolynomialKind::Linear, {{-31.167849602388582, -3.9903401786332076}, {3.096964328140321, 4.76785319010785}}},
+        {"origin", PolynomialKind::Origin, {{2.6250412307105284, 3.1932230571636753}}},
         {"poly2",
          PolynomialKind::Quadratic,
          {{-27.338152790871305, 32.278428361003904},
           {-3.1790360634136379, 5.0056112918988083},
-          {-0.032751619978078461, 0.23267022411776622}},
-         1e-11},
+          {-0.032751619978078461, 0.23267022411776622}}},
     };
+    constexpr double tolerance = 1e-12; // relative
     const std::vector<double> speed = Cars(0), dist = Cars(1);
     const double at = 15.123456789;
     for (const Case& c : cases) {
         const std::string tag = c.tag;
-        const auto near = [&](double ours, const std::string& key) { Near(ours, R(tag + "." + key), c.tolerance, tag + "." + key); };
+        const auto near = [&](double ours, const std::string& key) { Near(ours, R(tag + "." + key), tolerance, tag + "." + key); };
         const auto fit = FitPolynomial(c.kind, speed, dist);
         ASSERT_TRUE(fit) << tag;
         const PolynomialFigures figures = PolynomialOf(*fit, dist, 0.05);
@@ -166,15 +164,15 @@ TEST(PolynomialReport, TheFiguresAgreeWithR)
             near(term->Test->T, "t." + i);
             near(term->Test->P, "p." + i);
             const Limits& r = c.intervals[static_cast<std::size_t>(j - 1)];
-            Near(term->Interval->Lower, r.Lower, c.tolerance, tag + " lower " + i);
-            Near(term->Interval->Upper, r.Upper, c.tolerance, tag + " upper " + i);
+            Near(term->Interval->Lower, r.Lower, tolerance, tag + " lower " + i);
+            Near(term->Interval->Upper, r.Upper, tolerance, tag + " upper " + i);
         }
         near(figures.ResidualError, "s");
         EXPECT_EQ(figures.ErrorDf, R(tag + ".df")) << tag;
         EXPECT_EQ(figures.ModelDf + figures.ErrorDf, c.kind == PolynomialKind::Origin ? 50 : 49) << tag;
         near(figures.SSR, "SSR");
         near(figures.SSE, "SSE");
-        Near(figures.SST, R(tag + ".SSR") + R(tag + ".SSE"), c.tolerance, tag + ".SST");
+        Near(figures.SST, R(tag + ".SSR") + R(tag + ".SSE"), tolerance, tag + ".SST");
         near(figures.RSquared, "r2");
         ASSERT_TRUE(figures.Model) << tag;
         near(figures.Model->F, "F");
