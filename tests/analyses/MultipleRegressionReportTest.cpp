@@ -61,11 +61,12 @@ TEST(MultipleRegressionReport, TheFiguresAgreeWithR)
         near(term->Test->T, "t." + i);
         near(term->Test->P, "p." + i);
     }
-    // R's summary: F on 2 and 29 degrees of freedom, with its P (frozen here).
+    // R's summary: F on 2 and 29 degrees of freedom; its P and the model's mean square frozen
+    // here from make-report-figures.R.
     ASSERT_TRUE(figures.Model);
     near(figures.Model->F, "F");
     EXPECT_NEAR(figures.Model->P, 9.1090543852220887e-12, 1e-12 * 9.1090543852220887e-12);
-    EXPECT_NEAR(figures.ModelSquare, 465.49971637926672, 1e-12 * 465.49971637926672);
+    EXPECT_NEAR(figures.ModelSquare, 465.49971637926711, 1e-12 * 465.49971637926711);
 
     const SummaryFigures summary = SummaryOf(fit, PartialChange{fit.SSR - smaller.SSR, 1});
     near(summary.S, "s");

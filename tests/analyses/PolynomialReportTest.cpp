@@ -128,7 +128,7 @@ TEST(PolynomialReport, AgreesWithRToTheLastPrintedDigit)
 
 // The figures behind the four-figure cells, to the last digits of R's: summary(lm), anova,
 // predict's intervals (regression-reference.txt) and confint's 95% intervals of the
-// coefficients (frozen here, from R 4 on cars).
+// coefficients (frozen here from make-report-figures.R).
 TEST(PolynomialReport, TheFiguresAgreeWithR)
 {
     struct Case {

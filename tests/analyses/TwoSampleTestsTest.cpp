@@ -102,7 +102,8 @@ TEST(TwoSampleTests, AgreeWithR)
 
 // The numbers behind the four-figure texts on R's sleep (two tied pairs across the groups):
 // the pooled standard deviation, and the rank sum's mean, tie-corrected standard deviation
-// and continuity-corrected z as wilcox.test forms them, frozen here from R with its P.
+// and continuity-corrected z as wilcox.test forms them, with its P (frozen here from
+// make-report-figures.R).
 TEST(TwoSampleTests, TheNumbersBehindTheTextsAgreeWithR)
 {
     const auto group1 = Values({0.7, -1.6, -0.2, -1.2, -0.1, 3.4, 3.7, 0.8, 0.0, 2.0});
