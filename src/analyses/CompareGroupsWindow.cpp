@@ -284,13 +284,10 @@ CompareGroupsWindow::Comparison CompareGroupsWindow::Compare(const DataModel& da
 
     if (k == 2) {
         const QStringList labels = LevelLabels(data, options.Group);
-        const bool firstShort = Numerics::Total(samples[1]) < 2;
-        if (firstShort || Numerics::Total(samples[2]) < 2) {
-            comparison.T = QStringLiteral("Only 1 observation in ") + labels.value(firstShort ? 0 : 1);
-        } else {
-            const TwoSampleT t = TwoSampleTTest(samples[1], samples[2], options.Degrees, options.Sides, options.Alpha);
-            comparison.T = QString::fromStdString(TwoSampleTText(t, labels.value(0).toStdString(),
-                                                                 labels.value(1).toStdString(), options.Percentage));
+        const TwoSampleT t = TwoSampleTTest(samples[1], samples[2], options.Degrees, options.Sides, options.Alpha);
+        comparison.T = QString::fromStdString(
+            TwoSampleTText(t, labels.value(0).toStdString(), labels.value(1).toStdString(), options.Percentage));
+        if (t.refused == TwoSampleT::Refusal::None) {
             const RankSum w = RankSumTest(samples[1], samples[2], options.SumOf, options.Ties, options.RankSides);
             comparison.RankSum = QString::fromStdString(RankSumText(w, options.SumLabel));
         }

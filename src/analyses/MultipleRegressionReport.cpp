@@ -130,24 +130,52 @@ MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool
     return fit;
 }
 
-ReportTable CoefficientTable(const MultipleFit& fit, const QStringList& labels)
+MultipleFigures FiguresOf(const MultipleFit& fit)
+{
+    MultipleFigures figures;
+    figures.Terms.assign(At(fit.p + 1), std::nullopt);
+    for (int j = 1; j <= fit.p; ++j) {
+        if (fit.Solution.IsAliased(j)) continue; // left out of the fit: no estimate, as R's NA
+        TermFigures term;
+        term.Estimate = fit.Solution.Estimate.Element[At(j)];
+        term.StandardError = fit.Solution.StandardError.Element[At(j)];
+        if (fit.dfe >= 1) {
+            const double t = term.Estimate / term.StandardError;
+            term.Test = TermTest{t, 2 * Numerics::StudentsCumulative(std::fabs(t), fit.dfe)};
+        }
+        figures.Terms[At(j)] = term;
+    }
+    if (fit.m >= 1) {
+        figures.ModelSquare = fit.SSR / fit.m;
+        if (fit.dfe >= 1 && fit.ResidualVariance > 1e-6) {
+            const double F = figures.ModelSquare / fit.ResidualVariance;
+            figures.Model = ModelFTest{F, Numerics::FCumulative(F, fit.m, fit.dfe)};
+        }
+    }
+    return figures;
+}
+
+ReportTable CoefficientTable(const MultipleFigures& figures, const QStringList& labels)
 {
     ReportTable table;
     table.ColumnCount = 5;
     table.ColumnWidths = QStringLiteral("34%,22%,22%,11%,11%");
-    for (int j = 1; j <= fit.p; ++j) {
+    for (int j = 1; j <= UBound(figures.Terms); ++j) {
         const int row = table.AddRow(j - 1 < labels.size() ? labels[j - 1] : QString());
-        if (fit.Solution.IsAliased(j)) continue; // left out of the fit: no estimate, as R's NA
-        const double b = fit.Solution.Estimate.Element[At(j)];
-        const double se = fit.Solution.StandardError.Element[At(j)];
-        table.Cell(row, 1, Sig(b));
-        if (fit.dfe < 1) continue; // no residual variance: no standard error or test
-        table.Cell(row, 2, Sig(se));
-        const double t = b / se;
-        table.Cell(row, 3, QString::fromStdString(StringRoutines::TValue(t)));
-        table.Cell(row, 4, PTable(2 * Numerics::StudentsCumulative(std::fabs(t), fit.dfe)));
+        const std::optional<TermFigures>& term = figures.Terms[At(j)];
+        if (!term) continue;
+        table.Cell(row, 1, Sig(term->Estimate));
+        if (!term->Test) continue; // no residual variance: no standard error or test
+        table.Cell(row, 2, Sig(term->StandardError));
+        table.Cell(row, 3, QString::fromStdString(StringRoutines::TValue(term->Test->T)));
+        table.Cell(row, 4, PTable(term->Test->P));
     }
     return table;
+}
+
+ReportTable CoefficientTable(const MultipleFit& fit, const QStringList& labels)
+{
+    return CoefficientTable(FiguresOf(fit), labels);
 }
 
 ReportTable AnovaHeadings()
@@ -160,22 +188,21 @@ ReportTable AnovaHeadings()
     return table;
 }
 
-ReportTable AnovaTable(const MultipleFit& fit)
+ReportTable AnovaTable(const MultipleFit& fit, const MultipleFigures& figures)
 {
     ReportTable table = AnovaHeadings();
     if (fit.m >= 1) {
         const int model = table.AddRow(QStringLiteral("Model"));
         table.Cell(model, 1, Reports::Whole(fit.m));
         table.Cell(model, 2, Sig(fit.SSR));
-        table.Cell(model, 3, Sig(fit.SSR / fit.m));
+        table.Cell(model, 3, Sig(figures.ModelSquare));
         const int error = table.AddRow(QStringLiteral("Error"));
         table.Cell(error, 1, Reports::Whole(fit.dfe));
         table.Cell(error, 2, Sig(fit.SSE));
         if (fit.dfe >= 1) table.Cell(error, 3, Sig(fit.ResidualVariance));
-        if (fit.dfe >= 1 && fit.ResidualVariance > 1e-6) {
-            const double F = (fit.SSR / fit.m) / fit.ResidualVariance;
-            table.Cell(model, 4, Sig(F));
-            table.Cell(model, 5, PTable(Numerics::FCumulative(F, fit.m, fit.dfe)));
+        if (figures.Model) {
+            table.Cell(model, 4, Sig(figures.Model->F));
+            table.Cell(model, 5, PTable(figures.Model->P));
         }
     }
     const int total = table.AddRow(QStringLiteral("Total"));
@@ -183,6 +210,8 @@ ReportTable AnovaTable(const MultipleFit& fit)
     table.Cell(total, 2, Sig(fit.T));
     return table;
 }
+
+ReportTable AnovaTable(const MultipleFit& fit) { return AnovaTable(fit, FiguresOf(fit)); }
 
 ReportTable EmptyModelAnova(const std::vector<double>& y, const std::vector<double>* counts)
 {
@@ -200,46 +229,81 @@ ReportTable EmptyModelAnova(const std::vector<double>& y, const std::vector<doub
     return AnovaTable(none);
 }
 
-QString SummaryText(const MultipleFit& fit, const std::optional<PartialChange>& change,
-                    const std::optional<double>& fullMSE)
+SummaryFigures SummaryOf(const MultipleFit& fit, const std::optional<PartialChange>& change,
+                         const std::optional<double>& fullMSE)
 {
-    QString text = QStringLiteral("S = ") + Sig(std::sqrt(fit.ResidualVariance));
-    text += QStringLiteral(", R-Squared = ") + Fixed4(fit.SSR / fit.T);
+    SummaryFigures summary;
+    summary.S = std::sqrt(fit.ResidualVariance);
+    summary.RSquared = fit.SSR / fit.T;
     if (fit.m < fit.N) {
         const double n = fit.N, m = fit.m;
-        text += QStringLiteral(", Adj R-Squared = ") + Fixed4(1 - (n / (n - m)) * (1 - fit.SSR / fit.T));
+        summary.AdjustedRSquared = 1 - (n / (n - m)) * (1 - fit.SSR / fit.T);
     }
-    if (fullMSE) text += QStringLiteral(", Full MSE = ") + Sig(*fullMSE);
-    text += u'\n';
+    summary.FullMSE = fullMSE;
     const double denominator = fullMSE ? *fullMSE : fit.ResidualVariance;
     if (change && change->SS > 0 && change->Terms >= 1 && fit.dfe >= 1) {
         const double F = (change->SS / change->Terms) / denominator;
-        text += QStringLiteral("Partial F Test (from previous model) SSQ = ") + Sig(change->SS) +
-                QStringLiteral(", F = ") + Sig(F) + QStringLiteral(", P") +
-                QString::fromStdString(Numerics::PValueEquals(Numerics::FCumulative(F, change->Terms, fit.dfe)));
+        summary.Partial = SummaryFigures::PartialTest{change->SS, F, Numerics::FCumulative(F, change->Terms, fit.dfe)};
     }
+    return summary;
+}
+
+QString SummaryText(const SummaryFigures& summary)
+{
+    QString text = QStringLiteral("S = ") + Sig(summary.S);
+    text += QStringLiteral(", R-Squared = ") + Fixed4(summary.RSquared);
+    if (summary.AdjustedRSquared) text += QStringLiteral(", Adj R-Squared = ") + Fixed4(*summary.AdjustedRSquared);
+    if (summary.FullMSE) text += QStringLiteral(", Full MSE = ") + Sig(*summary.FullMSE);
+    text += u'\n';
+    if (const auto& partial = summary.Partial)
+        text += QStringLiteral("Partial F Test (from previous model) SSQ = ") + Sig(partial->SS) +
+                QStringLiteral(", F = ") + Sig(partial->F) + QStringLiteral(", P") +
+                QString::fromStdString(Numerics::PValueEquals(partial->P));
     return text;
+}
+
+QString SummaryText(const MultipleFit& fit, const std::optional<PartialChange>& change,
+                    const std::optional<double>& fullMSE)
+{
+    return SummaryText(SummaryOf(fit, change, fullMSE));
+}
+
+PointPrediction PredictionOf(const MultipleFit& fit, const std::vector<double>& x, double alpha)
+{
+    PointPrediction prediction;
+    for (int k = 1; k <= fit.p; ++k)
+        if (!fit.Solution.IsAliased(k)) prediction.Fitted += fit.Solution.Estimate.Element[At(k)] * x[At(k)];
+    if (fit.dfe < 1) return prediction;
+    const double q = fit.Solution.QuadraticForm(x);
+    const double t = Numerics::StudentsInverse(alpha / 2, fit.dfe);
+    prediction.MeanError = std::sqrt(fit.ResidualVariance * q);
+    prediction.PredictionError = std::sqrt(fit.ResidualVariance * (1 + q));
+    const auto interval = [&prediction, t](double se) {
+        return Limits{prediction.Fitted - t * se, prediction.Fitted + t * se};
+    };
+    prediction.Mean = interval(prediction.MeanError);
+    prediction.Single = interval(prediction.PredictionError);
+    return prediction;
+}
+
+ReportTable IntervalTable(const PointPrediction& prediction)
+{
+    ReportTable table;
+    const auto row = [&](const char* name, double se, const std::optional<Limits>& limits) {
+        const int r = table.AddRow(QString::fromLatin1(name));
+        table.Cell(r, 1, Sig(prediction.Fitted));
+        if (!limits) return;
+        table.Cell(r, 2, Sig(se));
+        table.Cell(r, 3, u'(' + Sig(limits->Lower) + QStringLiteral(", ") + Sig(limits->Upper) + u')');
+    };
+    row("CI", prediction.MeanError, prediction.Mean);
+    row("PI", prediction.PredictionError, prediction.Single);
+    return table;
 }
 
 ReportTable IntervalTable(const MultipleFit& fit, const std::vector<double>& x, double alpha)
 {
-    ReportTable table;
-    double yHat = 0.0;
-    for (int k = 1; k <= fit.p; ++k)
-        if (!fit.Solution.IsAliased(k)) yHat += fit.Solution.Estimate.Element[At(k)] * x[At(k)];
-    const double q = fit.Solution.QuadraticForm(x);
-    const double t = fit.dfe >= 1 ? Numerics::StudentsInverse(alpha / 2, fit.dfe) : 0.0;
-    const auto row = [&](const char* name, double variance) {
-        const int r = table.AddRow(QString::fromLatin1(name));
-        table.Cell(r, 1, Sig(yHat));
-        if (fit.dfe < 1) return;
-        const double se = std::sqrt(fit.ResidualVariance * variance);
-        table.Cell(r, 2, Sig(se));
-        table.Cell(r, 3, u'(' + Sig(yHat - t * se) + QStringLiteral(", ") + Sig(yHat + t * se) + u')');
-    };
-    row("CI", q);
-    row("PI", 1 + q);
-    return table;
+    return IntervalTable(PredictionOf(fit, x, alpha));
 }
 
 } // namespace Regression

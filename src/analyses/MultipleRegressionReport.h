@@ -5,7 +5,9 @@
 // test against a nested earlier fit, and the intervals at a point. Nothing here needs a
 // window. With counts each case stands for that many alike observations: every figure is that
 // of the cases repeated their counts times, and the leverage of a case is that of each of its
-// copies.
+// copies. The tables and the summary are computed as numbers first (FiguresOf, SummaryOf,
+// PredictionOf) and written in a second step.
+#include "analyses/RegressionFigures.h"
 #include "numerics/RegressionSolution.h"
 #include "windowkit/ReportTable.h"
 
@@ -48,12 +50,26 @@ struct MultipleFit {
 MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool constant, bool parallel = true,
                         const std::atomic<bool>* stop = nullptr, const std::vector<double>* counts = nullptr);
 
+// The fit's figures in numbers, no text: what the coefficient table and the analysis of
+// variance write beside the fit's own sums.
+struct MultipleFigures {
+    // By term from index 1: none for a term left out (aliased). The t test needs residual
+    // degrees of freedom; without them the standard error is not a number to show.
+    std::vector<std::optional<TermFigures>> Terms;
+    double ModelSquare = 0; // SSR / m, with model degrees of freedom
+    // With model and residual degrees of freedom and a residual mean square above 1e-6.
+    std::optional<ModelFTest> Model;
+};
+MultipleFigures FiguresOf(const MultipleFit& fit);
+
 // One row per term: its label, estimate, standard error, t and P (these three need residual
 // degrees of freedom); an aliased term's row holds its label alone.
+ReportTable CoefficientTable(const MultipleFigures& figures, const QStringList& labels);
 ReportTable CoefficientTable(const MultipleFit& fit, const QStringList& labels);
 // The row "Source" with the column headings.
 ReportTable AnovaHeadings();
 // The headings; with model degrees of freedom "Model" and "Error"; "Total".
+ReportTable AnovaTable(const MultipleFit& fit, const MultipleFigures& figures);
 ReportTable AnovaTable(const MultipleFit& fit);
 // The total row alone, of a model without terms: n cases about 0 (each its count of
 // observations when counts are given).
@@ -64,13 +80,36 @@ struct PartialChange {
     double SS = 0;
     int Terms = 0;
 };
-// S, R-squared and (with residual degrees of freedom beyond the model's) the adjusted
-// R-squared; with fullMSE its value; then a line end and, when given and the change is
-// positive, the partial F test.
+// The summary in numbers, no text: what SummaryText writes.
+struct SummaryFigures {
+    double S = 0;        // the root of the residual mean square
+    double RSquared = 0; // SSR / T
+    // With more total degrees of freedom than the model's.
+    std::optional<double> AdjustedRSquared;
+    std::optional<double> FullMSE;
+    // The partial F test of a positive change with residual degrees of freedom, over the full
+    // model's mean square when given, else the fit's own.
+    struct PartialTest {
+        double SS = 0;
+        double F = 0;
+        double P = 1;
+    };
+    std::optional<PartialTest> Partial;
+};
+SummaryFigures SummaryOf(const MultipleFit& fit, const std::optional<PartialChange>& change,
+                         const std::optional<double>& fullMSE = std::nullopt);
+// S, R-squared and the adjusted R-squared where there is one; the full model's mean square
+// where given; then a line end and the partial F test where there is one.
+QString SummaryText(const SummaryFigures& summary);
 QString SummaryText(const MultipleFit& fit, const std::optional<PartialChange>& change,
                     const std::optional<double>& fullMSE = std::nullopt);
 
-// The "CI" and "PI" rows at the term values x (from 1, in term order) at the given alpha.
+// The prediction at the term values x (from 1, in term order) at the given alpha: the
+// standard errors and the intervals need residual degrees of freedom.
+PointPrediction PredictionOf(const MultipleFit& fit, const std::vector<double>& x, double alpha);
+// The "CI" and "PI" rows: the fitted value, and where there are intervals the standard error
+// and the interval.
+ReportTable IntervalTable(const PointPrediction& prediction);
 ReportTable IntervalTable(const MultipleFit& fit, const std::vector<double>& x, double alpha);
 
 } // namespace Regression

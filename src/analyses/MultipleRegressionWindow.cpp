@@ -245,8 +245,9 @@ void MultipleRegressionWindow::ShowFit(Regression::FitOutcome& outcome)
             estimates[At(FitRows[At(k - 1)])] = QString::fromStdString(StringRoutines::EasySigFigs(fit.Solution.Estimate.Element[At(k)]));
     Terms->ShowEstimates(estimates);
     shownEstimates_ = std::move(estimates);
-    TBox->Show(Regression::CoefficientTable(fit, labels));
-    ANOVABox->Show(Regression::AnovaTable(fit));
+    const Regression::MultipleFigures figures = Regression::FiguresOf(fit);
+    TBox->Show(Regression::CoefficientTable(figures, labels));
+    ANOVABox->Show(Regression::AnovaTable(fit, figures));
 
     FitReference now = Reference(fit.SSR, fit.Rank, outcome);
     QString summary = Regression::SummaryText(fit, ChangeFrom(now), outcome.FullMSE);

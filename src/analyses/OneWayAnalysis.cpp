@@ -22,10 +22,6 @@ namespace {
 
 using Reports::Sig;
 
-} // namespace
-
-namespace {
-
 CountedSamples EachCountedOnce(const Samples& samples)
 {
     CountedSamples counted;
@@ -88,8 +84,10 @@ OneWayAnova OneWayAnalysis(const CountedSamples& samples)
         }
         a.SSB += a.counts[At(i)] * (mean - grand) * (mean - grand);
     }
+    a.MSB = a.SSB / (a.m - 1);
     a.MSE = a.SSE / (a.N - a.m);
-    a.F = (a.SSB / (a.m - 1)) / a.MSE;
+    a.F = a.MSB / a.MSE;
+    a.RSquared = a.SSB / a.SST;
     a.p = Numerics::FCumulative(a.F, a.m - 1, a.N - a.m);
     return a;
 }
@@ -104,7 +102,7 @@ ReportTable AnovaTable(const OneWayAnova& a, const QString& groupName)
     const int group = table.AddRow(groupName);
     table.Cell(group, 1, Reports::Whole(a.m - 1));
     table.Cell(group, 2, Sig(a.SSB));
-    table.Cell(group, 3, Sig(a.SSB / (a.m - 1)));
+    table.Cell(group, 3, Sig(a.MSB));
     table.Cell(group, 4, Sig(a.F));
     table.Cell(group, 5, Reports::PTable(a.p));
     const int error = table.AddRow(QStringLiteral("Error"));
@@ -120,7 +118,7 @@ ReportTable AnovaTable(const OneWayAnova& a, const QString& groupName)
 QString RSquaredText(const OneWayAnova& a)
 {
     if (!a.computed) return {};
-    return QStringLiteral("R-Squared = ") + QString::fromStdString(StringRoutines::Format(a.SSB / a.SST, "0.0000"));
+    return QStringLiteral("R-Squared = ") + QString::fromStdString(StringRoutines::Format(a.RSquared, "0.0000"));
 }
 
 double IntervalMultiplier(const OneWayAnova& a, Comparisons comparisons, double alpha)
@@ -132,6 +130,16 @@ double IntervalMultiplier(const OneWayAnova& a, Comparisons comparisons, double 
     case Comparisons::Tukey: return Numerics::StudentizedRangeInverse(alpha, df, a.m) / std::sqrt(2.0);
     }
     return Numerics::StudentsInverse(alpha / 2, df);
+}
+
+PairInterval PairOf(const OneWayAnova& a, int i, int j, double multiplier)
+{
+    PairInterval pair;
+    pair.Estimate = a.offsets[At(i)] - a.offsets[At(j)];
+    pair.HalfWidth = multiplier * std::sqrt(a.MSE * (1.0 / a.counts[At(i)] + 1.0 / a.counts[At(j)]));
+    pair.Lower = pair.Estimate - pair.HalfWidth;
+    pair.Upper = pair.Estimate + pair.HalfWidth;
+    return pair;
 }
 
 QString TooManyPairs(int groups)
@@ -197,15 +205,15 @@ ReportTable IntervalTable(const OneWayAnova& a, const QStringList& labels, Compa
     grid.Cell = [a, labels, crit, pairs](int row, int column) {
         const auto [i, j] = (*pairs)[row - 1];
         if (column == 0) return ReportCell{labels.value(i - 1) + QStringLiteral(" - ") + labels.value(j - 1)};
-        const double ni = a.counts[At(i)], nj = a.counts[At(j)];
-        const double d = a.offsets[At(i)] - a.offsets[At(j)];
-        const double h = crit * std::sqrt(a.MSE * (1.0 / ni + 1.0 / nj));
-        const std::string mask = Numerics::FormatString(DataDecimals(h));
+        const PairInterval pair = PairOf(a, i, j, crit);
+        const std::string mask = Numerics::FormatString(DataDecimals(pair.HalfWidth));
         auto shown = [&mask](double x) { return QString::fromStdString(StringRoutines::Format(x, mask)); };
         switch (column) {
-        case 1: return ReportCell{shown(d)};
-        case 2: return ReportCell{QStringLiteral("(") + shown(d - h) + QStringLiteral(", ") + shown(d + h) + QStringLiteral(")")};
-        default: return ReportCell{(d - h) * (d + h) > 0 ? QStringLiteral("*") : QString()};
+        case 1: return ReportCell{shown(pair.Estimate)};
+        case 2:
+            return ReportCell{QStringLiteral("(") + shown(pair.Lower) + QStringLiteral(", ") + shown(pair.Upper) +
+                              QStringLiteral(")")};
+        default: return ReportCell{pair.Lower * pair.Upper > 0 ? QStringLiteral("*") : QString()};
         }
     };
     table.SetGrid(std::move(grid));

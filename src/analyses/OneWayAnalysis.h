@@ -36,7 +36,8 @@ struct OneWayAnova {
     // Past the guard: two levels with values, one of them with two.
     bool computed = false;
     // About the level means and the grand mean, so never negative.
-    double SSB = 0, SSE = 0, SST = 0, MSE = 0, F = 0, p = 0;
+    double SSB = 0, SSE = 0, SST = 0, MSB = 0, MSE = 0, F = 0, p = 0;
+    double RSquared = 0; // SSB / SST
 };
 OneWayAnova OneWayAnalysis(const CountedSamples& samples);
 OneWayAnova OneWayAnalysis(const Samples& samples);
@@ -48,6 +49,14 @@ QString RSquaredText(const OneWayAnova& anova);
 
 // The multiplier of the intervals at level alpha.
 double IntervalMultiplier(const OneWayAnova& anova, Comparisons comparisons, double alpha);
+// The difference of the means of levels i and j (i's less j's, both with values) and its
+// interval: the multiplier times the standard error of the difference on either side.
+struct PairInterval {
+    double Estimate = 0;
+    double HalfWidth = 0;
+    double Lower = 0, Upper = 0;
+};
+PairInterval PairOf(const OneWayAnova& anova, int i, int j, double multiplier);
 // The most pairs of levels the intervals list: 2,000 levels make 1,999,000 pairs, which a
 // reader can still scroll, search and copy (tens of megabytes of text); the 50 million
 // pairs of 10,000 levels could be neither read nor copied whole. The list costs no memory

@@ -29,6 +29,10 @@ TwoSampleT TwoSampleTTest(const Numerics::CountedValues& x1, const Numerics::Cou
 {
     TwoSampleT test;
     const double n1 = Numerics::Total(x1), n2 = Numerics::Total(x2);
+    if (n1 < 2 || n2 < 2) {
+        test.refused = n1 < 2 ? TwoSampleT::Refusal::FirstTooSmall : TwoSampleT::Refusal::SecondTooSmall;
+        return test;
+    }
     const double m1 = Numerics::CountedMean(x1), m2 = Numerics::CountedMean(x2);
     const double s1 = Numerics::CountedStandardDeviation(x1), s2 = Numerics::CountedStandardDeviation(x2);
     test.d = m1 - m2;
@@ -70,6 +74,11 @@ TwoSampleT TwoSampleTTest(const Numerics::CountedValues& x1, const Numerics::Cou
 std::string TwoSampleTText(const TwoSampleT& test, const std::string& label1, const std::string& label2,
                            const std::string& percentage)
 {
+    switch (test.refused) {
+    case TwoSampleT::Refusal::None: break;
+    case TwoSampleT::Refusal::FirstTooSmall: return "Only 1 observation in " + label1;
+    case TwoSampleT::Refusal::SecondTooSmall: return "Only 1 observation in " + label2;
+    }
     std::string text = "Mean (" + label1 + " - " + label2 + ") = " + EasySigFigs(test.d) + "\n";
     if (test.pooled) text += "Pooled St Dev = " + EasySigFigs(test.pooledSd) + "\n";
     text += "St Error = " + EasySigFigs(test.se) + "\n";

@@ -17,6 +17,9 @@ enum class Degrees { Minimum, Welch, Pooled };
 enum class Scoring { RankAveraging, IntegerScoring };
 
 struct TwoSampleT {
+    // A sample with fewer than two observations has no spread: no test, only that reason.
+    enum class Refusal { None, FirstTooSmall, SecondTooSmall };
+    Refusal refused = Refusal::None;
     bool pooled = false;
     double d = 0;        // mean 1 - mean 2
     double pooledSd = 0; // with Pooled only
@@ -25,15 +28,16 @@ struct TwoSampleT {
     double df = 0;
     double lower = 0, upper = 0, t = 0, p = 0;
 };
-// Needs at least two values in each sample. Welch's degrees of freedom are floored and
-// never fewer than the smaller sample's; when they are not finite (both samples constant)
-// the smaller sample's are used. Counted samples give the test of their expanded samples
-// (each value its count times); the plain form is the counted one with every count 1, to
-// the last bit.
+// Refused when a sample holds fewer than two observations (the first named when both do).
+// Welch's degrees of freedom are floored and never fewer than the smaller sample's; when
+// they are not finite (both samples constant) the smaller sample's are used. Counted
+// samples give the test of their expanded samples (each value its count times); the plain
+// form is the counted one with every count 1, to the last bit.
 TwoSampleT TwoSampleTTest(const Numerics::CountedValues& x1, const Numerics::CountedValues& x2, Degrees degrees,
                           Alternative alternative, double alpha);
 TwoSampleT TwoSampleTTest(const std::vector<double>& x1, const std::vector<double>& x2, Degrees degrees,
                           Alternative alternative, double alpha);
+// A refusal is the one line "Only 1 observation in " and the sample's label, with no line end.
 std::string TwoSampleTText(const TwoSampleT& test, const std::string& label1, const std::string& label2,
                            const std::string& percentage);
 

@@ -151,3 +151,44 @@ TEST(OneWayAnalysis, AgreesWithR)
     }
     EXPECT_EQ(checked, 3 * 2 + 3 + 3 + 15);
 }
+
+// The numbers behind the rounded cells, to the last digits of R's: R-squared and the mean
+// squares from aov's sums, and each pair's interval of Bonferroni and of individual t
+// (one-way-reference.txt), where the list writes about three figures.
+TEST(OneWayAnalysis, ThePairsAndRSquaredAgreeWithR)
+{
+    std::map<QString, OneWayAnova> fits;
+    int pairs = 0;
+    for (const QStringList& f : AnalysesTest::ReferenceRows("one-way-reference.txt")) {
+        const std::string name = (f.mid(0, 4).join(' ')).toStdString();
+        auto r = [&f](int i) { return f[i].toDouble(); };
+        if (f[0] == "data") {
+            Samples samples{{}};
+            for (int i = 2; i < f.size(); ++i) samples.push_back(AnalysesTest::ValuesFromText(f[i]));
+            fits[f[1]] = OneWayAnalysis(samples);
+        } else if (f[0] == "anova") {
+            const OneWayAnova& a = fits.at(f[1]);
+            const double SSB = r(2), SSE = r(3);
+            EXPECT_NEAR(a.RSquared, SSB / (SSB + SSE), 1e-12 * SSB / (SSB + SSE)) << name;
+            EXPECT_NEAR(a.MSB, SSB / (a.m - 1), 1e-12 * SSB) << name;
+            EXPECT_NEAR(a.MSE, SSE / (a.N - a.m), 1e-12 * SSE) << name;
+        } else if (f[0] == "pair") {
+            const OneWayAnova& a = fits.at(f[1]);
+            const int i = f[2].toInt(), j = f[3].toInt();
+            const struct {
+                Comparisons comparisons;
+                double half;
+            } ways[] = {{Comparisons::Bonferroni, r(7)}, {Comparisons::Individual, r(8)}};
+            for (const auto& way : ways) {
+                const PairInterval pair = PairOf(a, i, j, IntervalMultiplier(a, way.comparisons, 0.05));
+                const double tolerance = 1e-12 * (std::abs(r(4)) + way.half);
+                EXPECT_NEAR(pair.Estimate, r(4), tolerance) << name;
+                EXPECT_NEAR(pair.HalfWidth, way.half, 1e-12 * way.half) << name;
+                EXPECT_NEAR(pair.Lower, r(4) - way.half, tolerance) << name;
+                EXPECT_NEAR(pair.Upper, r(4) + way.half, tolerance) << name;
+            }
+            ++pairs;
+        }
+    }
+    EXPECT_EQ(pairs, 3 + 3 + 15);
+}

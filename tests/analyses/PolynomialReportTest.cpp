@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace Regression;
 using AnalysesTest::Frozen;
@@ -119,6 +122,73 @@ TEST(PolynomialReport, AgreesWithRToTheLastPrintedDigit)
                                 "\nSE Prediction: " + RegressionText(at + ".sep") + "\n" + L + " CI: (" +
                                 RegressionText(at + ".cil") + "," + RegressionText(at + ".ciu") + ")\n" + L + " PI: (" +
                                 RegressionText(at + ".pil") + "," + RegressionText(at + ".piu") + ")\n");
+        }
+    }
+}
+
+// The figures behind the four-figure cells, to the last digits of R's: summary(lm), anova,
+// predict's intervals (regression-reference.txt) and confint's 95% intervals of the
+// coefficients (frozen here from make-report-figures.R).
+TEST(PolynomialReport, TheFiguresAgreeWithR)
+{
+    struct Case {
+        const char* tag;
+        PolynomialKind kind;
+        std::vector<Limits> intervals; // by coefficient, from 0
+    };
+    const Case cases[] = {
+        {"linear", PolynomialKind::Linear, {{-31.167849602388582, -3.9903401786332076}, {3.096964328140321, 4.76785319010785}}},
+        {"origin", PolynomialKind::Origin, {{2.6250412307105284, 3.1932230571636753}}},
+        {"poly2",
+         PolynomialKind::Quadratic,
+         {{-27.338152790871305, 32.278428361003904},
+          {-3.1790360634136379, 5.0056112918988083},
+          {-0.032751619978078461, 0.23267022411776622}}},
+    };
+    constexpr double tolerance = 1e-12; // relative
+    const std::vector<double> speed = Cars(0), dist = Cars(1);
+    const double at = 15.123456789;
+    for (const Case& c : cases) {
+        const std::string tag = c.tag;
+        const auto near = [&](double ours, const std::string& key) { Near(ours, R(tag + "." + key), tolerance, tag + "." + key); };
+        const auto fit = FitPolynomial(c.kind, speed, dist);
+        ASSERT_TRUE(fit) << tag;
+        const PolynomialFigures figures = PolynomialOf(*fit, dist, 0.05);
+        ASSERT_EQ(UBound(figures.Terms), static_cast<int>(c.intervals.size())) << tag;
+        for (int j = 1; j <= UBound(figures.Terms); ++j) {
+            const std::string i = std::to_string(j);
+            const std::optional<TermFigures>& term = figures.Terms[static_cast<std::size_t>(j)];
+            ASSERT_TRUE(term && term->Test && term->Interval) << tag << " " << j;
+            near(term->Estimate, "b." + i);
+            near(term->StandardError, "se." + i);
+            near(term->Test->T, "t." + i);
+            near(term->Test->P, "p." + i);
+            const Limits& r = c.intervals[static_cast<std::size_t>(j - 1)];
+            Near(term->Interval->Lower, r.Lower, tolerance, tag + " lower " + i);
+            Near(term->Interval->Upper, r.Upper, tolerance, tag + " upper " + i);
+        }
+        near(figures.ResidualError, "s");
+        EXPECT_EQ(figures.ErrorDf, R(tag + ".df")) << tag;
+        EXPECT_EQ(figures.ModelDf + figures.ErrorDf, c.kind == PolynomialKind::Origin ? 50 : 49) << tag;
+        near(figures.SSR, "SSR");
+        near(figures.SSE, "SSE");
+        Near(figures.SST, R(tag + ".SSR") + R(tag + ".SSE"), tolerance, tag + ".SST");
+        near(figures.RSquared, "r2");
+        ASSERT_TRUE(figures.Model) << tag;
+        near(figures.Model->F, "F");
+        near(figures.Model->P, "FP");
+
+        for (const auto& [level, alpha] : {std::pair{95, 0.05}, std::pair{99, 0.01}}) {
+            const std::string key = "at" + std::to_string(level) + ".";
+            const PointPrediction prediction = PredictionOf(*fit, at, alpha);
+            ASSERT_TRUE(prediction.Mean && prediction.Single) << tag;
+            near(prediction.Fitted, key + "fit");
+            near(prediction.MeanError, key + "sem");
+            near(prediction.PredictionError, key + "sep");
+            near(prediction.Mean->Lower, key + "cil");
+            near(prediction.Mean->Upper, key + "ciu");
+            near(prediction.Single->Lower, key + "pil");
+            near(prediction.Single->Upper, key + "piu");
         }
     }
 }

@@ -99,3 +99,50 @@ TEST(TwoSampleTests, AgreeWithR)
     }
     EXPECT_EQ(checked, 45);
 }
+
+// The numbers behind the four-figure texts on R's sleep (two tied pairs across the groups):
+// the pooled standard deviation, and the rank sum's mean, tie-corrected standard deviation
+// and continuity-corrected z as wilcox.test forms them, with its P (frozen here from
+// make-report-figures.R).
+TEST(TwoSampleTests, TheNumbersBehindTheTextsAgreeWithR)
+{
+    const auto group1 = Values({0.7, -1.6, -0.2, -1.2, -0.1, 3.4, 3.7, 0.8, 0.0, 2.0});
+    const auto group2 = Values({1.9, 0.8, 1.1, 0.1, -0.1, 4.4, 5.5, 1.6, 4.6, 3.4});
+    const TwoSampleT pooled = TwoSampleTTest(group1, group2, Degrees::Pooled, Alternative::NotEqual, 0.05);
+    EXPECT_NEAR(pooled.pooledSd, 1.8986252336303178, 1e-12 * 1.8986252336303178);
+
+    struct Case {
+        int chosen;
+        Alternative sides;
+        double W, z, p;
+    };
+    const Case cases[] = {
+        {1, Alternative::NotEqual, 80.5, -1.8162790619136817, 0.069327575433626581},
+        {1, Alternative::Greater, 80.5, -1.8919573561600851, 0.97075166860727435},
+        {1, Alternative::Less, 80.5, -1.8162790619136817, 0.034663787716813291},
+        {2, Alternative::NotEqual, 129.5, 1.8162790619136817, 0.069327575433626581},
+        {2, Alternative::Greater, 129.5, 1.8162790619136817, 0.034663787716813291},
+        {2, Alternative::Less, 129.5, 1.8919573561600851, 0.97075166860727435},
+    };
+    for (const Case& c : cases) {
+        const RankSum w = RankSumTest(group1, group2, c.chosen, Scoring::RankAveraging, c.sides);
+        EXPECT_EQ(w.W, c.W) << c.chosen;
+        EXPECT_EQ(w.k, 10) << c.chosen;
+        EXPECT_EQ(w.E, 105) << c.chosen;
+        EXPECT_NEAR(w.S, 13.213828482233858, 1e-12 * 13.213828482233858) << c.chosen;
+        EXPECT_NEAR(w.z, c.z, 1e-12 * std::abs(c.z)) << c.chosen;
+        EXPECT_NEAR(w.p, c.p, 1e-12 * c.p) << c.chosen;
+    }
+}
+
+// A sample of one observation has no spread: the test is refused and names that sample.
+TEST(TwoSampleTests, ASampleOfOneIsRefusedByName)
+{
+    const auto one = Values({4}), two = Values({1, 2});
+    const TwoSampleT first = TwoSampleTTest(one, two, Degrees::Welch, Alternative::NotEqual, 0.05);
+    EXPECT_EQ(first.refused, TwoSampleT::Refusal::FirstTooSmall);
+    EXPECT_EQ(TwoSampleTText(first, "a", "b", "95%"), "Only 1 observation in a");
+    const TwoSampleT second = TwoSampleTTest(two, one, Degrees::Pooled, Alternative::Less, 0.05);
+    EXPECT_EQ(second.refused, TwoSampleT::Refusal::SecondTooSmall);
+    EXPECT_EQ(TwoSampleTText(second, "a", "b", "95%"), "Only 1 observation in b");
+}
