@@ -79,6 +79,8 @@ std::optional<Components> PrincipalComponents(const DataModel& data, const std::
     components.Count = d;
     const Numerics::SymmetricEigenSystem eigen = Numerics::SymmetricEigen(correlation);
     components.Eigenvalues = eigen.Values;
+    components.Percent.resize(At(d + 1));
+    for (int a = 1; a <= d; ++a) components.Percent[At(a)] = 100 * components.Eigenvalues[At(a)] / d;
     const Matrix& vectors = eigen.Vectors;
     components.Loading.Redim(d, d);
     for (int a = 1; a <= d; ++a)
@@ -114,9 +116,7 @@ ReportTable ComponentsTable(const std::vector<QString>& names, const std::vector
     QString widths = QStringLiteral("80");
     for (int a = 1; a <= d; ++a) {
         table.Cell(0, a, QStringLiteral("PC") + QString::number(a));
-        // The trace of a correlation matrix is d: each component's share of the variability.
-        const double percent = 100 * components->Eigenvalues[At(a)] / d;
-        table.Cell(1, a, QString::fromStdString(StringRoutines::Format(percent, "0.0")) + u'%');
+        table.Cell(1, a, QString::fromStdString(StringRoutines::Format(components->Percent[At(a)], "0.0")) + u'%');
         widths += QStringLiteral(",1*");
     }
     table.ColumnWidths = widths;
@@ -131,12 +131,12 @@ ReportTable ComponentsTable(const std::vector<QString>& names, const std::vector
     return table;
 }
 
-std::vector<std::vector<QString>> ComponentScores(const DataModel& data, const std::vector<int>& vid,
-                                                  const Components& components)
+std::vector<std::vector<double>> ComponentScores(const DataModel& data, const std::vector<int>& vid,
+                                                 const Components& components)
 {
     const int d = components.Count;
     const int n = data.Observations();
-    std::vector<std::vector<QString>> columns(At(d + 1), std::vector<QString>(At(n)));
+    std::vector<std::vector<double>> columns(At(d + 1), std::vector<double>(At(n), std::nan("")));
     if (UBound(vid) < d) return columns;
     std::vector<double> mean(At(d + 1)), sd(At(d + 1));
     bool spread = true;
@@ -157,10 +157,18 @@ std::vector<std::vector<QString>> ComponentScores(const DataModel& data, const s
             double score = 0.0;
             for (int m = 1; m <= d; ++m)
                 score += components.Loading(l, m) * (data.Continuous()[At(vid[At(m)])][At(i)] - mean[At(m)]) / sd[At(m)];
-            columns[At(l)][At(i - 1)] = ColumnWriter::CarriedText(score);
+            columns[At(l)][At(i - 1)] = score;
         }
     }
     return columns;
+}
+
+std::vector<QString> ScoreTexts(const std::vector<double>& scores)
+{
+    std::vector<QString> texts(scores.size());
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        if (!std::isnan(scores[i])) texts[i] = ColumnWriter::CarriedText(scores[i]);
+    return texts;
 }
 
 } // namespace Multivariate
