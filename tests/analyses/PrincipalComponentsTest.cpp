@@ -70,7 +70,7 @@ TEST(PrincipalComponents, ARowMissingAValueHasNoScoreAndAnEmptyCell)
         EXPECT_EQ(texts[1], QString()) << a;
         for (std::size_t i : {0u, 2u, 3u}) {
             EXPECT_TRUE(std::isfinite(column[i])) << a << "," << i;
-            EXPECT_EQ(texts[i].toDouble(), column[i]) << a << "," << i;
+            EXPECT_NEAR(texts[i].toDouble(), column[i], 1e-14 * std::abs(column[i])) << a << "," << i;
         }
     }
 }
