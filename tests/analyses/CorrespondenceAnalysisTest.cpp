@@ -1,7 +1,7 @@
 // The correspondence window's analysis as numbers, before any drawing: hair by eye colour
 // counted from a data set with counts (R's HairEyeColor, its sexes added together), against
-// R's singular value decomposition of the Pearson residuals; a refused or stopped analysis
-// without a decomposition.
+// R's singular value decomposition of the Pearson residuals; a stopped analysis with its
+// table and no decomposition.
 #include "analyses/CorrespondenceAnalysis.h"
 #include "data/DataWindow.h"
 #include "model/DataModel.h"
