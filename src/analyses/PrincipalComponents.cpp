@@ -88,13 +88,23 @@ std::optional<Components> PrincipalComponents(const DataModel& data, const std::
     return components;
 }
 
-QString NoComponentsSentence(const std::vector<QString>& names, const std::vector<bool>& ticked)
+NoComponents WhyNoComponents(const std::vector<QString>& names, const std::vector<bool>& ticked)
 {
     int count = 0;
     for (int i = 1; i <= UBound(ticked) && i <= UBound(names); ++i)
         if (ticked[At(i)]) ++count;
-    if (UBound(names) < 2) return QStringLiteral("Principal components need two or more continuous variables.");
-    if (count < 2) return QStringLiteral("Tick two or more variables to find their principal components.");
+    if (UBound(names) < 2) return NoComponents::FewVariables;
+    if (count < 2) return NoComponents::FewTicked;
+    return NoComponents::NoSharedObservations;
+}
+
+QString NoComponentsSentence(NoComponents why)
+{
+    switch (why) {
+    case NoComponents::FewVariables: return QStringLiteral("Principal components need two or more continuous variables.");
+    case NoComponents::FewTicked: return QStringLiteral("Tick two or more variables to find their principal components.");
+    case NoComponents::NoSharedObservations: break;
+    }
     return QStringLiteral("No two of the ticked variables have two observations in common.");
 }
 
@@ -104,7 +114,7 @@ ReportTable ComponentsTable(const std::vector<QString>& names, const std::vector
     ReportTable table;
     table.AddRow(QStringLiteral("Component"));
     table.AddRow(QStringLiteral("Variability"));
-    table.AddRow(components ? QString() : NoComponentsSentence(names, ticked));
+    table.AddRow(components ? QString() : NoComponentsSentence(WhyNoComponents(names, ticked)));
     for (int i = 1; i <= UBound(names); ++i) {
         const int row = table.AddRow(names[At(i)]);
         table.CellCheck(row, 0, i <= UBound(ticked) && ticked[At(i)]);

@@ -42,8 +42,10 @@ ReportTable ComponentsTable(const std::vector<QString>& names, const std::vector
 constexpr int FirstVariableRow = 3;
 
 // What the list lacks to show components: two continuous variables, two ticks, or two
-// observations shared by some pair of the ticked variables.
-QString NoComponentsSentence(const std::vector<QString>& names, const std::vector<bool>& ticked);
+// observations shared by some pair of the ticked variables; and its sentence.
+enum class NoComponents { FewVariables, FewTicked, NoSharedObservations };
+NoComponents WhyNoComponents(const std::vector<QString>& names, const std::vector<bool>& ticked);
+QString NoComponentsSentence(NoComponents why);
 
 // The score columns PC1 .. PCd (from index 1), each one score per sheet row (from 0): the
 // loadings times the variables standardised by the mean and standard deviation of their own
