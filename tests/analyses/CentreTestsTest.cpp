@@ -58,7 +58,7 @@ TEST(CentreTests, CountedValuesAgreeWithRForEachAlternative)
         ASSERT_TRUE(tests->SignedRank.exactP.has_value());
         ExpectCentreNear(*tests->SignedRank.exactP, std::string(c.r) + "p.exact");
         ExpectCentreNear(tests->SignedRank.normalP, std::string(c.r) + "p.normal");
-        EXPECT_FALSE(tests->Flip.tooLarge);
+        EXPECT_EQ(tests->Flip.outcome, SignFlip::Outcome::Computed);
         ExpectCentreNear(tests->Flip.p, std::string(c.r) + "p.flip");
     }
     // Every row counted 0, or no such variable: nothing to test.
