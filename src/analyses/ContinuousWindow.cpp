@@ -1,14 +1,12 @@
 #include "analyses/ContinuousWindow.h"
 
+#include "analyses/CentreTests.h"
 #include "analyses/ChoiceNames.h"
-#include "analyses/OneSampleTests.h"
 #include "analyses/PageControls.h"
 #include "analyses/ResidualHandOver.h"
 #include "analyses/ResultText.h"
-#include "analyses/SignFlipTest.h"
 #include "data/DataSource.h"
 #include "model/CellNumbers.h"
-#include "model/CountedExtraction.h"
 #include "plot/ReportCopy.h"
 #include "beside/BesideWork.h"
 #include "beside/ResultPlace.h"
@@ -23,6 +21,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 // The method panel's pages, in tab order.
@@ -35,12 +35,10 @@ constexpr auto kPageNames = std::to_array<WindowChoices::Named<Page>>({
 
 } // namespace
 
-// The four tests of one variable, as their tabs show them; no text without values.
+// The four tests of one variable and their tabs' texts; neither without values.
 struct ContinuousWindow::Tests {
-    bool Analysed = false;
-    std::string T, Sign, SignedRank, Fisher, FisherTiming;
-    double Mean = 0;
-    double StandardDeviation = 0;
+    std::optional<Inference::CentreTests> Numbers;
+    Inference::CentreTexts Texts;
 };
 
 ContinuousWindow::ContinuousWindow(DataSource& data)
@@ -106,28 +104,8 @@ void ContinuousWindow::ShowAnalysis()
         *working_, *DataSet, {v}, {}, QStringLiteral("Testing the centre of %1...").arg(VariableMenu->currentText()),
         [=](const DataModel& data, BesideWork::Run&) {
             Tests tests;
-            // Each row stands for its count of observations (1 each without counts).
-            const Extraction::CountedColumn column = Extraction::CountedNumerical(data, v, QString());
-            const Numerics::CountedValues& x = column.Sample;
-            tests.Analysed = Numerics::Total(x) >= 1;
-            if (!tests.Analysed) return tests;
-            // The pages that list n say on a line of its own which rows were left out for
-            // their count of 0.
-            const QString zero = Extraction::CountedZeroSentence(column.RowsCountedZero);
-            const auto leftOut = [&zero](const std::string& text) {
-                if (zero.isEmpty()) return text;
-                if (!text.empty() && text.back() == '\n') return text + zero.toStdString() + '\n';
-                return text + '\n' + zero.toStdString();
-            };
-            const SignFlip flip = SignFlipTest(x, mu0, alternative);
-            tests.Fisher = leftOut(SignFlipText(flip));
-            tests.FisherTiming = SignFlipTiming(flip);
-            const TTest t = OneSampleT(x, mu0, alternative, alpha);
-            tests.Mean = t.mean;
-            tests.StandardDeviation = t.sd;
-            tests.T = TTestText(t, name, mu0, alternative, percentage);
-            tests.Sign = leftOut(SignTestText(ExactSignTest(x, mu0, alternative)));
-            tests.SignedRank = SignedRankText(WilcoxonSignedRank(x, mu0, alternative));
+            tests.Numbers = CentreTestsOf(data, v, mu0, alternative, alpha);
+            if (tests.Numbers) tests.Texts = CentreTestsText(*tests.Numbers, name, mu0, alternative, percentage);
             return tests;
         },
         [this](Tests& tests) { ShowTests(tests); }, [this] { ShowAnalysis(); });
@@ -136,18 +114,18 @@ void ContinuousWindow::ShowAnalysis()
 void ContinuousWindow::ShowTests(const Tests& tests)
 {
     using namespace Inference;
-    analysed_ = tests.Analysed;
+    analysed_ = tests.Numbers.has_value();
     if (!analysed_) {
         for (QLabel* result : {ResultsText, SignText, SRText, FisherText}) result->clear();
         return;
     }
-    ShowResult(FisherText, tests.Fisher);
-    ShowResult(TimeText, tests.FisherTiming);
-    SingleMean = tests.Mean;
-    ResidualStandardDeviation = tests.StandardDeviation;
-    ShowResult(ResultsText, tests.T);
-    ShowResult(SignText, tests.Sign);
-    ShowResult(SRText, tests.SignedRank);
+    ShowResult(FisherText, tests.Texts.Fisher);
+    ShowResult(TimeText, tests.Texts.FisherTiming);
+    SingleMean = tests.Numbers->T.mean;
+    ResidualStandardDeviation = tests.Numbers->T.sd;
+    ShowResult(ResultsText, tests.Texts.T);
+    ShowResult(SignText, tests.Texts.Sign);
+    ShowResult(SRText, tests.Texts.SignedRank);
 }
 
 bool ContinuousWindow::OwnMenuAction(Command command)

@@ -142,4 +142,15 @@ std::optional<Decomposition> Decompose(const TwoWayTable& table, const Numerics:
     return Decomposition{std::move(eigen), std::move(*derived), std::move(vectors)};
 }
 
+Correspondence CorrespondenceOf(const DataModel& data, int row, int column, const Numerics::Progress& progress,
+                                const std::atomic<bool>* stop)
+{
+    Correspondence analysis;
+    analysis.Table.Weight = RowWeight::Counted;
+    analysis.Table.TwoWayTableData(data, row, column, 0);
+    if (analysis.Table.Refused || Numerics::Stopped(stop)) return analysis;
+    analysis.Decomposed = Decompose(analysis.Table, progress, stop);
+    return analysis;
+}
+
 } // namespace Multivariate

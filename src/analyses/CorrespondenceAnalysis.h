@@ -13,6 +13,7 @@
 // the derived vectors 2 L n. No side is refused for its length: a table of 2,011 x 2,000
 // levels takes 12 s of one core (1,011 x 1,000: 2 s), which the window spends beside itself
 // (CorrespondenceWindow).
+#include "model/TwoWayTable.h"
 #include "numerics/Matrix.h"
 #include "numerics/Progress.h"
 
@@ -21,7 +22,7 @@
 #include <optional>
 #include <vector>
 
-class TwoWayTable;
+class DataModel;
 
 namespace Multivariate {
 
@@ -43,5 +44,16 @@ struct Decomposition {
 // eigen-decomposition). The progress counts the passes over the larger side's levels.
 std::optional<Decomposition> Decompose(const TwoWayTable& table, const Numerics::Progress& progress = {},
                                        const std::atomic<bool>* stop = nullptr);
+
+// The analysis as the correspondence window makes it of categorical variables row by column:
+// the two-way table, each row of the data counted as its count of observations, and its
+// decomposition. No decomposition when the table is refused (too large to tabulate), has
+// fewer than two non-empty rows or columns, or stop is raised.
+struct Correspondence {
+    TwoWayTable Table;
+    std::optional<Decomposition> Decomposed;
+};
+Correspondence CorrespondenceOf(const DataModel& data, int row, int column, const Numerics::Progress& progress = {},
+                                const std::atomic<bool>* stop = nullptr);
 
 } // namespace Multivariate

@@ -182,24 +182,18 @@ void CorrespondenceWindow::CorrespondenceAnalysis()
     const DataModel& model = DataSet->Model();
     const bool knownLong =
         Multivariate::DecompositionWork(model.Groups()[At(row)], model.Groups()[At(column)]) >= BesideDecompositionWork;
-    using Result = std::pair<std::optional<Multivariate::Decomposition>, TwoWayTable>;
-    SnapshotWork::Start<Result>(
+    SnapshotWork::Start<Multivariate::Correspondence>(
         *decomposing_, *DataSet, {}, {row, column},
         QStringLiteral("Analysing %1 by %2...").arg(RowMenu->currentText(), ColumnMenu->currentText()),
         [row, column](const DataModel& data, BesideWork::Run& run) {
             run.Tell(QStringLiteral("Counting the table"));
-            Result result;
-            // Each row counts as its count of observations.
-            result.second.Weight = RowWeight::Counted;
-            result.second.TwoWayTableData(data, row, column, 0);
-            if (result.second.Refused || run.Stopped()) return result;
             const Numerics::Progress progress = [&run](long long done, long long total) {
                 run.Tell(QStringLiteral("Decomposing the table"), static_cast<double>(done) / static_cast<double>(total));
             };
-            result.first = Multivariate::Decompose(result.second, progress, run.StopFlag());
-            return result;
+            return Multivariate::CorrespondenceOf(data, row, column, progress, run.StopFlag());
         },
-        [this](Result& result) { ShowDecomposition(result.first, result.second); }, [this] { Refresh(); }, knownLong);
+        [this](Multivariate::Correspondence& result) { ShowDecomposition(result.Decomposed, result.Table); },
+        [this] { Refresh(); }, knownLong);
 }
 
 void CorrespondenceWindow::ShowDecomposition(std::optional<Multivariate::Decomposition>& result,

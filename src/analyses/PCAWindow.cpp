@@ -169,10 +169,10 @@ StoredScores ScoresOf(const DataModel& data, const std::vector<int>& vid)
     if (!MakesComponents(vid)) return stored;
     const std::optional<Multivariate::Components> components = Multivariate::PrincipalComponents(data, vid);
     if (!components || UBound(vid) != components->Count) return stored;
-    std::vector<std::vector<QString>> scores = Multivariate::ComponentScores(data, vid, *components);
+    const std::vector<std::vector<double>> scores = Multivariate::ComponentScores(data, vid, *components);
     for (int l = 1; l <= components->Count; ++l) {
         stored.Headings.push_back(QStringLiteral("PC") + QString::number(l));
-        stored.Columns.push_back(CellColumn::FromTexts(scores[At(l)]));
+        stored.Columns.push_back(CellColumn::FromTexts(Multivariate::ScoreTexts(scores[At(l)])));
     }
     return stored;
 }

@@ -79,6 +79,8 @@ std::optional<Components> PrincipalComponents(const DataModel& data, const std::
     components.Count = d;
     const Numerics::SymmetricEigenSystem eigen = Numerics::SymmetricEigen(correlation);
     components.Eigenvalues = eigen.Values;
+    components.Percent.resize(At(d + 1));
+    for (int a = 1; a <= d; ++a) components.Percent[At(a)] = 100 * components.Eigenvalues[At(a)] / d;
     const Matrix& vectors = eigen.Vectors;
     components.Loading.Redim(d, d);
     for (int a = 1; a <= d; ++a)
@@ -86,13 +88,23 @@ std::optional<Components> PrincipalComponents(const DataModel& data, const std::
     return components;
 }
 
-QString NoComponentsSentence(const std::vector<QString>& names, const std::vector<bool>& ticked)
+NoComponents WhyNoComponents(const std::vector<QString>& names, const std::vector<bool>& ticked)
 {
     int count = 0;
     for (int i = 1; i <= UBound(ticked) && i <= UBound(names); ++i)
         if (ticked[At(i)]) ++count;
-    if (UBound(names) < 2) return QStringLiteral("Principal components need two or more continuous variables.");
-    if (count < 2) return QStringLiteral("Tick two or more variables to find their principal components.");
+    if (UBound(names) < 2) return NoComponents::FewVariables;
+    if (count < 2) return NoComponents::FewTicked;
+    return NoComponents::NoSharedObservations;
+}
+
+QString NoComponentsSentence(NoComponents why)
+{
+    switch (why) {
+    case NoComponents::FewVariables: return QStringLiteral("Principal components need two or more continuous variables.");
+    case NoComponents::FewTicked: return QStringLiteral("Tick two or more variables to find their principal components.");
+    case NoComponents::NoSharedObservations: break;
+    }
     return QStringLiteral("No two of the ticked variables have two observations in common.");
 }
 
@@ -102,7 +114,7 @@ ReportTable ComponentsTable(const std::vector<QString>& names, const std::vector
     ReportTable table;
     table.AddRow(QStringLiteral("Component"));
     table.AddRow(QStringLiteral("Variability"));
-    table.AddRow(components ? QString() : NoComponentsSentence(names, ticked));
+    table.AddRow(components ? QString() : NoComponentsSentence(WhyNoComponents(names, ticked)));
     for (int i = 1; i <= UBound(names); ++i) {
         const int row = table.AddRow(names[At(i)]);
         table.CellCheck(row, 0, i <= UBound(ticked) && ticked[At(i)]);
@@ -114,9 +126,7 @@ ReportTable ComponentsTable(const std::vector<QString>& names, const std::vector
     QString widths = QStringLiteral("80");
     for (int a = 1; a <= d; ++a) {
         table.Cell(0, a, QStringLiteral("PC") + QString::number(a));
-        // The trace of a correlation matrix is d: each component's share of the variability.
-        const double percent = 100 * components->Eigenvalues[At(a)] / d;
-        table.Cell(1, a, QString::fromStdString(StringRoutines::Format(percent, "0.0")) + u'%');
+        table.Cell(1, a, QString::fromStdString(StringRoutines::Format(components->Percent[At(a)], "0.0")) + u'%');
         widths += QStringLiteral(",1*");
     }
     table.ColumnWidths = widths;
@@ -131,12 +141,12 @@ ReportTable ComponentsTable(const std::vector<QString>& names, const std::vector
     return table;
 }
 
-std::vector<std::vector<QString>> ComponentScores(const DataModel& data, const std::vector<int>& vid,
-                                                  const Components& components)
+std::vector<std::vector<double>> ComponentScores(const DataModel& data, const std::vector<int>& vid,
+                                                 const Components& components)
 {
     const int d = components.Count;
     const int n = data.Observations();
-    std::vector<std::vector<QString>> columns(At(d + 1), std::vector<QString>(At(n)));
+    std::vector<std::vector<double>> columns(At(d + 1), std::vector<double>(At(n), std::nan("")));
     if (UBound(vid) < d) return columns;
     std::vector<double> mean(At(d + 1)), sd(At(d + 1));
     bool spread = true;
@@ -157,10 +167,18 @@ std::vector<std::vector<QString>> ComponentScores(const DataModel& data, const s
             double score = 0.0;
             for (int m = 1; m <= d; ++m)
                 score += components.Loading(l, m) * (data.Continuous()[At(vid[At(m)])][At(i)] - mean[At(m)]) / sd[At(m)];
-            columns[At(l)][At(i - 1)] = ColumnWriter::CarriedText(score);
+            columns[At(l)][At(i - 1)] = score;
         }
     }
     return columns;
+}
+
+std::vector<QString> ScoreTexts(const std::vector<double>& scores)
+{
+    std::vector<QString> texts(scores.size());
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        if (!std::isnan(scores[i])) texts[i] = ColumnWriter::CarriedText(scores[i]);
+    return texts;
 }
 
 } // namespace Multivariate

@@ -18,6 +18,9 @@ struct Components {
     int Count = 0;
     // The eigenvalues of the correlation matrix, largest first, from index 1.
     std::vector<double> Eigenvalues{0.0};
+    // Each component's share of the variability in percent, from index 1: the trace of a
+    // correlation matrix is d.
+    std::vector<double> Percent{0.0};
     // Loading(a, b): the loading of the b-th variable on component a.
     DoubleArray2D Loading;
 };
@@ -39,15 +42,20 @@ ReportTable ComponentsTable(const std::vector<QString>& names, const std::vector
 constexpr int FirstVariableRow = 3;
 
 // What the list lacks to show components: two continuous variables, two ticks, or two
-// observations shared by some pair of the ticked variables.
-QString NoComponentsSentence(const std::vector<QString>& names, const std::vector<bool>& ticked);
+// observations shared by some pair of the ticked variables; and its sentence.
+enum class NoComponents { FewVariables, FewTicked, NoSharedObservations };
+NoComponents WhyNoComponents(const std::vector<QString>& names, const std::vector<bool>& ticked);
+QString NoComponentsSentence(NoComponents why);
 
-// The score columns PC1 .. PCd (from index 1), each one cell text per sheet row (from 0),
-// written with the digits a double carries (ColumnWriter::CarriedText): the loadings times the variables standardised by the mean
-// and standard deviation of their own values in the slice (each row its count of observations
-// with counts). An observation missing any of the variables, and every
-// observation when a variable has no spread (or under two values), gets empty cells.
-std::vector<std::vector<QString>> ComponentScores(const DataModel& data, const std::vector<int>& vid,
-                                                  const Components& components);
+// The score columns PC1 .. PCd (from index 1), each one score per sheet row (from 0): the
+// loadings times the variables standardised by the mean and standard deviation of their own
+// values in the slice (each row its count of observations with counts). An observation
+// missing any of the variables, and every observation when a variable has no spread (or under
+// two values), gets NaN: no score.
+std::vector<std::vector<double>> ComponentScores(const DataModel& data, const std::vector<int>& vid,
+                                                 const Components& components);
+// The scores as the cells Store writes, with the digits a double carries
+// (ColumnWriter::CarriedText); an empty cell for no score.
+std::vector<QString> ScoreTexts(const std::vector<double>& scores);
 
 } // namespace Multivariate

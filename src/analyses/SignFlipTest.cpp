@@ -77,12 +77,12 @@ SignFlip SignFlipTest(const Numerics::CountedValues& x, double mu0, Alternative 
         }
     }
     if (!std::isfinite(2 * test.T)) {
-        test.tooLarge = true;
+        test.outcome = SignFlip::Outcome::TooLarge;
         return test;
     }
     test.grid = PowerOfTwoAbove(2 * test.T);
     if (test.grid > SignFlip::GridLimit) {
-        test.tooLarge = true;
+        test.outcome = SignFlip::Outcome::TooLarge;
         return test;
     }
 
@@ -136,7 +136,7 @@ SignFlip SignFlipTest(const Numerics::CountedValues& x, double mu0, Alternative 
 
 std::string SignFlipText(const SignFlip& test)
 {
-    if (test.tooLarge) return "Data set is too large to calculate exact test.";
+    if (test.outcome == SignFlip::Outcome::TooLarge) return "Data set is too large to calculate exact test.";
     return "n = " + StringRoutines::WholeNumber(test.n) + "\nS = " + StringRoutines::EasySigFigs(test.S) + "\nExact P" +
            Numerics::PValueEquals(test.p) + "\n";
 }
@@ -145,7 +145,7 @@ std::string SignFlipTiming(const SignFlip& test)
 {
     if (test.grid == 0) return {};
     std::string text = StringRoutines::Format(test.grid, "0");
-    if (!test.tooLarge) text += " / " + StringRoutines::Format(test.seconds, "0.000");
+    if (test.outcome == SignFlip::Outcome::Computed) text += " / " + StringRoutines::Format(test.seconds, "0.000");
     return text;
 }
 

@@ -26,7 +26,9 @@ struct SignFlip {
     double T = 0, s = 0;
     // The grid size: the smallest power of two above 2T; 0 when T is not finite.
     double grid = 0;
-    bool tooLarge = false;
+    // Refused when the grid would exceed GridLimit (or T is not finite): no P value then.
+    enum class Outcome { Computed, TooLarge };
+    Outcome outcome = Outcome::Computed;
     double p = 1;
     // Seconds spent evaluating the characteristic function.
     double seconds = 0;

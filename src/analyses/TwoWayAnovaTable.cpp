@@ -7,8 +7,10 @@
 #include "numerics/ContinuousDistributions.h"
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
 
 using Arrays::At;
 
@@ -23,14 +25,20 @@ bool FactorOkay(const DataModel& data, int g)
     return g >= 1 && g <= UBound(data.Groups()) && g <= UBound(data.Code()) && g <= UBound(data.Categorical());
 }
 
-// A source's F and P against a denominator term, left empty when its sum of squares is not
-// above 0.
-void Test(ReportTable& table, int row, double SS, double df, double denominatorSS, double denominatorDf)
+// A source's F and P against a denominator term; none when its sum of squares is not above 0.
+std::optional<FTest> Test(double SS, double df, double denominatorSS, double denominatorDf)
 {
-    if (!(denominatorSS > 0)) return;
+    if (!(denominatorSS > 0)) return std::nullopt;
     const double F = (SS / df) / (denominatorSS / denominatorDf);
-    table.Cell(row, 4, Sig(F));
-    table.Cell(row, 5, Reports::PTable(Numerics::FCumulative(F, df, denominatorDf)));
+    return FTest{F, Numerics::FCumulative(F, df, denominatorDf)};
+}
+
+// The F and P cells of a source's row, left empty without a test.
+void ShowTest(ReportTable& table, int row, const std::optional<FTest>& test)
+{
+    if (!test) return;
+    table.Cell(row, 4, Sig(test->F));
+    table.Cell(row, 5, Reports::PTable(test->P));
 }
 
 } // namespace
@@ -286,6 +294,42 @@ TwoWayAnova TwoWayAnalysis(const Cells& cells, const CellSums& sums, const Cells
     return anova;
 }
 
+TwoWayAnalysed TwoWayAnovaOf(const DataModel& data, int v, int r, int c)
+{
+    // The counts of the filled cells decide first: an unbalanced table, the rule with many
+    // levels, is judged without a count for every cell or gathering any cell's responses.
+    TwoWayAnalysed analysed;
+    analysed.Sums = TwoWayCellSums(data, v, r, c);
+    analysed.Anova = TwoWayShape(analysed.Sums);
+    if (analysed.Anova.outcome != TwoWayAnova::Outcome::Computed) return analysed;
+    Cells counts;
+    const Cells cells = TwoWayCells(data, v, r, c, data.Counted() ? &counts : nullptr);
+    analysed.Anova = TwoWayAnalysis(cells, analysed.Sums, data.Counted() ? &counts : nullptr);
+    return analysed;
+}
+
+double TwoWayAnalysed::ResidualStandardDeviation() const
+{
+    if (Anova.outcome != TwoWayAnova::Outcome::Computed || !(Anova.dfE() > 0)) return 0;
+    return std::sqrt(Anova.SSE / Anova.dfE());
+}
+
+TwoWayTests TwoWayTestsOf(const TwoWayAnova& anova, bool rowFixed, bool columnFixed)
+{
+    TwoWayTests tests;
+    if (anova.outcome != TwoWayAnova::Outcome::Computed) return tests;
+    const double dfA = anova.a - 1, dfB = anova.b - 1, dfAB = dfA * dfB, dfE = anova.dfE();
+    const auto denominator = [&](bool otherFixed) {
+        return otherFixed && dfE > 0 ? std::pair{anova.SSE, dfE} : std::pair{anova.SSAB, dfAB};
+    };
+    const auto [rowSS, rowDf] = denominator(columnFixed);
+    tests.Rows = Test(anova.SSA, dfA, rowSS, rowDf);
+    const auto [columnSS, columnDf] = denominator(rowFixed);
+    tests.Columns = Test(anova.SSB, dfB, columnSS, columnDf);
+    if (dfE > 0) tests.Interaction = Test(anova.SSAB, dfAB, anova.SSE, dfE);
+    return tests;
+}
+
 namespace {
 
 QString LevelName(const std::vector<QString>& levels, int level)
@@ -326,22 +370,11 @@ ReportTable TwoWayAnovaTable(const TwoWayAnova& anova, const QString& rowName, c
         if (withMS) table.Cell(row, 3, Sig(SS / df));
         return row;
     };
-    // A factor is tested against the error when the other factor is fixed and there is an
-    // error term, else against the interaction.
-    auto denominator = [&](bool otherFixed) {
-        return otherFixed && dfE > 0 ? std::pair{anova.SSE, dfE} : std::pair{anova.SSAB, dfAB};
-    };
-    const int rowFactor = source(rowName, dfA, anova.SSA, true);
-    const auto [rowSS, rowDf] = denominator(columnFixed);
-    Test(table, rowFactor, anova.SSA, dfA, rowSS, rowDf);
-    const int columnFactor = source(columnName, dfB, anova.SSB, true);
-    const auto [columnSS, columnDf] = denominator(rowFixed);
-    Test(table, columnFactor, anova.SSB, dfB, columnSS, columnDf);
-    const int interaction = source(QStringLiteral("Interaction"), dfAB, anova.SSAB, true);
-    if (dfE > 0) {
-        Test(table, interaction, anova.SSAB, dfAB, anova.SSE, dfE);
-        source(QStringLiteral("Error"), dfE, anova.SSE, true);
-    }
+    const TwoWayTests tests = TwoWayTestsOf(anova, rowFixed, columnFixed);
+    ShowTest(table, source(rowName, dfA, anova.SSA, true), tests.Rows);
+    ShowTest(table, source(columnName, dfB, anova.SSB, true), tests.Columns);
+    ShowTest(table, source(QStringLiteral("Interaction"), dfAB, anova.SSAB, true), tests.Interaction);
+    if (dfE > 0) source(QStringLiteral("Error"), dfE, anova.SSE, true);
     source(QStringLiteral("Total"), anova.N - 1, anova.SST, false);
     return table;
 }

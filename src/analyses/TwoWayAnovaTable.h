@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class DataModel;
@@ -82,10 +83,37 @@ TwoWayAnova TwoWayAnalysis(const Cells& cells, const CellSums& sums, const Cells
 // TwoWayAnalysis.
 TwoWayAnova TwoWayShape(const CellSums& counts);
 
+// The analysis as the window makes it of response v by factors r and c: the counts and sums
+// of the filled cells first, and the cells gathered for the sums of squares only when those
+// counts find the table balanced. With the data set's counts each response stands for its
+// row's count of observations.
+struct TwoWayAnalysed {
+    CellSums Sums;
+    TwoWayAnova Anova;
+    // The square root of the error mean square; 0 without an error term.
+    double ResidualStandardDeviation() const;
+};
+TwoWayAnalysed TwoWayAnovaOf(const DataModel& data, int v, int r, int c);
+
+// A source's F ratio against its denominator term, and the upper-tail P of F on their
+// degrees of freedom.
+struct FTest {
+    double F = 0;
+    double P = 1;
+};
+// The tests of a computed table. A factor is tested against the error when the other factor
+// is fixed and there is an error term, else against the interaction; the interaction is
+// tested against the error, only with replication. None where the denominator's sum of
+// squares is not above 0, and none at all unless the table was computed.
+struct TwoWayTests {
+    std::optional<FTest> Rows, Columns, Interaction;
+};
+TwoWayTests TwoWayTestsOf(const TwoWayAnova& anova, bool rowFixed, bool columnFixed);
+
 // No rows when empty; "Unbalanced", then what the table needs and its fewest and most
 // filled cells, named by rowLevels and columnLevels (from 1; a level they do not name is
 // shown by its number); else "Source", the two factors, "Interaction", "Error" (with
-// replication only) and "Total".
+// replication only) and "Total", their F and P those of TwoWayTestsOf.
 ReportTable TwoWayAnovaTable(const TwoWayAnova& anova, const QString& rowName, const QString& columnName,
                              bool rowFixed, bool columnFixed, const std::vector<QString>& rowLevels = {},
                              const std::vector<QString>& columnLevels = {});

@@ -19,7 +19,7 @@
 #include <QFrame>
 #include <QLabel>
 
-#include <cmath>
+#include <utility>
 
 using Arrays::At;
 
@@ -146,24 +146,14 @@ void TwoWayAnovaWindow::TwoWayAnova()
         *working_, *DataSet, {v}, {r, c},
         QStringLiteral("Analysing %1 by %2 and %3...").arg(VariableMenu->currentText(), rowName, columnName),
         [=](const DataModel& data, BesideWork::Run&) {
-            // The counts of the filled cells decide first: an unbalanced table, the rule with
-            // many levels, is shown without a count for every cell or gathering any cell's
-            // responses.
+            TwoWayAnalysed result = TwoWayAnovaOf(data, v, r, c);
             Analysed analysed;
-            analysed.Sums = TwoWayCellSums(data, v, r, c);
-            Inference::TwoWayAnova anova = TwoWayShape(analysed.Sums);
-            if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed) {
-                // Each response stands for its row's count of observations.
-                Inference::Cells counts;
-                const Inference::Cells cells = TwoWayCells(data, v, r, c, data.Counted() ? &counts : nullptr);
-                anova = TwoWayAnalysis(cells, analysed.Sums, data.Counted() ? &counts : nullptr);
-            }
-            analysed.Table = TwoWayAnovaTable(anova, rowName, columnName, rowsFixed, columnsFixed,
+            analysed.Table = TwoWayAnovaTable(result.Anova, rowName, columnName, rowsFixed, columnsFixed,
                                               data.Group()[At(r)].Name, data.Group()[At(c)].Name);
             analysed.Table.ColumnCount = 6;
             analysed.Table = ReportColumns::Measured(std::move(analysed.Table), fonts);
-            if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed && anova.dfE() > 0)
-                analysed.ResidualStandardDeviation = std::sqrt(anova.SSE / anova.dfE());
+            analysed.ResidualStandardDeviation = result.ResidualStandardDeviation();
+            analysed.Sums = std::move(result.Sums);
             return analysed;
         },
         [this, v, r, c](Analysed& analysed) {

@@ -20,10 +20,14 @@ constexpr Colour Blue = Colour::RGB(0, 0, 255);
 
 bool Flag(const std::vector<bool>& selected, int i) { return i >= 0 && i < static_cast<int>(selected.size()) && selected[static_cast<std::size_t>(i)]; }
 
-// The normal probability of the value's continuity interval, v - 0.5 to v + 0.5.
+// The normal probability of the value's continuity interval, v - 0.5 to v + 0.5, as the
+// difference of two tails on the value's side of the mean: tails near 1 would leave a bar
+// far out no digits (NormalCumulative is the upper tail; the lower one is its mirror).
 double IntervalProbability(double v, double mean, double sd)
 {
-    return Numerics::NormalCumulative((v - 0.5 - mean) / sd) - Numerics::NormalCumulative((v + 0.5 - mean) / sd);
+    const double low = (v - 0.5 - mean) / sd, high = (v + 0.5 - mean) / sd;
+    if (v < mean) return Numerics::NormalCumulative(-high) - Numerics::NormalCumulative(-low);
+    return Numerics::NormalCumulative(low) - Numerics::NormalCumulative(high);
 }
 
 void Labels(PlotClass& plot, const Distribution& d, double barWidth, int bars)
@@ -75,6 +79,15 @@ int LabelStep(double barWidth, double labelWidth, int bars)
     return std::min(step, bars);
 }
 
+double SelectedProbability(const Distribution& d, const std::vector<bool>& selected, bool approximation)
+{
+    const bool approximate = approximation && d.SD > 0;
+    double sum = 0;
+    for (int i = 0; i < static_cast<int>(d.P.size()); ++i)
+        if (Flag(selected, i)) sum += approximate ? IntervalProbability(d.First + i, d.Mean, d.SD) : d.P[static_cast<std::size_t>(i)];
+    return sum;
+}
+
 Geometry Draw(PlotClass& plot, const Distribution& d, const std::vector<bool>& selected, bool approximation)
 {
     const int bars = static_cast<int>(d.P.size());
@@ -100,7 +113,6 @@ Geometry Draw(PlotClass& plot, const Distribution& d, const std::vector<bool>& s
         if (Flag(selected, i)) {
             plot.SetColour(Pink);
             plot.FillRect(x, plot.Bottom, g.BarWidth, h);
-            g.Selected += approximate ? IntervalProbability(d.First + i, d.Mean, d.SD) : d.P[static_cast<std::size_t>(i)];
             plot.SetColour(Colours::Black);
         }
         if (d.RankStatistic && bars >= 22) {

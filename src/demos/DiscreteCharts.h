@@ -1,8 +1,9 @@
 #pragma once
 // The bar charts of the discrete distributions window: one bar per value of the random
-// variable, heights proportional to its probability, selected bars filled pink and added
-// up (exactly, or by the normal approximation with a continuity interval per bar), and the
-// approximating normal density drawn in blue when asked for.
+// variable, heights proportional to its probability, selected bars filled pink, and the
+// approximating normal density drawn in blue when asked for; and apart from the drawing, the
+// selected bars' probability added up (exactly, or by the normal approximation with a
+// continuity interval per bar).
 #include <vector>
 
 class PlotClass;
@@ -29,12 +30,16 @@ struct Geometry {
     int BarsLeft = 0;   // column where bar 0 begins
     int BarsRight = 0;  // whole part of the right end of the last bar
     int Bars = 0;
-    double Selected = 0; // the selected probability
 };
 
 // Draws the chart into a fresh plot (the caller displays it). Flags beyond the chart's
-// bars are neither drawn nor counted.
+// bars are not drawn.
 Geometry Draw(PlotClass& plot, const Distribution& distribution, const std::vector<bool>& selected, bool approximation);
+
+// The probability of the selected bars, added in bar order: exactly, or with approximation
+// (when the distribution has a spread) each bar's normal probability of its continuity
+// interval, value - 0.5 to value + 0.5. Flags beyond the chart's bars are not counted.
+double SelectedProbability(const Distribution& distribution, const std::vector<bool>& selected, bool approximation);
 
 // The release of a click at column x: on the bars it toggles the bar under it (the right
 // end column counts for the last bar), elsewhere it clears every flag of the chart.

@@ -142,7 +142,8 @@ void DiscreteProbWindow::DrawChart(Canvas* canvas, const DiscreteCharts::Distrib
     PlotClass& plot = NewPlot(canvas);
     geometry_ = DiscreteCharts::Draw(plot, distribution, selected, ApproxBox->isChecked());
     plot.Display();
-    ProbText->setText(QStringLiteral("Probability Selected = ") + QString::fromStdString(Numerics::ProbabilityText(geometry_.Selected)));
+    const double probability = DiscreteCharts::SelectedProbability(distribution, selected, ApproxBox->isChecked());
+    ProbText->setText(QStringLiteral("Probability Selected = ") + QString::fromStdString(Numerics::ProbabilityText(probability)));
 }
 
 void DiscreteProbWindow::CalculateBinomial()

@@ -49,27 +49,25 @@ std::vector<char> CellsReading(const CellColumn& column, int rows, const QString
     return reading;
 }
 
-Table Proportions(const std::vector<char>& hits, const QString& category, int n)
+std::vector<double> SampleProportions(const std::vector<char>& hits, int n)
 {
     const int count = static_cast<int>(hits.size()) - 1;
-    Table table{{category}, {{}}, QStringLiteral("Sample Proportions of ") + category};
+    std::vector<double> proportions;
+    proportions.reserve(1000);
     for (int sample = 0; sample < 1000; ++sample) {
         int drawn = 0;
         for (int j = 0; j < n; ++j) drawn += hits[static_cast<std::size_t>(Draw(count))] != 0;
-        table.Columns[0].push_back(Text(Numerics::PValue(static_cast<double>(drawn) / n)));
+        proportions.push_back(static_cast<double>(drawn) / n);
     }
-    return table;
+    return proportions;
 }
 
-Table Means(const std::vector<double>& values, const QString& response, int n)
+SampleMeans SampleMeansOf(const std::vector<double>& values, int n)
 {
     const int count = Count(values);
     const double mu = Numerics::Mean(values);
     const double sigma = Numerics::StandardDeviation(values);
-    Table table{{QStringLiteral("Mean ") + response, QStringLiteral("sd ") + response, QStringLiteral("z"),
-                 QStringLiteral("t")},
-                {{}, {}, {}, {}},
-                QStringLiteral("Sample Means from ") + response};
+    SampleMeans means;
     for (int sample = 0; sample < 1000; ++sample) {
         double sum = 0, squares = 0;
         for (int j = 0; j < n; ++j) {
@@ -80,20 +78,18 @@ Table Means(const std::vector<double>& values, const QString& response, int n)
         const double mean = sum / n;
         // The one-pass numerator can fall a rounding below 0 for equal values.
         const double sd = std::sqrt(std::max(0.0, squares - sum * sum / n) / (n - 1));
-        const double z = (mean - mu) / (sigma / std::sqrt(n));
-        const double t = (mean - mu) / (sd / std::sqrt(n));
-        table.Columns[0].push_back(Text(StringRoutines::EasySigFigs(mean)));
-        table.Columns[1].push_back(Text(StringRoutines::EasySigFigs(sd)));
-        table.Columns[2].push_back(Text(StringRoutines::TValue(z)));
-        table.Columns[3].push_back(Text(StringRoutines::TValue(t)));
+        means.Mean.push_back(mean);
+        means.Sd.push_back(sd);
+        means.Z.push_back((mean - mu) / (sigma / std::sqrt(n)));
+        means.T.push_back((mean - mu) / (sd / std::sqrt(n)));
     }
-    return table;
+    return means;
 }
 
-Table Lines(const std::vector<double>& x, const std::vector<double>& y, int n)
+SampleLines SampleLinesOf(const std::vector<double>& x, const std::vector<double>& y, int n)
 {
     const int count = Count(x);
-    Table table{{QStringLiteral("b0"), QStringLiteral("b1")}, {{}, {}}, QStringLiteral("Least-Squares Estimates")};
+    SampleLines lines;
     std::vector<double> sx(static_cast<std::size_t>(n) + 1), sy(static_cast<std::size_t>(n) + 1), b;
     for (int sample = 0; sample < 100; ++sample) {
         for (int j = 1; j <= n; ++j) {
@@ -102,10 +98,57 @@ Table Lines(const std::vector<double>& x, const std::vector<double>& y, int n)
             sy[static_cast<std::size_t>(j)] = y[i];
         }
         Numerics::LeastSquaresLine(sx, sy, b);
-        table.Columns[0].push_back(Text(StringRoutines::TValue(b[0])));
-        table.Columns[1].push_back(Text(StringRoutines::TValue(b[1])));
+        lines.Intercept.push_back(b[0]);
+        lines.Slope.push_back(b[1]);
+    }
+    return lines;
+}
+
+Table ProportionsTable(const std::vector<double>& proportions, const QString& category)
+{
+    Table table{{category}, {{}}, QStringLiteral("Sample Proportions of ") + category};
+    for (double p : proportions) table.Columns[0].push_back(Text(Numerics::PValue(p)));
+    return table;
+}
+
+Table MeansTable(const SampleMeans& means, const QString& response)
+{
+    Table table{{QStringLiteral("Mean ") + response, QStringLiteral("sd ") + response, QStringLiteral("z"),
+                 QStringLiteral("t")},
+                {{}, {}, {}, {}},
+                QStringLiteral("Sample Means from ") + response};
+    for (std::size_t k = 0; k < means.Mean.size(); ++k) {
+        table.Columns[0].push_back(Text(StringRoutines::EasySigFigs(means.Mean[k])));
+        table.Columns[1].push_back(Text(StringRoutines::EasySigFigs(means.Sd[k])));
+        table.Columns[2].push_back(Text(StringRoutines::TValue(means.Z[k])));
+        table.Columns[3].push_back(Text(StringRoutines::TValue(means.T[k])));
     }
     return table;
+}
+
+Table LinesTable(const SampleLines& lines)
+{
+    Table table{{QStringLiteral("b0"), QStringLiteral("b1")}, {{}, {}}, QStringLiteral("Least-Squares Estimates")};
+    for (std::size_t k = 0; k < lines.Intercept.size(); ++k) {
+        table.Columns[0].push_back(Text(StringRoutines::TValue(lines.Intercept[k])));
+        table.Columns[1].push_back(Text(StringRoutines::TValue(lines.Slope[k])));
+    }
+    return table;
+}
+
+Table Proportions(const std::vector<char>& hits, const QString& category, int n)
+{
+    return ProportionsTable(SampleProportions(hits, n), category);
+}
+
+Table Means(const std::vector<double>& values, const QString& response, int n)
+{
+    return MeansTable(SampleMeansOf(values, n), response);
+}
+
+Table Lines(const std::vector<double>& x, const std::vector<double>& y, int n)
+{
+    return LinesTable(SampleLinesOf(x, y, n));
 }
 
 } // namespace SamplingStatistics

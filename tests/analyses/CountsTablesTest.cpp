@@ -132,7 +132,7 @@ protected:
     WindowHandle<DataWindow> data;
 };
 
-double R(const std::string& key) { return AnalysesTest::Frozen("counts/counts-reference.txt", key); }
+double CountsReference(const std::string& key) { return AnalysesTest::Frozen("counts/counts-reference.txt", key); }
 
 void ExpectNear(double got, double expected, const std::string& what, double relative = 1e-12)
 {
@@ -223,7 +223,7 @@ TEST_F(CountsTablesTest, RsTablesGivenAsCountsAgreeWithR)
         const std::string key = std::string(pair.Table) + '.' + pair.Response + '.' + pair.Group;
         SCOPED_TRACE(key);
         Show(AnalysesTest::FixtureText(pair.File), QStringLiteral("Freq"));
-        EXPECT_EQ(data->Doc().CountedTotal(), R(std::string(pair.Table) + ".counted"));
+        EXPECT_EQ(data->Doc().CountedTotal(), CountsReference(std::string(pair.Table) + ".counted"));
         EXPECT_EQ(data->CountsTitle(), QString::fromUtf8(pair.Title));
         const DataModel& model = data->Doc().Model();
         const int response = model.CategoricalID(QString::fromLatin1(pair.Response));
@@ -234,12 +234,12 @@ TEST_F(CountsTablesTest, RsTablesGivenAsCountsAgreeWithR)
             for (const int c : *test.Columns) {
                 const std::string cell = test.Cross->Row[static_cast<std::size_t>(r)].toStdString() + '.' +
                                          test.Cross->Column[static_cast<std::size_t>(c)].toStdString();
-                EXPECT_EQ(test.Cross->Counts->Cell(r, c), R(key + ".count." + cell)) << cell;
-                ExpectNear(test.Expected(r, c), R(key + ".expected." + cell), "expected " + cell);
+                EXPECT_EQ(test.Cross->Counts->Cell(r, c), CountsReference(key + ".count." + cell)) << cell;
+                ExpectNear(test.Expected(r, c), CountsReference(key + ".expected." + cell), "expected " + cell);
             }
-        ExpectNear(test.Statistic, R(key + ".statistic"), "statistic");
-        EXPECT_EQ(test.Df, R(key + ".df"));
-        ExpectNear(test.P, R(key + ".p"), "P");
+        ExpectNear(test.Statistic, CountsReference(key + ".statistic"), "statistic");
+        EXPECT_EQ(test.Df, CountsReference(key + ".df"));
+        ExpectNear(test.P, CountsReference(key + ".p"), "P");
 
         const auto table = TwoWay::TwoByTwoTable(model, response, group);
         if (test.Rows->size() != 2 || test.Columns->size() != 2) continue;
@@ -255,8 +255,8 @@ TEST_F(CountsTablesTest, RsTablesGivenAsCountsAgreeWithR)
                 const QString& g2 = numerator == 1 ? table->Group2 : table->Group1;
                 const TwoWay::RatioEstimate odds = TwoWay::Estimated(*table, choice);
                 const std::string name = (r + u'.' + g1 + u'.' + g2).toStdString();
-                ExpectNear(odds.Value, R(key + ".or." + name), "odds ratio " + name);
-                ExpectNear(odds.Error, R(key + ".lnorse"), "the error of its log");
+                ExpectNear(odds.Value, CountsReference(key + ".or." + name), "odds ratio " + name);
+                ExpectNear(odds.Error, CountsReference(key + ".lnorse"), "the error of its log");
             }
     }
 }
@@ -328,15 +328,15 @@ TEST_F(CountsTablesTest, LogisticFitsWithTheCountsAgreeWithRAndTheExpandedTable)
         ASSERT_EQ(fit.Report.Result, Logistic::Outcome::Fitted) << fit.Report.Text.toStdString();
         // The response's second level is the success in both, as glm takes a factor's; the
         // log-likelihood is the same whichever level is.
-        ExpectNear(fit.Report.LogLikelihood, R(key + "loglik"), "log L");
-        ExpectNear(FitCounted(model, response, {}).Report.LogLikelihood, R(key + "loglik0"), "log L of the constant");
+        ExpectNear(fit.Report.LogLikelihood, CountsReference(key + "loglik"), "log L");
+        ExpectNear(FitCounted(model, response, {}).Report.LogLikelihood, CountsReference(key + "loglik0"), "log L of the constant");
         if (fit.Term > 0) {
             const std::string term = key + c.RTerm;
-            ExpectNear(std::abs(fit.Report.Solution.Estimate.Element[Arrays::At(fit.Term)]), std::abs(R(term + ".estimate")),
+            ExpectNear(std::abs(fit.Report.Solution.Estimate.Element[Arrays::At(fit.Term)]), std::abs(CountsReference(term + ".estimate")),
                        "estimate", 1e-9);
             // The fit ends once no estimate moves by 1e-6 of itself: its standard errors, taken at
             // the weights of its estimates, stand within 1e-7 of R's.
-            ExpectNear(std::sqrt(fit.Report.Solution.Covariance.Cell(fit.Term, fit.Term)), R(term + ".se"), "SE", 1e-7);
+            ExpectNear(std::sqrt(fit.Report.Solution.Covariance.Cell(fit.Term, fit.Term)), CountsReference(term + ".se"), "SE", 1e-7);
         }
 
         Show(Expanded(text));

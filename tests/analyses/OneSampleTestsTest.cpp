@@ -177,7 +177,7 @@ TEST(SignFlipTest, TheGridStopsAt4096Points)
     x.push_back(31);
     const SignFlip computed = SignFlipTest(x, 0, Alternative::Greater);
     EXPECT_EQ(computed.T, 2047);
-    EXPECT_FALSE(computed.tooLarge);
+    EXPECT_EQ(computed.outcome, SignFlip::Outcome::Computed);
     EXPECT_EQ(SignFlipText(computed), "n = 64\nS = 2047\nExact P < 0.0001\n");
     const std::string timing = SignFlipTiming(computed);
     EXPECT_EQ(timing.substr(0, 7), "4096 / ") << timing;
@@ -185,16 +185,16 @@ TEST(SignFlipTest, TheGridStopsAt4096Points)
 
     x.back() = 32;
     const SignFlip large = SignFlipTest(x, 0, Alternative::Greater);
-    EXPECT_TRUE(large.tooLarge);
+    EXPECT_EQ(large.outcome, SignFlip::Outcome::TooLarge);
     EXPECT_EQ(SignFlipText(large), "Data set is too large to calculate exact test.");
     EXPECT_EQ(SignFlipTiming(large), "8192");
 
     // A lattice total beyond any grid, or not finite, is refused before a grid is formed.
     const SignFlip huge = SignFlipTest(Values({1, 1 + 1e-12, 1e300}), 0, Alternative::Greater);
-    EXPECT_TRUE(huge.tooLarge);
+    EXPECT_EQ(huge.outcome, SignFlip::Outcome::TooLarge);
     EXPECT_EQ(SignFlipText(huge), "Data set is too large to calculate exact test.");
     const SignFlip overflow = SignFlipTest(Values({1, 2, 1e308}), 0, Alternative::Greater);
-    EXPECT_TRUE(overflow.tooLarge);
+    EXPECT_EQ(overflow.outcome, SignFlip::Outcome::TooLarge);
     EXPECT_EQ(SignFlipTiming(overflow), "");
 }
 

@@ -1,8 +1,9 @@
 // The two-way analysis of variance of the two-way ANOVA window without a window: the worked
 // 2x2 table by factor types, designs without replication or without spread, the balance test
 // over the levels holding observations, agreement with R on warpbreaks, also at 1e8, and the
-// counts and sums of one walk judging and averaging the cells as the gathered cells do, and
-// the analysis given those counts with the cells.
+// counts and sums of one walk judging and averaging the cells as the gathered cells do, the
+// analysis given those counts with the cells, and the window's numbers (each source's F and
+// P by the factor types) against R.
 #include "ReportRows.h"
 #include "analyses/TwoWayAnovaTable.h"
 #include "model/DataModel.h"
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -327,4 +329,40 @@ TEST(TwoWayAnova, CellMeansFromOneWalkAreTheGatheredCellsMeans)
         for (int j = 1; j <= 2; ++j, ++visited) empty += std::isnan(gaps.MeanAt(i, j));
     EXPECT_EQ(visited, 4);
     EXPECT_EQ(empty, 1);
+}
+
+// The window's analysis of warpbreaks as numbers, before any text: the sums of squares, and
+// each source's F and P by the factor types, against R's aov and pf.
+TEST(TwoWayAnova, TheWindowsNumbersByFactorTypesAgreeWithR)
+{
+    auto data = AnalysesTest::DataFromText(AnalysesTest::FixtureText("warpbreaks.txt"));
+    const DataModel& model = data->Model();
+    const TwoWayAnalysed analysed =
+        TwoWayAnovaOf(model, model.ContinuousID("Breaks"), model.CategoricalID("Wool"), model.CategoricalID("Tension"));
+    ASSERT_EQ(analysed.Anova.outcome, TwoWayAnova::Outcome::Computed);
+    auto R = [](const std::string& key) { return AnalysesTest::Frozen("two-way-anova-reference.txt", key); };
+    EXPECT_NEAR(analysed.Anova.SSE, R("SSE"), 1e-12 * R("SSE"));
+    EXPECT_NEAR(analysed.ResidualStandardDeviation(), std::sqrt(R("SSE") / 48), 1e-12 * std::sqrt(R("SSE") / 48));
+    // A factor is tested against the interaction when the other factor is random.
+    struct Case {
+        bool rowFixed, columnFixed;
+        const char *rows, *columns;
+    };
+    for (const Case& c : {Case{true, true, "A", "B"}, Case{false, true, "A", "B.interaction"},
+                          Case{true, false, "A.interaction", "B"}, Case{false, false, "A.interaction", "B.interaction"}}) {
+        SCOPED_TRACE(std::string(c.rows) + " " + c.columns);
+        const TwoWayTests tests = TwoWayTestsOf(analysed.Anova, c.rowFixed, c.columnFixed);
+        const std::pair<const std::optional<FTest>&, std::string> sources[] = {
+            {tests.Rows, c.rows}, {tests.Columns, c.columns}, {tests.Interaction, "AB"}};
+        for (const auto& [test, key] : sources) {
+            ASSERT_TRUE(test.has_value()) << key;
+            const std::string f = "F" + key, p = "P" + key;
+            EXPECT_NEAR(test->F, R(f), 1e-12 * R(f)) << f;
+            EXPECT_NEAR(test->P, R(p), 1e-12 * R(p)) << p;
+        }
+    }
+    // Without replication the interaction has no test; an unbalanced table has none at all.
+    EXPECT_FALSE(TwoWayTestsOf(TwoWayAnalysis(Design({{{3}, {4}}, {{7}, {10}}})), true, true).Interaction);
+    const TwoWayTests none = TwoWayTestsOf(TwoWayAnalysis(Design({{{3, 5}, {4, 6}}, {{7, 9}, {10, 14, 1}}})), true, true);
+    EXPECT_FALSE(none.Rows || none.Columns || none.Interaction);
 }

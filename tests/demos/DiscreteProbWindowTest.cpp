@@ -1,14 +1,18 @@
-// The discrete distributions window: selections by click, their sums against R, the
-// chart outlines and labels, and the flags a click may touch.
+// The discrete distributions window: selections by click, their sums against R (as the line
+// shows them, and as numbers), the chart outlines and labels, and the flags a click may touch.
 
 #include "DiscreteProbWindowAccess.h"
 #include "DemoWindowHarness.h"
+#include "demos/DiscreteCharts.h"
 #include "plot/Canvas.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QSlider>
 #include <QTabWidget>
+
+#include <string>
+#include <vector>
 
 namespace DemosTest {
 namespace {
@@ -188,6 +192,31 @@ TEST(DiscreteCharts, LabelStepEndsForAnyBarWidth)
     const int step = DiscreteCharts::LabelStep(1e-3, 15, 1000000);
     EXPECT_GE(1e-3, 15.0 / step);
     EXPECT_LT(1e-3, 15.0 / (step - 1));
+}
+
+// The selected probability as a number, before its text, to the last digits of R's
+// (discrete-selected-values.R): exact, and approximated from the tail on the bar's side of
+// the mean, so that a bar far below it keeps its digits (7.443e-18, not 0).
+TEST(DiscreteCharts, SelectedProbabilitiesToTheDigitsOfR)
+{
+    int checked = 0;
+    for (const auto& line : FixtureLines("discrete-selected-values.txt")) {
+        const int a = std::stoi(line.at(1)), b = std::stoi(line.at(2));
+        const DiscreteCharts::Distribution d = line[0] == "Binomial"  ? DiscreteCharts::Binomial(a, b / 100.0)
+                                               : line[0] == "Poisson" ? DiscreteCharts::Poisson(a / 20.0)
+                                               : line[0] == "Signed-Rank" ? DiscreteCharts::SignedRank(a)
+                                                                          : DiscreteCharts::RankSum(a, b);
+        std::vector<bool> selected(d.P.size(), false);
+        for (int i = std::stoi(line.at(3)); i <= std::stoi(line.at(4)); ++i) selected.at(static_cast<std::size_t>(i)) = true;
+        const std::string what = line[0] + " " + line[1] + " " + line[2] + " " + line[3] + "-" + line[4];
+        for (const bool approximation : {false, true}) {
+            const double r = QString::fromStdString(line.at(approximation ? 6 : 5)).toDouble();
+            EXPECT_NEAR(DiscreteCharts::SelectedProbability(d, selected, approximation), r, 1e-12 * r)
+                << what << (approximation ? " approximated" : "");
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 24);
 }
 
 TEST_F(DiscreteProbWindowTest, CopyTakesTheChartDrawnLast)

@@ -1,5 +1,6 @@
 // The sampling variability sheet: the three shapes of its generated data window, its draws
-// under scripted uniform numbers, and the choices that have nothing to generate.
+// under scripted uniform numbers, the samples' statistics against R, and the choices that have
+// nothing to generate.
 #include "demos/SamplingStatistics.h"
 
 #include "SamplingVariabilityAccess.h"
@@ -12,6 +13,10 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace DemosTest {
 namespace {
@@ -192,6 +197,59 @@ TEST(SamplingStatistics, CellsReadingAsTheTextAreThoseWhoseCellsAre)
                 EXPECT_EQ(reading[static_cast<std::size_t>(row)] != 0, same(cell, text)) << row << ' ' << text.toStdString();
             }
         }
+}
+
+// The samples' statistics as numbers, before any text, against R (sample-statistics.R): seven
+// scripted uniforms draw samples of four that repeat every seven, from the first sample on
+// in each call.
+TEST(SamplingStatistics, TheNumbersOfScriptedSamplesAgreeWithR)
+{
+    const std::vector<double> uniforms{0.05, 0.33, 0.71, 0.9, 0.42, 0.999, 0.18};
+    const std::vector<double> x{0, 1, 2, 3, 4, 10}, y{0, 2, 3, 5, 4, 11};
+    const std::vector<char> a{0, 1, 0, 1, 0, 0};
+    SamplingStatistics::SampleMeans means;
+    SamplingStatistics::SampleLines lines;
+    std::vector<double> proportions;
+    {
+        Platform::SequenceRandom uniform(uniforms);
+        means = SamplingStatistics::SampleMeansOf(x, 4);
+    }
+    {
+        Platform::SequenceRandom uniform(uniforms);
+        lines = SamplingStatistics::SampleLinesOf(x, y, 4);
+    }
+    {
+        Platform::SequenceRandom uniform(uniforms);
+        proportions = SamplingStatistics::SampleProportions(a, 4);
+    }
+    ASSERT_EQ(means.Mean.size(), 1000u);
+    ASSERT_EQ(lines.Slope.size(), 100u);
+    ASSERT_EQ(proportions.size(), 1000u);
+    const auto near = [](double value, const std::string& r, const std::string& what) {
+        const double reference = QString::fromStdString(r).toDouble();
+        EXPECT_NEAR(value, reference, 1e-12 * std::max(1.0, std::abs(reference))) << what;
+    };
+    int checked = 0;
+    for (const auto& line : FixtureLines("sample-statistics.txt")) {
+        const std::size_t k = std::stoul(line.at(1));
+        const std::string what = line[0] + " " + line[1];
+        // Every seventh sample is the same as this one.
+        for (std::size_t sample = k; sample < 100; sample += 7) {
+            if (line[0] == "mean") {
+                near(means.Mean[sample], line.at(2), what + " mean");
+                near(means.Sd[sample], line.at(3), what + " sd");
+                near(means.Z[sample], line.at(4), what + " z");
+                near(means.T[sample], line.at(5), what + " t");
+            } else if (line[0] == "line") {
+                near(lines.Intercept[sample], line.at(2), what + " intercept");
+                near(lines.Slope[sample], line.at(3), what + " slope");
+            } else {
+                near(proportions[sample], line.at(2), what);
+            }
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 21);
 }
 
 // The sheet takes the keyboard as it opens: Escape, pressed where the focus is, cancels it
