@@ -63,6 +63,44 @@ struct GatedDisk final : Platform::FileWriter {
 struct SaveBeside : AppHarness {
     // The files in the test's folder, by name.
     QStringList Files() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
+
+    // many.csv opened and one of its cells edited: the file as read, the window, and the
+    // text a save of it writes.
+    struct EditedFile {
+        QString Path;
+        QByteArray Original;
+        QPointer<DataWindow> Window;
+        QString Saved;
+    };
+    EditedFile OpenAndEdit()
+    {
+        EditedFile edited;
+        edited.Original = RowsToSave();
+        edited.Path = OpenFile(QStringLiteral("many.csv"), edited.Original);
+        edited.Window = Front();
+        if (!edited.Window) return edited;
+        DataWindow::Access{*edited.Window}.Edit(0, 2, QStringLiteral("1000"));
+        edited.Saved = SavedText(edited.Window->Doc().Sheet());
+        return edited;
+    }
+    // A save that did not land (cancelled, refused) left the window open and marked with its
+    // data, and the file as read; how names the case.
+    void ExpectUnsaved(const EditedFile& edited, const char* how)
+    {
+        ASSERT_TRUE(BesideWait::StepsEnd()) << how;
+        ASSERT_TRUE(BesideWait::AllShown()) << how;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(edited.Window.isNull()) << how;
+        EXPECT_EQ(Documents(), 1) << how;
+        EXPECT_TRUE(edited.Window->HasUnsavedEdits()) << how;
+        EXPECT_EQ(SavedText(edited.Window->Doc().Sheet()), edited.Saved) << how;
+        EXPECT_EQ(TestFiles::Bytes(edited.Path), edited.Original) << how;
+    }
+    // A Save of the window's file that the disk refuses: the refusal offers Save As once.
+    struct RefusingDisk final : Platform::FileWriter {
+        Platform::ScopedInstall<Platform::FileWriter> install{this};
+        QString Replace(const QString&, const Platform::FileBlocks&) override { return QStringLiteral("Permission denied"); }
+    };
 };
 
 TEST_F(SaveBeside, ACancelledSaveOrSessionSaveLeavesTheFileAsItWasAndTheWindowMarked)
@@ -137,40 +175,24 @@ TEST_F(SaveBeside, AnEditMadeWhileTheFileIsWrittenKeepsTheWindowMarkedAndItsUndo
 // disk keeps the window open with its data and its edits, and the file as it was.
 TEST_F(SaveBeside, SaveChosenAtClosingWritesBesideAndClosesOnceTheFileHoldsTheData)
 {
-    const QByteArray original = RowsToSave();
-    const QString path = OpenFile(QStringLiteral("many.csv"), original);
-    const QPointer<DataWindow> data = Front();
+    const EditedFile edited = OpenAndEdit();
+    const QPointer<DataWindow> data = edited.Window;
     ASSERT_FALSE(data.isNull());
-    DataWindow::Access{*data}.Edit(0, 2, QStringLiteral("1000"));
-    const QString saved = SavedText(data->Doc().Sheet());
     messages.Answer = Platform::SaveAnswer::Save;
-    const auto keptOpen = [&](const char* how) {
-        ASSERT_TRUE(BesideWait::StepsEnd()) << how;
-        ASSERT_TRUE(BesideWait::AllShown()) << how;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_FALSE(data.isNull()) << how;
-        EXPECT_EQ(Documents(), 1) << how;
-        EXPECT_TRUE(data->HasUnsavedEdits()) << how;
-        EXPECT_EQ(SavedText(data->Doc().Sheet()), saved) << how;
-        EXPECT_EQ(TestFiles::Bytes(path), original) << how;
-    };
     {
         GatedDisk disk;
         EXPECT_FALSE(data->CloseWindow());
         ASSERT_TRUE(BesideWait::Within(60, [&] { return disk.waiting.load(); }));
         ASSERT_TRUE(BesideWait::ClickCancel(*data));
     }
-    keptOpen("cancelled");
+    ExpectUnsaved(edited, "cancelled");
     {
-        struct RefusingDisk final : Platform::FileWriter {
-            Platform::ScopedInstall<Platform::FileWriter> install{this};
-            QString Replace(const QString&, const Platform::FileBlocks&) override { return QStringLiteral("Permission denied"); }
-        } refusing;
+        RefusingDisk refusing;
         EXPECT_FALSE(data->CloseWindow());
         ASSERT_TRUE(BesideWait::AllShown());
         EXPECT_EQ(messages.Offers.size(), 1u);
     }
-    keptOpen("refused");
+    ExpectUnsaved(edited, "refused");
 
     messages.Questions.clear();
     {
@@ -185,7 +207,7 @@ TEST_F(SaveBeside, SaveChosenAtClosingWritesBesideAndClosesOnceTheFileHoldsTheDa
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(data.isNull());
     EXPECT_EQ(Documents(), 0);
-    EXPECT_EQ(QString::fromUtf8(TestFiles::Bytes(path)), saved);
+    EXPECT_EQ(QString::fromUtf8(TestFiles::Bytes(edited.Path)), edited.Saved);
     // Asked once: the close the save ends asks nothing more.
     EXPECT_EQ(messages.Questions.size(), 1u);
 }
@@ -195,23 +217,10 @@ TEST_F(SaveBeside, SaveChosenAtClosingWritesBesideAndClosesOnceTheFileHoldsTheDa
 // frame, the file holding the data, with nothing asked again.
 TEST_F(SaveBeside, SaveChosenAtQuittingWritesBesideAndQuitsOnceTheFileHoldsTheData)
 {
-    const QByteArray original = RowsToSave();
-    const QString path = OpenFile(QStringLiteral("many.csv"), original);
-    const QPointer<DataWindow> data = Front();
+    const EditedFile edited = OpenAndEdit();
+    const QPointer<DataWindow> data = edited.Window;
     ASSERT_FALSE(data.isNull());
-    DataWindow::Access{*data}.Edit(0, 2, QStringLiteral("1000"));
-    const QString saved = SavedText(data->Doc().Sheet());
     messages.Answer = Platform::SaveAnswer::Save;
-    const auto keptRunning = [&](const char* how) {
-        ASSERT_TRUE(BesideWait::StepsEnd()) << how;
-        ASSERT_TRUE(BesideWait::AllShown()) << how;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(frame.isVisible()) << how;
-        ASSERT_FALSE(data.isNull()) << how;
-        EXPECT_EQ(Documents(), 1) << how;
-        EXPECT_TRUE(data->HasUnsavedEdits()) << how;
-        EXPECT_EQ(TestFiles::Bytes(path), original) << how;
-    };
     {
         GatedDisk disk;
         EXPECT_FALSE(frame.close());
@@ -221,17 +230,16 @@ TEST_F(SaveBeside, SaveChosenAtQuittingWritesBesideAndQuitsOnceTheFileHoldsTheDa
         EXPECT_EQ(messages.Questions.size(), 1u);
         ASSERT_TRUE(BesideWait::ClickCancel(*data));
     }
-    keptRunning("cancelled");
+    ExpectUnsaved(edited, "cancelled");
+    EXPECT_TRUE(frame.isVisible());
     {
-        struct RefusingDisk final : Platform::FileWriter {
-            Platform::ScopedInstall<Platform::FileWriter> install{this};
-            QString Replace(const QString&, const Platform::FileBlocks&) override { return QStringLiteral("Permission denied"); }
-        } refusing;
+        RefusingDisk refusing;
         EXPECT_FALSE(frame.close());
         ASSERT_TRUE(BesideWait::AllShown());
         EXPECT_EQ(messages.Offers.size(), 1u);
     }
-    keptRunning("refused");
+    ExpectUnsaved(edited, "refused");
+    EXPECT_TRUE(frame.isVisible());
 
     messages.Questions.clear();
     {
@@ -246,6 +254,6 @@ TEST_F(SaveBeside, SaveChosenAtQuittingWritesBesideAndQuitsOnceTheFileHoldsTheDa
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(data.isNull());
     EXPECT_FALSE(frame.isVisible());
-    EXPECT_EQ(QString::fromUtf8(TestFiles::Bytes(path)), saved);
+    EXPECT_EQ(QString::fromUtf8(TestFiles::Bytes(edited.Path)), edited.Saved);
     EXPECT_EQ(messages.Questions.size(), 1u);
 }
