@@ -38,8 +38,9 @@ std::vector<double> CaseCounts(const ModelTerms::Design& design, const FitInput&
     return counts;
 }
 
-// The residual mean square of the model of every row of the list; none when no case has them all.
-std::optional<double> FullMeanSquare(const FitInput& input, const std::atomic<bool>* stop)
+// The residual mean square of the model of every row of the list, with its terms; none when
+// no case has them all.
+std::optional<FullModelSquare> FullMeanSquare(const FitInput& input, const std::atomic<bool>* stop)
 {
     const ModelTerms::DesignData& columns = *input.Columns;
     const auto design = ModelTerms::DesignMatrix(
@@ -49,7 +50,7 @@ std::optional<double> FullMeanSquare(const FitInput& input, const std::atomic<bo
     const std::vector<double> counts = CaseCounts(design, input);
     const RegressionSolution fit = counts.empty() ? Numerics::MultipleRegression(*design, y, nullptr, true, stop)
                                                   : Numerics::CountedRegression(*design, y, counts, true, stop);
-    return fit.ResidualError * fit.ResidualError;
+    return FullModelSquare{fit.ResidualError * fit.ResidualError, design->Rows};
 }
 
 } // namespace
@@ -83,7 +84,7 @@ FitOutcome FitTerms(const FitInput& input, const std::atomic<bool>* stop)
         outcome.Present[o] = true;
     }
     outcome.Fit = std::move(fit);
-    if (input.Full) outcome.FullMSE = FullMeanSquare(input, stop);
+    if (input.Full) outcome.Full = FullMeanSquare(input, stop);
     return outcome;
 }
 

@@ -39,7 +39,7 @@ struct FitOutcome {
     std::vector<double> Y{0.0};
     std::vector<double> Counts; // each case's count, from 1; empty without counts
     std::optional<MultipleFit> Fit; // none for a model of no term
-    std::optional<double> FullMSE;
+    std::optional<FullModelSquare> Full;
     // The fit's values by observation of the data (from 1); a case's Present is true.
     std::vector<double> Fits, Residuals, Leverages;
     std::vector<bool> Present;

@@ -230,7 +230,7 @@ ReportTable EmptyModelAnova(const std::vector<double>& y, const std::vector<doub
 }
 
 SummaryFigures SummaryOf(const MultipleFit& fit, const std::optional<PartialChange>& change,
-                         const std::optional<double>& fullMSE)
+                         const std::optional<FullModelSquare>& full)
 {
     SummaryFigures summary;
     summary.S = std::sqrt(fit.ResidualVariance);
@@ -239,11 +239,12 @@ SummaryFigures SummaryOf(const MultipleFit& fit, const std::optional<PartialChan
         const double n = fit.N, m = fit.m;
         summary.AdjustedRSquared = 1 - (n / (n - m)) * (1 - fit.SSR / fit.T);
     }
-    summary.FullMSE = fullMSE;
-    const double denominator = fullMSE ? *fullMSE : fit.ResidualVariance;
-    if (change && change->SS > 0 && change->Terms >= 1 && fit.dfe >= 1) {
+    if (full) summary.FullMSE = full->MeanSquare;
+    const double denominator = full ? full->MeanSquare : fit.ResidualVariance;
+    const double dfe = full ? fit.Observations - full->Terms : fit.dfe;
+    if (change && change->SS > 0 && change->Terms >= 1 && dfe >= 1) {
         const double F = (change->SS / change->Terms) / denominator;
-        summary.Partial = SummaryFigures::PartialTest{change->SS, F, Numerics::FCumulative(F, change->Terms, fit.dfe)};
+        summary.Partial = SummaryFigures::PartialTest{change->SS, F, Numerics::FCumulative(F, change->Terms, dfe)};
     }
     return summary;
 }
@@ -263,9 +264,9 @@ QString SummaryText(const SummaryFigures& summary)
 }
 
 QString SummaryText(const MultipleFit& fit, const std::optional<PartialChange>& change,
-                    const std::optional<double>& fullMSE)
+                    const std::optional<FullModelSquare>& full)
 {
-    return SummaryText(SummaryOf(fit, change, fullMSE));
+    return SummaryText(SummaryOf(fit, change, full));
 }
 
 PointPrediction PredictionOf(const MultipleFit& fit, const std::vector<double>& x, double alpha)

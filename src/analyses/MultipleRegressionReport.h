@@ -80,6 +80,12 @@ struct PartialChange {
     double SS = 0;
     int Terms = 0;
 };
+// The residual mean square of the full model (every row of the terms list, ticked or not)
+// and its number of terms.
+struct FullModelSquare {
+    double MeanSquare = 0;
+    int Terms = 0;
+};
 // The summary in numbers, no text: what SummaryText writes.
 struct SummaryFigures {
     double S = 0;        // the root of the residual mean square
@@ -88,7 +94,8 @@ struct SummaryFigures {
     std::optional<double> AdjustedRSquared;
     std::optional<double> FullMSE;
     // The partial F test of a positive change with residual degrees of freedom, over the full
-    // model's mean square when given, else the fit's own.
+    // model's mean square when given (its degrees of freedom then the fit's observations less
+    // the full model's terms, as R's anova of the two models has them), else the fit's own.
     struct PartialTest {
         double SS = 0;
         double F = 0;
@@ -97,12 +104,12 @@ struct SummaryFigures {
     std::optional<PartialTest> Partial;
 };
 SummaryFigures SummaryOf(const MultipleFit& fit, const std::optional<PartialChange>& change,
-                         const std::optional<double>& fullMSE = std::nullopt);
+                         const std::optional<FullModelSquare>& full = std::nullopt);
 // S, R-squared and the adjusted R-squared where there is one; the full model's mean square
 // where given; then a line end and the partial F test where there is one.
 QString SummaryText(const SummaryFigures& summary);
 QString SummaryText(const MultipleFit& fit, const std::optional<PartialChange>& change,
-                    const std::optional<double>& fullMSE = std::nullopt);
+                    const std::optional<FullModelSquare>& full = std::nullopt);
 
 // The prediction at the term values x (from 1, in term order) at the given alpha: the
 // standard errors and the intervals need residual degrees of freedom.

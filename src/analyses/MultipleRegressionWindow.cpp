@@ -250,7 +250,7 @@ void MultipleRegressionWindow::ShowFit(Regression::FitOutcome& outcome)
     ANOVABox->Show(Regression::AnovaTable(fit, figures));
 
     FitReference now = Reference(fit.SSR, fit.Rank, outcome);
-    QString summary = Regression::SummaryText(fit, ChangeFrom(now), outcome.FullMSE);
+    QString summary = Regression::SummaryText(fit, ChangeFrom(now), outcome.Full);
     if (const QString leftOut = NotEstimableText(fit.Solution, labels); !leftOut.isEmpty())
         summary += (summary.endsWith(u'\n') ? QString() : QStringLiteral("\n")) + leftOut;
     previous_ = std::move(now); // kept for the next fit to compare with: moved, not copied

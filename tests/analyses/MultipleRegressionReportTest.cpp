@@ -1,5 +1,6 @@
 // The multiple regression report's figures against R's: mpg on wt and hp of mtcars, and the
-// partial F test of hp added to wt (regression-reference.txt, by make-regression-reference.R).
+// partial F test of hp added to wt, over the fit's own mean square and over the full model's
+// (regression-reference.txt, by make-regression-reference.R; the full model's by R's anova).
 #include "analyses/MultipleRegressionReport.h"
 
 #include "numerics/Matrix.h"
@@ -78,6 +79,16 @@ TEST(MultipleRegressionReport, TheFiguresAgreeWithR)
     near(summary.Partial->SS, "partial.SS");
     near(summary.Partial->F, "partial.F");
     near(summary.Partial->P, "partial.P");
+
+    // Over the mean square of the full model mpg ~ wt + hp + qsec, as R's anova of the three
+    // models gives it: its F and P on 1 and 32 - 4 degrees of freedom.
+    const MultipleFit full = FitMultiple(MtcarsDesign({"wt", "hp", "qsec"}, mpg), mpg, true, false);
+    const SummaryFigures overFull =
+        SummaryOf(fit, PartialChange{fit.SSR - smaller.SSR, 1}, FullModelSquare{full.ResidualVariance, full.p});
+    ASSERT_TRUE(overFull.FullMSE && overFull.Partial);
+    EXPECT_NEAR(*overFull.FullMSE, 6.6449749005528664, 1e-12 * 6.6449749005528664);
+    EXPECT_NEAR(overFull.Partial->F, 12.531903287542697, 1e-12 * 12.531903287542697);
+    EXPECT_NEAR(overFull.Partial->P, 0.001420337214028345, 1e-12 * 0.001420337214028345);
 
     // At wt = 3 and hp = 150.
     const PointPrediction prediction = PredictionOf(fit, {0, 1, 3, 150}, 0.05);
