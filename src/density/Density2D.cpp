@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -17,18 +18,20 @@ constexpr double Pi = 3.141592653589793;
 
 } // namespace
 
-void KDEHistogram(std::vector<double>& xs, std::vector<double>& ys, int n, Grid& grid)
+void KDEHistogram(std::vector<double>& xs, std::vector<double>& ys, int n, Grid& grid, const std::vector<double>* counts)
 {
     RescaleToUnitInterval(xs);
     RescaleToUnitInterval(ys);
     grid.Resize(n, n);
-    const int N = UBound(xs);
-    const int pairs = std::min(N, UBound(ys));
+    const int pairs = std::min(UBound(xs), UBound(ys));
+    const bool counted = counts && UBound(*counts) >= pairs;
+    double N = UBound(xs);
+    if (counted) N = std::accumulate(counts->begin() + 1, counts->begin() + 1 + pairs, 0.0);
     for (int i = 1; i <= pairs; ++i) {
         const std::optional<int> a = CellOf(xs[static_cast<std::size_t>(i)], n);
         const std::optional<int> b = CellOf(ys[static_cast<std::size_t>(i)], n);
         if (!a || !b) continue;
-        grid(*a, *b) = grid(*a, *b) + 1.0 / N;
+        grid(*a, *b) = grid(*a, *b) + (counted ? (*counts)[static_cast<std::size_t>(i)] : 1.0) / N;
     }
 }
 

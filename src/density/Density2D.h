@@ -13,8 +13,11 @@ namespace KernelDensityEstimation {
 // Rescales xs and ys in place (each over its own range widened by a quarter on each side) and
 // resizes grid to n x n holding H(a, b), the share of the N = upper bound of xs points whose first
 // coordinate falls in cell a and second in cell b. Points with a coordinate that is not finite are
-// skipped; cell indices are clamped to the grid.
-void KDEHistogram(std::vector<double>& xs, std::vector<double>& ys, int n, Grid& grid);
+// skipped; cell indices are clamped to the grid. With counts (from index 1, positive), point i
+// stands for counts(i) alike points and N is their sum: the shares of the points repeated
+// their counts times.
+void KDEHistogram(std::vector<double>& xs, std::vector<double>& ys, int n, Grid& grid,
+                  const std::vector<double>* counts = nullptr);
 
 // Replaces the grid by its two-dimensional cosine transform (first index = first coordinate).
 void KDETransform(Grid& grid);

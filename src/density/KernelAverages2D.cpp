@@ -24,8 +24,10 @@ void KDEAverage(const ObservationLevels& dw, int variable, std::vector<double>& 
         const std::optional<int> a = CellOf(xs[static_cast<std::size_t>(i)], n);
         const std::optional<int> b = CellOf(ys[static_cast<std::size_t>(i)], n);
         if (!a || !b) continue;
-        grid(*a, *b) = grid(*a, *b) + dw.Level(observation);
-        count(*a, *b) = count(*a, *b) + 1;
+        // Each observation weighs as the observations it stands for (1 without counts).
+        const double weight = dw.Count(observation);
+        grid(*a, *b) = grid(*a, *b) + weight * dw.Level(observation);
+        count(*a, *b) = count(*a, *b) + weight;
     }
     for (int b = 1; b <= n; ++b)
         for (int a = 1; a <= n; ++a) grid(a, b) = count(a, b) == 0 ? MiddleLevel : grid(a, b) / count(a, b);

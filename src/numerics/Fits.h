@@ -81,7 +81,9 @@ double WeightedSumCross(const std::vector<double>& x, const std::vector<double>&
 // Estimate holds the last iterate and, when the fit converged, Covariance the estimated
 // covariance matrix. Diverged is true when the largest change grew more than 20-fold, when a
 // change or estimate stopped being a finite number (complete separation), when the step limit
-// (LogisticStepLimit, LogisticSteps.h) passed unconverged (StepLimit too), when the control's
+// (LogisticStepLimit, LogisticSteps.h) passed unconverged (StepLimit too, unless the steps
+// were running off towards a separation: a case fitted within 1e-10 of 0 or 1, or the last
+// step moving every case's predictor towards its own outcome), when the control's
 // stop was raised (Stopped too), or when the fit has no maximum: the cases fitted with a
 // probability within 1e-10 of 0 or 1 carry no information, and the others alone leave a term
 // undetermined (quasi-complete separation, a response of one value), or, found before any

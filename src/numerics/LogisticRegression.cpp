@@ -61,6 +61,23 @@ struct WorkingResponse {
     }
     double CountOf(int i) const { return caseCount.empty() ? 1.0 : caseCount[At(i)]; }
 
+    // Whether the changes d (from index 1) move no case's linear predictor away from its own
+    // outcome by more than a millionth of the largest move: the likelihood then rises along d
+    // without end, as it does along a direction that separates the outcomes.
+    bool TowardsOwnOutcomes(const std::vector<double>& d) const
+    {
+        std::vector<double> towards(At(x.Columns + 1), 0.0);
+        double largest = 0.0;
+        for (int i = 1; i <= x.Columns; ++i) {
+            double move = 0.0;
+            for (int j = 1; j <= x.Rows; ++j) move += x.Cell(j, i) * d[At(j)];
+            towards[At(i)] = sign[At(i)] * move;
+            largest = std::max(largest, std::abs(move));
+        }
+        if (!(largest > 0)) return false;
+        return std::all_of(towards.begin() + 1, towards.end(), [&](double t) { return t >= -1e-6 * largest; });
+    }
+
     // Fills the weights and working responses at b; returns the deviance there, -2 ln L.
     double Fill(const std::vector<double>& b)
     {
@@ -247,6 +264,17 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
             outcome = StepOutcome::Diverged;
     }
 
+    // Out of steps on separated cases, where no maximum exists: the steps run off towards the
+    // separation, each moving every case towards its own outcome, or some cases are already
+    // fitted as near-certain. Which bound ends such steps first (a growth past kGrowthFactor,
+    // the step limit, a cycle between two iterates) is rounding's choice, and differs between
+    // a table given with counts and the same table with each row repeated: both say that the
+    // fit has no estimates, as a fit that diverges does.
+    if (outcome == StepOutcome::StepLimit) {
+        response.Fill(b);
+        if (!InformativeWeights(response).empty() || response.TowardsOwnOutcomes(change))
+            outcome = StepOutcome::Diverged;
+    }
     // A stop heard within a pass leaves its sums part made: whatever they decided is void.
     if (control.Stopped()) outcome = StepOutcome::Stopped;
     if (outcome == StepOutcome::Converged) {

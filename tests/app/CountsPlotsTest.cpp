@@ -59,7 +59,7 @@ std::vector<GraphKind> Kinds()
     using enum Use;
     return {
         {"VisualisePolygonPlot", {RowsOnce, Takes, Takes, TakesRowsOnce, Not}},
-        {"VisualiseScatterplot", {RowsOnce, Not}},
+        {"VisualiseScatterplot", {RowsOnce, Takes}},
         {"VisualiseQuantilePlot", {Not, Not, Not, Not}},
         {"VisualiseScatterPlot3D", {RowsOnce, RowsOnce}},
         {"VisualiseStarPlot", {RowsOncePixels, RowsOnce, RowsOnce, Not, RowsOnce}},

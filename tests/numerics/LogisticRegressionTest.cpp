@@ -5,6 +5,7 @@
 #include "numerics/Arrays.h"
 #include "numerics/FitEstimates.h"
 #include "numerics/Fits.h"
+#include "numerics/LogisticFailure.h"
 #include "numerics/LogisticSteps.h"
 #include "numerics/RegressionSolution.h"
 #include "platform/TestDoubles.h"
@@ -303,6 +304,47 @@ TEST(LogisticRegression, StopsWhenToldAndOtherwiseRunsUntilItEnds)
     EXPECT_TRUE(diverged.Diverged);
     EXPECT_FALSE(diverged.StepLimit);
     EXPECT_FALSE(diverged.Stopped);
+}
+
+// Separated cases given with counts, and the same cases each repeated its count times: the
+// steps that run off end on different bounds as their rounding falls (a cycle between two
+// iterates, a growth, the step limit), and both fits say alike that there is no maximum,
+// never that the steps ran out.
+TEST(LogisticRegression, SeparatedCasesWithCountsEndAsTheRepeatedCases)
+{
+    struct Table {
+        std::vector<double> X, Y, Counts; // from index 1
+    };
+    const Table tables[] = {
+        {{0, -3, 2}, {0, 1, 0}, {0, 5, 1035}},
+        {{0, 3, -1.5}, {0, 0, 1}, {0, 4, 930}},
+        {{0, -0.5, 3.5, 1, 2, 2, -2.5, 2.5, -0.5, -1}, {0, 1, 0, 1, 0, 1, 1, 0, 1, 1}, {0, 1899, 1360, 4, 7, 8, 3, 1806, 345, 272}},
+    };
+    for (const Table& t : tables) {
+        const int rows = UBound(t.X);
+        std::vector<double> x{0.0}, y{0.0};
+        for (int i = 1; i <= rows; ++i)
+            for (int k = 0; k < t.Counts[At(i)]; ++k) {
+                x.push_back(t.X[At(i)]);
+                y.push_back(t.Y[At(i)]);
+            }
+        const auto design = [](const std::vector<double>& v) {
+            Matrix m(2, UBound(v));
+            for (int i = 1; i <= UBound(v); ++i) {
+                m.Cell(1, i) = 1;
+                m.Cell(2, i) = v[At(i)];
+            }
+            return m;
+        };
+        Numerics::LogisticControl counted;
+        counted.Counts = &t.Counts;
+        for (const RegressionSolution& fit : {Numerics::LogisticRegression(design(t.X), t.Y, counted),
+                                              Numerics::LogisticRegression(design(x), y)}) {
+            EXPECT_TRUE(fit.Diverged) << rows << " rows";
+            EXPECT_FALSE(fit.StepLimit) << rows << " rows";
+            EXPECT_EQ(Numerics::LogisticNoEstimatesText(fit), "Could not determine maximum likelihood estimates.");
+        }
+    }
 }
 
 // A term of one sign that differs from 0 on cases of one outcome only (a level without a

@@ -1,6 +1,7 @@
 #include "plots/scatter/Bootstrap.h"
 
 #include "numerics/Arrays.h"
+#include "numerics/CountedValues.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Sorting.h"
 #include "platform/Platform.h"
@@ -15,13 +16,36 @@ namespace {
 
 using Arrays::At;
 
-// A draw from 1 .. n; a uniform number at or above 1 (which the seam should not give) still
-// stays in range.
-int DrawIndex(Platform::RandomSource& random, int n)
-{
-    const int k = 1 + static_cast<int>(std::floor(n * random.Uniform()));
-    return std::clamp(k, 1, n);
-}
+// The draws of observations from the pairs: N observations, pair i standing for its count
+// of them; a draw is an observation 1 + floor(N U) and gives the pair it belongs to.
+class ObservationDraws {
+public:
+    ObservationDraws(const PairCounts& counts, int pairs) : pairs_(pairs)
+    {
+        if (counts.size() <= 1) {
+            total_ = pairs;
+            return;
+        }
+        reach_.assign(1, 0.0);
+        for (int i = 1; i <= pairs; ++i) reach_.push_back(reach_.back() + Univariate::CountOf(counts, i));
+        total_ = reach_.back();
+    }
+    double Total() const { return total_; }
+    // A uniform number at or above 1 (which the seam should not give) still stays in range.
+    int Pair(Platform::RandomSource& random) const
+    {
+        const double k = std::clamp(1 + std::floor(total_ * random.Uniform()), 1.0, total_);
+        if (reach_.empty()) return static_cast<int>(k);
+        // The first pair whose running count reaches k.
+        const auto at = std::lower_bound(reach_.begin() + 1, reach_.end(), k);
+        return std::clamp(static_cast<int>(at - reach_.begin()), 1, pairs_);
+    }
+
+private:
+    int pairs_;
+    double total_ = 0;
+    std::vector<double> reach_; // running counts from index 1; empty while each pair counts once
+};
 
 bool Finite(const std::array<double, 2>& c) { return std::isfinite(c[0]) && std::isfinite(c[1]); }
 
@@ -29,15 +53,14 @@ bool Finite(const std::array<double, 2>& c) { return std::isfinite(c[0]) && std:
 // the means of all pairs (mx, my), so that x near 30000 loses no digit and each draw reads
 // one pair; none when every drawn deviation of x is the same, which leaves the slope
 // undefined however the rounding falls.
-std::optional<std::array<double, 2>> ResampledLine(Platform::RandomSource& random,
+std::optional<std::array<double, 2>> ResampledLine(Platform::RandomSource& random, const ObservationDraws& draws,
                                                    const std::vector<std::array<double, 2>>& deviations, double mx,
                                                    double my)
 {
-    const int n = static_cast<int>(deviations.size()) - 1;
-    const int m = std::min(n, MostDraws);
+    const int m = static_cast<int>(std::min(draws.Total(), static_cast<double>(MostDraws)));
     double sx = 0, sy = 0, sxx = 0, sxy = 0, low = 0, high = 0;
     for (int j = 1; j <= m; ++j) {
-        const auto [dx, dy] = deviations[At(DrawIndex(random, n))];
+        const auto [dx, dy] = deviations[At(draws.Pair(random))];
         if (j == 1) low = high = dx;
         low = std::min(low, dx);
         high = std::max(high, dx);
@@ -54,13 +77,13 @@ std::optional<std::array<double, 2>> ResampledLine(Platform::RandomSource& rando
 }
 
 // The direct power fit of a resample.
-std::optional<std::array<double, 2>> ResampledPower(Platform::RandomSource& random, const std::vector<double>& x,
-                                                    const std::vector<double>& y, std::vector<double>& rx,
-                                                    std::vector<double>& ry)
+std::optional<std::array<double, 2>> ResampledPower(Platform::RandomSource& random, const ObservationDraws& draws,
+                                                    const std::vector<double>& x, const std::vector<double>& y,
+                                                    std::vector<double>& rx, std::vector<double>& ry)
 {
-    const int n = UBound(x), m = UBound(rx);
+    const int m = UBound(rx);
     for (int j = 1; j <= m; ++j) {
-        const int k = DrawIndex(random, n);
+        const int k = draws.Pair(random);
         rx[At(j)] = x[At(k)];
         ry[At(j)] = y[At(k)];
     }
@@ -83,37 +106,43 @@ double Prediction(BootstrapKind kind, const std::array<double, 2>& c, double x)
 } // namespace
 
 void BootstrapEstimates(BootstrapKind kind, const std::vector<double>& x, const std::vector<double>& y,
-                        BootstrapCurves& curves, Platform::RandomSource& random)
+                        BootstrapCurves& curves, Platform::RandomSource& random, const PairCounts& counts)
 {
     if (curves.Coefficients.empty()) curves.Coefficients.assign(Resamples + 1, {0.0, 0.0});
     curves.Kept.assign(Resamples + 1, false);
-    const int n = UBound(x);
-    if (n < 1) return;
-    const double mx = Numerics::Mean(x), my = Numerics::Mean(y);
-    const int m = std::min(n, MostDraws);
+    const int rows = UBound(x);
+    if (rows < 1) return;
+    const ObservationDraws draws(counts, rows);
+    // The observations: the pairs' count without counts.
+    const double n = draws.Total();
+    const bool counted = counts.size() > 1;
+    const double mx = counted ? Numerics::CountedMean({x, counts}) : Numerics::Mean(x);
+    const double my = counted ? Numerics::CountedMean({y, counts}) : Numerics::Mean(y);
+    const int m = static_cast<int>(std::min(n, static_cast<double>(MostDraws)));
     std::vector<double> rx, ry;
     std::vector<std::array<double, 2>> deviations;
     if (kind == BootstrapKind::DirectPower) {
         rx.assign(At(m) + 1, 0.0);
         ry.assign(At(m) + 1, 0.0);
     } else {
-        deviations.assign(At(n) + 1, {0.0, 0.0});
-        for (int j = 1; j <= n; ++j) deviations[At(j)] = {x[At(j)] - mx, y[At(j)] - my};
+        deviations.assign(At(rows) + 1, {0.0, 0.0});
+        for (int j = 1; j <= rows; ++j) deviations[At(j)] = {x[At(j)] - mx, y[At(j)] - my};
     }
     // Resamples of fewer pairs than there are vary about the fit to all pairs by sqrt(n / m)
     // times too much: their departures from it are shrunk.
     std::array<double, 2> whole{0.0, 0.0};
-    const double shrink = std::sqrt(static_cast<double>(m) / n);
+    const double shrink = std::sqrt(m / n);
     if (m < n) {
         if (kind == BootstrapKind::DirectPower) {
-            const DirectFit fit = DirectVariation(x, y);
+            const DirectFit fit = DirectVariation(x, y, counts);
             if (!fit.Converged) return;
             whole = {fit.A, fit.B};
         } else {
             double sxx = 0, sxy = 0;
-            for (int j = 1; j <= n; ++j) {
-                sxx += deviations[At(j)][0] * deviations[At(j)][0];
-                sxy += deviations[At(j)][0] * deviations[At(j)][1];
+            for (int j = 1; j <= rows; ++j) {
+                const double w = Univariate::CountOf(counts, j);
+                sxx += w * (deviations[At(j)][0] * deviations[At(j)][0]);
+                sxy += w * (deviations[At(j)][0] * deviations[At(j)][1]);
             }
             const double slope = sxy / sxx;
             whole = {my - slope * mx, slope};
@@ -121,8 +150,8 @@ void BootstrapEstimates(BootstrapKind kind, const std::vector<double>& x, const 
         if (!Finite(whole)) return;
     }
     for (int r = 1; r <= Resamples; ++r) {
-        auto c = kind == BootstrapKind::DirectPower ? ResampledPower(random, x, y, rx, ry)
-                                                    : ResampledLine(random, deviations, mx, my);
+        auto c = kind == BootstrapKind::DirectPower ? ResampledPower(random, draws, x, y, rx, ry)
+                                                    : ResampledLine(random, draws, deviations, mx, my);
         if (c && m < n)
             for (int k = 0; k < 2; ++k) (*c)[static_cast<std::size_t>(k)] = whole[static_cast<std::size_t>(k)] + shrink * ((*c)[static_cast<std::size_t>(k)] - whole[static_cast<std::size_t>(k)]);
         if (c && Finite(*c)) {

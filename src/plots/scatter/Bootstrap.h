@@ -11,7 +11,15 @@
 // shrunk by sqrt(m / n), the ratio of the two samples' standard errors for these smooth
 // estimates: the bands keep their width while the work stays 200 MostDraws draws, where
 // 200 resamples of a million pairs took a quarter of a minute.
+//
+// With counts a resample draws observations, not rows: draw k = 1 + floor(N U) of the N
+// observations falls on the row whose running count first reaches k, so that a row is drawn
+// with probability count / N and the draws are those the table with each row repeated its
+// count times would make from the same uniform numbers. The resamples' lines then equal that
+// table's to rounding, not to the last bit: the means the pairs are centred on, and the fit
+// to all pairs, are summed with the counts as weights rather than over N repeated terms.
 #include "platform/Platform.h"
+#include "plots/scatter/PairCounts.h"
 
 #include <array>
 #include <optional>
@@ -33,9 +41,10 @@ struct BootstrapCurves {
 };
 
 // Refits 200 resamples of the pairs (index 1 + floor(n U) for each draw, U from random's
-// uniform numbers). With no pair nothing is drawn and no resample is kept.
+// uniform numbers), pair i standing for counts(i) observations (once each without counts).
+// With no pair nothing is drawn and no resample is kept.
 void BootstrapEstimates(BootstrapKind kind, const std::vector<double>& x, const std::vector<double>& y,
-                        BootstrapCurves& curves, Platform::RandomSource& random);
+                        BootstrapCurves& curves, Platform::RandomSource& random, const PairCounts& counts = {});
 
 // The finite predictions at x of the kept resamples, sorted ascending, from index 1.
 std::vector<double> BootstrapPredict(BootstrapKind kind, const BootstrapCurves& curves, double x);

@@ -29,8 +29,8 @@ namespace {
 
 // Newton steps on the exponent over the pairs j = 1, 1 + stride, ... with x > 0, from b; a
 // step below Tolerance within 201 passes converges.
-DirectFit PowerSteps(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& logs,
-                     int stride, double b)
+DirectFit PowerSteps(const std::vector<double>& x, const std::vector<double>& y, const PairCounts& counts,
+                     const std::vector<double>& logs, int stride, double b)
 {
     const int n = UBound(x);
     int passes = 0;
@@ -41,15 +41,16 @@ DirectFit PowerSteps(const std::vector<double>& x, const std::vector<double>& y,
         for (int j = 1; j <= n; j += stride) {
             const double xj = x[At(j)];
             if (!(xj > 0)) continue;
-            const double yj = y[At(j)], l = logs[At(j)], p = std::pow(xj, b);
-            s0 += p * p;
-            s1 += p * p / xj;
-            t0 += yj * p;
-            t1 += yj * p / xj;
-            ds0 += 2 * p * p * l;
-            ds1 += 2 * p * p * l / xj;
-            dt0 += yj * p * l;
-            dt1 += yj * p * l / xj;
+            // w times each term: w is 1 without counts, which leaves every term as it was.
+            const double yj = y[At(j)], l = logs[At(j)], p = std::pow(xj, b), w = Univariate::CountOf(counts, j);
+            s0 += w * (p * p);
+            s1 += w * (p * p / xj);
+            t0 += w * (yj * p);
+            t1 += w * (yj * p / xj);
+            ds0 += w * (2 * p * p * l);
+            ds1 += w * (2 * p * p * l / xj);
+            dt0 += w * (yj * p * l);
+            dt1 += w * (yj * p * l / xj);
         }
         const double f = t1 * s0 - t0 * s1;
         const double df = t1 * ds0 + dt1 * s0 - s1 * dt0 - ds1 * t0;
@@ -66,7 +67,7 @@ DirectFit PowerSteps(const std::vector<double>& x, const std::vector<double>& y,
 
 } // namespace
 
-DirectFit DirectVariation(const std::vector<double>& x, const std::vector<double>& y)
+DirectFit DirectVariation(const std::vector<double>& x, const std::vector<double>& y, const PairCounts& counts)
 {
     const int n = UBound(x);
     std::vector<double> logs(x.size(), 0.0);
@@ -76,25 +77,27 @@ DirectFit DirectVariation(const std::vector<double>& x, const std::vector<double
     // take the steps from where it ended, a few passes where twenty or more over all were made.
     double start = 8;
     if (n > MostSearchPairs) {
-        const DirectFit sample = PowerSteps(x, y, logs, n / MostSearchPairs + 1, start);
+        const DirectFit sample = PowerSteps(x, y, counts, logs, n / MostSearchPairs + 1, start);
         if (sample.Converged && std::isfinite(sample.B)) start = sample.B;
     }
-    return PowerSteps(x, y, logs, 1, start);
+    return PowerSteps(x, y, counts, logs, 1, start);
 }
 
-DirectFit FitExponential(const std::vector<double>& x, const std::vector<double>& y)
+DirectFit FitExponential(const std::vector<double>& x, const std::vector<double>& y, const PairCounts& counts)
 {
     const int n = UBound(x);
-    std::vector<double> sx{0.0}, sy{0.0};
+    const bool counted = counts.size() > 1;
+    std::vector<double> sx{0.0}, sy{0.0}, sw{0.0};
     for (int j = 1; j <= n; ++j) {
         if (y[At(j)] > 0) {
             Append(sx, x[At(j)]);
             Append(sy, std::log(y[At(j)]));
+            if (counted) Append(sw, Univariate::CountOf(counts, j));
         }
     }
     double a = 1, b = 0;
     if (UBound(sx) >= 1) {
-        const RegressionSolution line = Numerics::PolynomialRegression(1, sx, sy);
+        const RegressionSolution line = Numerics::PolynomialRegression(1, sx, sy, counted ? &sw : nullptr);
         a = std::exp(LineCoefficient(line, 1));
         b = LineCoefficient(line, 2);
     }
@@ -103,13 +106,13 @@ DirectFit FitExponential(const std::vector<double>& x, const std::vector<double>
     for (int passes = 1; passes <= 21; ++passes) {
         double g1 = 0, g2 = 0, h11 = 0, h12 = 0, h22 = 0;
         for (int j = 1; j <= n; ++j) {
-            const double xj = x[At(j)], yj = y[At(j)];
+            const double xj = x[At(j)], yj = y[At(j)], w = Univariate::CountOf(counts, j);
             const double e = std::exp(b * xj), r = yj - a * e;
-            g1 += 2 * e * r;
-            g2 += 2 * a * e * xj * r;
-            h11 += 2 * e * e;
-            h12 += 2 * e * xj * (2 * a * e - yj);
-            h22 += 2 * a * e * xj * xj * (2 * a * e - yj);
+            g1 += w * (2 * e * r);
+            g2 += w * (2 * a * e * xj * r);
+            h11 += w * (2 * e * e);
+            h12 += w * (2 * e * xj * (2 * a * e - yj));
+            h22 += w * (2 * a * e * xj * xj * (2 * a * e - yj));
         }
         // The 2 x 2 solve with partial pivoting; a column without a pivot above 1e-7 is
         // passed over and its unknown stays 0, as the matrix solver does.

@@ -62,12 +62,14 @@ bool Finite(std::initializer_list<double> values)
 
 } // namespace
 
-std::optional<JointRegion> JointConfidenceRegion(const std::vector<double>& x, const std::vector<double>& y)
+std::optional<JointRegion> JointConfidenceRegion(const std::vector<double>& x, const std::vector<double>& y,
+                                                 const PairCounts& counts)
 {
-    const int n = UBound(x);
+    const double n = Univariate::ObservationsOf(counts, UBound(x));
     if (n < 3) return std::nullopt;
     if (std::all_of(x.begin() + 2, x.end(), [&](double v) { return v == x[1]; })) return std::nullopt;
-    const RegressionSolution fit = Numerics::PolynomialRegression(1, x, y);
+    const bool counted = counts.size() > 1;
+    const RegressionSolution fit = Numerics::PolynomialRegression(1, x, y, counted ? &counts : nullptr);
     if (fit.Estimate.Number() < 2 || fit.StandardError.Number() < 1) return std::nullopt;
     JointRegion region;
     region.A = fit.Estimate.Element[1];

@@ -74,32 +74,25 @@ std::optional<LSModel> LSModelOf(FitCurve curve)
     }
 }
 
-LSFit FitLeastSquares(LSModel model, const std::vector<double>& x, const std::vector<double>& y)
+LSFit FitLeastSquares(LSModel model, const std::vector<double>& x, const std::vector<double>& y,
+                      const PairCounts& counts)
 {
     LSFit result;
     result.Model = model;
+    const bool counted = counts.size() > 1;
     const int n = UBound(x);
     for (int i = 1; i <= n; ++i) {
         const double xi = x[At(i)], yi = y[At(i)];
-        if (model == LSModel::Power) {
-            if (xi > 0 && yi > 0) {
-                Append(result.U, std::log(xi));
-                Append(result.V, std::log(yi));
-            }
-        } else if (model == LSModel::Exponential) {
-            if (yi > 0) {
-                Append(result.U, xi);
-                Append(result.V, std::log(yi));
-            }
-        } else {
-            Append(result.U, xi);
-            Append(result.V, yi);
-        }
+        const bool kept = model == LSModel::Power ? xi > 0 && yi > 0 : model == LSModel::Exponential ? yi > 0 : true;
+        if (!kept) continue;
+        Append(result.U, model == LSModel::Power ? std::log(xi) : xi);
+        Append(result.V, LogResponse(model) ? std::log(yi) : yi);
+        if (counted) result.W.push_back(Univariate::CountOf(counts, i));
     }
     const int p = Coefficients(model);
     int distinct = DistinctValues(result.U);
     if (model == LSModel::Origin && distinct == 1 && result.U[1] == 0.0) distinct = 0;
-    if (UBound(result.U) < p || distinct < p) return result;
+    if (Univariate::ObservationsOf(result.W, UBound(result.U)) < p || distinct < p) return result;
     const auto [low, high] = std::minmax_element(result.U.begin() + 1, result.U.end());
     if (model == LSModel::Origin) {
         result.Scale = std::max(std::fabs(*low), std::fabs(*high));
@@ -109,8 +102,9 @@ LSFit FitLeastSquares(LSModel model, const std::vector<double>& x, const std::ve
     }
     std::vector<double> t{0.0};
     for (int i = 1; i <= UBound(result.U); ++i) t.push_back((result.U[At(i)] - result.Centre) / result.Scale);
-    result.Fit = model == LSModel::Origin ? Numerics::OriginRegression(1, t, result.V)
-                                          : Numerics::PolynomialRegression(Degree(model), t, result.V);
+    const std::vector<double>* weights = counted ? &result.W : nullptr;
+    result.Fit = model == LSModel::Origin ? Numerics::OriginRegression(1, t, result.V, weights)
+                                          : Numerics::PolynomialRegression(Degree(model), t, result.V, weights);
     result.Usable = FiniteFit(result.Fit) && std::isfinite(result.Scale) && result.Scale > 0;
     return result;
 }

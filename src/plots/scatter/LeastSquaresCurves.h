@@ -1,9 +1,12 @@
 #pragma once
 // The seven least-squares curves of the bivariate plots (linear ... exponential): the
 // fit of one colour group, its equation text, the curve and the pointwise confidence and
-// prediction limits, on the plot's y scale. No window is needed.
+// prediction limits, on the plot's y scale. No window is needed. With counts each pair weighs
+// as its count of alike observations (the weighted fit, Numerics::CountedRegression): the
+// fit, its equation and its bands are those of the pairs repeated their counts times.
 #include "numerics/RegressionSolution.h"
 #include "plots/scatter/FitCurve.h"
+#include "plots/scatter/PairCounts.h"
 
 #include <optional>
 #include <string>
@@ -27,13 +30,17 @@ struct LSFit {
     // The pairs the model was fitted to, on the model's own scale: (ln x, ln y) for power,
     // (x, ln y) for exponential, the pairs themselves otherwise; from index 1.
     std::vector<double> U{0.0}, V{0.0};
-    // False when the group has fewer pairs or distinct abscissae than the model has
+    // The count of each of them (element 0 alone while each counts once).
+    PairCounts W{0.0};
+    // False when the group has fewer observations or distinct abscissae than the model has
     // coefficients, or the fit is not finite: no curve, equation or band then.
     bool Usable = false;
 };
 
-// Fits the model to the pairs x(i), y(i), i = 1 .. upper bound of x.
-LSFit FitLeastSquares(LSModel model, const std::vector<double>& x, const std::vector<double>& y);
+// Fits the model to the pairs x(i), y(i), i = 1 .. upper bound of x, pair i counted counts(i)
+// times (once each without counts).
+LSFit FitLeastSquares(LSModel model, const std::vector<double>& x, const std::vector<double>& y,
+                      const PairCounts& counts = {});
 
 // The curve at x on the plot's scale; not finite where the model has no value (the power
 // curve at x <= 0).

@@ -1,5 +1,7 @@
 // The Density tab: the kernel density of the pairs on a 64 by 64 grid, as shading, contours
-// or both.
+// or both. With counts, each pair weighs as its count in the density and in the colouring's
+// averages, and the pairs of rows counted 0 are left out of both and of the ranges: the
+// tab draws what it draws for the table with each row repeated its count times.
 #include "plots/scatter/ScatterTabs.h"
 
 #include "density/Density2D.h"
@@ -11,6 +13,7 @@
 #include "plot/PlotClass.h"
 #include "plots/ModelObservationLevels.h"
 #include "plots/scatter/DensityShading.h"
+#include "plots/scatter/PairCounts.h"
 
 namespace ScatterCurves {
 
@@ -24,7 +27,8 @@ bool Squared(const Grid& grid) { return grid.UBound1() == DensityGridSize && gri
 
 void DrawDensityTab(PlotClass& plot, const DataModel& data, const ScatterChoice& choice, ScatterDrawn& drawn)
 {
-    const Extraction::Pairs pairs = ChosenPairs(data, choice, true);
+    Extraction::Pairs pairs = ChosenPairs(data, choice, true);
+    const PairCounts counts = KeepCountedPairs(data, pairs);
     const std::vector<double>& xs = pairs.X;
     const std::vector<double>& ys = pairs.Y;
     if (UBound(xs) < 1) return;
@@ -54,7 +58,7 @@ void DrawDensityTab(PlotClass& plot, const DataModel& data, const ScatterChoice&
     // Both transforms rescale the pairs in place: each is given the pairs as extracted.
     if (!Squared(drawn.Density)) {
         std::vector<double> x = xs, y = ys;
-        KernelDensityEstimation::KDEHistogram(x, y, DensityGridSize, drawn.Density);
+        KernelDensityEstimation::KDEHistogram(x, y, DensityGridSize, drawn.Density, counts.size() > 1 ? &counts : nullptr);
         KernelDensityEstimation::KDETransform(drawn.Density);
     }
     Grid density;

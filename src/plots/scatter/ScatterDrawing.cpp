@@ -20,6 +20,7 @@
 #include "plots/scatter/DirectFits.h"
 #include "plots/scatter/JoinedPoints.h"
 #include "plots/scatter/LeastSquaresCurves.h"
+#include "plots/scatter/PairCounts.h"
 #include "plots/scatter/Smoothers.h"
 
 #include <algorithm>
@@ -67,16 +68,17 @@ public:
         : plot_(plot), choice_(choice), drawn_(drawn), random_(choice.Seed), stop_(stop)
     {
     }
-    // One group's curve in its colour: all pairs in black, or one colour level's pairs.
-    void Draw(std::vector<double> x, std::vector<double> y, Colour colour);
+    // One group's curve in its colour: all pairs in black, or one colour level's pairs; each
+    // pair standing for its count (KeepCountedPairs), the pairs of rows counted 0 left out.
+    void Draw(Extraction::Pairs pairs, PairCounts counts, Colour colour);
 
 private:
-    void LeastSquares(LSModel model, const std::vector<double>& x, const std::vector<double>& y, Colour colour);
+    void LeastSquares(LSModel model, const Extraction::Pairs& pairs, const PairCounts& counts, Colour colour);
     // The Mean and Median curves: the summary of each bin's y.
-    void Bins(const std::vector<double>& x, const std::vector<double>& y, Colour colour, BinSummary summary);
-    void DensityCurve(const std::vector<double>& x, const std::vector<double>& y, Colour colour);
+    void Bins(const Extraction::Pairs& pairs, const PairCounts& counts, Colour colour, BinSummary summary);
+    void DensityCurve(const Extraction::Pairs& pairs, const PairCounts& counts, Colour colour);
     // The Power (y = A x^B) or Exponential (y = A e^(B x)) curve fitted directly.
-    void Direct(const std::vector<double>& x, const std::vector<double>& y, Colour colour, bool power);
+    void Direct(const Extraction::Pairs& pairs, const PairCounts& counts, Colour colour, bool power);
 
     PlotClass& plot_;
     const ScatterChoice& choice_;
@@ -85,36 +87,40 @@ private:
     const std::atomic<bool>* stop_;
 };
 
-void Curves::Draw(std::vector<double> x, std::vector<double> y, Colour colour)
+void Curves::Draw(Extraction::Pairs pairs, PairCounts counts, Colour colour)
 {
     plot_.SetColour(colour);
     plot_.Opacity = 80;
     const FitCurve curve = choice_.Curve;
-    if (const auto model = LSModelOf(curve)) return LeastSquares(*model, x, y, colour);
+    if (const auto model = LSModelOf(curve)) return LeastSquares(*model, pairs, counts, colour);
     switch (curve) {
-    case FitCurve::JoinPoints: DrawJoinedPoints(plot_, x, y); break;
+    case FitCurve::JoinPoints: DrawJoinedPoints(plot_, pairs.X, pairs.Y); break;
     case FitCurve::Identity: plot_.DrawClipLine(plot_.Xmin, plot_.Xmin, plot_.Xmax, plot_.Xmax); break;
     case FitCurve::Loess: {
         const double alpha = LoessSpan(choice_.XSlider);
-        if (alpha * UBound(x) <= 2) return;
-        Numerics::SortXY(x, y);
+        if (alpha * Univariate::ObservationsOf(counts, UBound(pairs.X)) <= 2) return;
+        std::vector<double>& x = pairs.X;
+        std::vector<double>& y = pairs.Y;
+        SortPairs(x, y, counts);
         drawn_.Alpha = QStringLiteral("α = ") + QString::number(alpha, 'f', 2);
         // Each point is a fit over every pair: long on many pairs.
-        TraceCurve(plot_, 5, [&](double x0) { return Stopped(stop_) ? NAN : LoessFit(x, y, x0, alpha); });
+        TraceCurve(plot_, 5, [&](double x0) { return Stopped(stop_) ? NAN : LoessFit(x, y, x0, alpha, counts); });
         break;
     }
     case FitCurve::Mean:
-    case FitCurve::Median: Bins(x, y, colour, curve == FitCurve::Mean ? BinSummary::Mean : BinSummary::Median); break;
-    case FitCurve::Density: DensityCurve(x, y, colour); break;
+    case FitCurve::Median:
+        Bins(pairs, counts, colour, curve == FitCurve::Mean ? BinSummary::Mean : BinSummary::Median);
+        break;
+    case FitCurve::Density: DensityCurve(pairs, counts, colour); break;
     case FitCurve::Power:
-    case FitCurve::Exponential: Direct(x, y, colour, curve == FitCurve::Power); break;
+    case FitCurve::Exponential: Direct(pairs, counts, colour, curve == FitCurve::Power); break;
     default: break;
     }
 }
 
-void Curves::LeastSquares(LSModel model, const std::vector<double>& x, const std::vector<double>& y, Colour colour)
+void Curves::LeastSquares(LSModel model, const Extraction::Pairs& pairs, const PairCounts& counts, Colour colour)
 {
-    const LSFit fit = FitLeastSquares(model, x, y);
+    const LSFit fit = FitLeastSquares(model, pairs.X, pairs.Y, counts);
     if (!fit.Usable) return;
     TraceCurve(plot_, 5, [&](double x0) { return CurveValue(fit, x0); });
     if (colour == Colours::Black) {
@@ -143,7 +149,7 @@ void Curves::LeastSquares(LSModel model, const std::vector<double>& x, const std
         plot_.SetColour(Graphs::VeryLight(colour));
         const BootstrapKind kind = model == LSModel::Power ? BootstrapKind::LogPower : BootstrapKind::Linear;
         BootstrapCurves& curves = drawn_.Bootstrap.emplace();
-        BootstrapEstimates(kind, fit.U, fit.V, curves, random_);
+        BootstrapEstimates(kind, fit.U, fit.V, curves, random_, fit.W);
         if (Stopped(stop_)) return;
         const std::vector<double> xs = TraceAbscissae(plot_, 10);
         std::vector<double> lower, upper;
@@ -159,14 +165,14 @@ void Curves::LeastSquares(LSModel model, const std::vector<double>& x, const std
     }
 }
 
-void Curves::Bins(const std::vector<double>& x, const std::vector<double>& y, Colour colour, BinSummary summary)
+void Curves::Bins(const Extraction::Pairs& pairs, const PairCounts& counts, Colour colour, BinSummary summary)
 {
     const int bins = BinCount(choice_.XSlider);
     drawn_.Alpha = QStringLiteral("Bins = ") + QString::number(bins);
     std::vector<double> points{0.0};
     for (int b = 1; b <= bins; ++b) {
         const BinEdges edges = Bin(plot_.Xmin, plot_.Xrange(), bins, b);
-        if (const auto value = BinMean(x, y, edges, b == bins, summary)) {
+        if (const auto value = BinMean(pairs.X, pairs.Y, edges, b == bins, summary, counts)) {
             points.push_back(plot_.XTransform((edges.Low + edges.High) / 2));
             points.push_back(plot_.YTransform(*value));
         }
@@ -176,7 +182,7 @@ void Curves::Bins(const std::vector<double>& x, const std::vector<double>& y, Co
     plot_.DrawCurve(points);
 }
 
-void Curves::DensityCurve(const std::vector<double>& x, const std::vector<double>& y, Colour colour)
+void Curves::DensityCurve(const Extraction::Pairs& pairs, const PairCounts& counts, Colour colour)
 {
     const int bins = BinCount(choice_.XSlider);
     drawn_.Alpha = QStringLiteral("Bins = ") + QString::number(bins);
@@ -184,15 +190,16 @@ void Curves::DensityCurve(const std::vector<double>& x, const std::vector<double
     const double f = KernelDensityEstimation::KernelEquivalence("Gaussian");
     for (int b = 1; b <= bins; ++b) {
         const BinEdges edges = Bin(plot_.Xmin, plot_.Xrange(), bins, b);
-        const std::vector<double> values = BinValues(x, y, edges, b == bins);
-        if (UBound(values) < 3) continue;
+        const Numerics::CountedValues bin = BinValues(pairs.X, pairs.Y, edges, b == bins, counts);
+        const std::vector<double>& values = bin.Values;
+        if (Numerics::Total(bin) < 3) continue;
         double ymin = Numerics::Minimum(values), ymax = Numerics::Maximum(values);
         Graphs::WidenEmptyRange(ymin, ymax);
         const double h = f * (ymax - ymin) / (100 - 95 * choice_.YSlider);
         drawn_.Bandwidth = QStringLiteral("Bandwidth = ") + QString::fromStdString(StringRoutines::SigFigs(h, 3));
         const double gmin = ymin - 3 * h, gmax = ymax + 3 * h;
         std::vector<double> density;
-        Numerics::DensityEstimates("Gaussian", values, h, gmin, gmax, density);
+        Numerics::DensityEstimates("Gaussian", values, h, gmin, gmax, density, counts.size() > 1 ? &bin.Counts : nullptr);
         if (UBound(density) < 256) continue;
         const double dmax = Numerics::Maximum(density), delta = (gmax - gmin) / 256, width = edges.High - edges.Low;
         std::vector<double> points{0.0};
@@ -206,9 +213,9 @@ void Curves::DensityCurve(const std::vector<double>& x, const std::vector<double
     }
 }
 
-void Curves::Direct(const std::vector<double>& x, const std::vector<double>& y, Colour colour, bool power)
+void Curves::Direct(const Extraction::Pairs& pairs, const PairCounts& counts, Colour colour, bool power)
 {
-    const DirectFit fit = power ? DirectVariation(x, y) : FitExponential(x, y);
+    const DirectFit fit = power ? DirectVariation(pairs.X, pairs.Y, counts) : FitExponential(pairs.X, pairs.Y, counts);
     if (!fit.Converged) {
         drawn_.Alpha = QStringLiteral("Failed to converge");
         return;
@@ -268,7 +275,11 @@ void DrawScatterTab(PlotClass& plot, const DataModel& data, const ScatterChoice&
     int group = 0;
     const int colouring = data.ColourVariable();
     if (colouring >= 1 && data.IsCategoricalColumn(colouring)) group = data.CategoricalOfColumn(colouring);
-    if (group == 0) return curves.Draw(xs, ys, Colours::Black);
+    if (group == 0) {
+        Extraction::Pairs counted = pairs;
+        PairCounts counts = KeepCountedPairs(data, counted);
+        return curves.Draw(std::move(counted), std::move(counts), Colours::Black);
+    }
     // A curve for each of the levels the legend lists (the most frequent), so that a variable
     // of thousands of levels draws what a reader can tell apart, in a moment: their pairs in
     // one pass over the rows, however many levels there are.
@@ -276,8 +287,11 @@ void DrawScatterTab(PlotClass& plot, const DataModel& data, const ScatterChoice&
     const int listed = Graphs::ListedLevels(levels);
     std::vector<Extraction::Pairs> byLevel = Extraction::NumericalBiByLevel(data, choice.X, choice.Y, group,
                                                                             choice.XTransform, choice.YTransform, listed);
-    for (int level = 1; level <= listed && level < static_cast<int>(byLevel.size()) && !Stopped(stop); ++level)
-        curves.Draw(std::move(byLevel[At(level)].X), std::move(byLevel[At(level)].Y), Numerics::GroupColour(level));
+    for (int level = 1; level <= listed && level < static_cast<int>(byLevel.size()) && !Stopped(stop); ++level) {
+        Extraction::Pairs& levelPairs = byLevel[At(level)];
+        PairCounts counts = KeepCountedPairs(data, levelPairs);
+        curves.Draw(std::move(levelPairs), std::move(counts), Numerics::GroupColour(level));
+    }
     if (listed < levels) Graphs::DrawNote(plot, CurvesOfListedLevels(choice.Curve, listed, levels));
 }
 

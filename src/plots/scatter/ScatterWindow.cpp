@@ -381,7 +381,7 @@ void ScatterWindow::DrawScatterPlot()
 
 bool ScatterWindow::DrawsRowsOnce() const
 {
-    return ShownTab() == Tab::Scatter && ChosenCurve() == ScatterCurves::FitCurve::None;
+    return ShownTab() == Tab::Scatter;
 }
 
 void ScatterWindow::ShowDrawn(ScatterCurves::ScatterDrawn& drawn, Tab tab, unsigned stale)
@@ -419,8 +419,9 @@ void ScatterWindow::DrawJointCI()
     PlotClass& plot = *Plot;
     plot.Clear();
     plot.Bottom = plot.Vectors.Height - 45;
-    const Extraction::Pairs pairs = ScatterCurves::ChosenPairs(DataSet->Model(), Choice(), false);
-    const auto region = ScatterCurves::JointConfidenceRegion(pairs.X, pairs.Y);
+    Extraction::Pairs pairs = ScatterCurves::ChosenPairs(DataSet->Model(), Choice(), false);
+    const ScatterCurves::PairCounts counts = ScatterCurves::KeepCountedPairs(DataSet->Model(), pairs);
+    const auto region = ScatterCurves::JointConfidenceRegion(pairs.X, pairs.Y, counts);
     if (!region) return;
     plot.Xmin = region->Xmin;
     plot.Xmax = region->Xmax;

@@ -110,9 +110,10 @@ private:
 
     Tab ShownTab() const;
     ScatterCurves::FitCurve ChosenCurve() const;
-    // The Scatter tab's points alone take the counts, each row drawn once; a curve fitted to
-    // them, and the Density tab, count each row once.
-    bool TakesCounts() const override { return DrawsRowsOnce(); }
+    // Both tabs take the counts: a curve, its band and the density are those of the table with
+    // each row repeated its count times (PairCounts.h); the Scatter tab draws each row once as
+    // a point that stands for its count.
+    bool TakesCounts() const override { return true; }
     bool DrawsRowsOnce() const override;
     // The curve item `item` of the Fit Curve popup stands for.
     static ScatterCurves::FitCurve CurveAt(int item);

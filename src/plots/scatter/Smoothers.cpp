@@ -34,18 +34,22 @@ double LoessSpan(double xSlider) { return 0.9 * xSlider + 0.1; }
 
 int BinCount(double xSlider) { return static_cast<int>(std::lround(9 * xSlider + 1)); }
 
-double LoessFit(const std::vector<double>& x, const std::vector<double>& y, double x0, double alpha)
+double LoessFit(const std::vector<double>& x, const std::vector<double>& y, double x0, double alpha,
+                const PairCounts& counts)
 {
+    using Univariate::CountOf;
     const int n = UBound(x);
-    const int m = static_cast<int>(std::floor(alpha * n));
-    if (n < 1 || m < 1 || m > n) return NotANumber;
+    const double observations = Univariate::ObservationsOf(counts, n);
+    const double m = std::floor(alpha * observations);
+    if (n < 1 || m < 1 || m > observations) return NotANumber;
     const int i = Nearest(x, x0);
     int lo = i - 1, hi = i + 1;
-    for (int k = 1; k < m; ++k) {
-        if (lo < 1) ++hi;
-        else if (hi > n) --lo;
-        else if (x0 - x[At(lo)] < x[At(hi)] - x0) --lo;
-        else ++hi;
+    // The observations taken; while fewer than m, there is a row on one side at least.
+    for (double taken = CountOf(counts, i); taken < m;) {
+        if (lo < 1) taken += CountOf(counts, hi++);
+        else if (hi > n) taken += CountOf(counts, lo--);
+        else if (x0 - x[At(lo)] < x[At(hi)] - x0) taken += CountOf(counts, lo--);
+        else taken += CountOf(counts, hi++);
     }
     const double d = std::max(x0 - x[At(lo + 1)], x[At(hi - 1)] - x0);
     if (!(d > 0)) return NotANumber;
@@ -55,7 +59,7 @@ double LoessFit(const std::vector<double>& x, const std::vector<double>& y, doub
     for (int j = lo + 1; j <= hi - 1; ++j) {
         const double r = std::fabs(x[At(j)] - x0) / d;
         const double c = 1 - r * r * r;
-        w[At(j)] = c * c * c;
+        w[At(j)] = CountOf(counts, j) * (c * c * c);
         if (w[At(j)] > 0) {
             if (std::isnan(first)) first = x[At(j)];
             else if (x[At(j)] != first) twoDistinct = true;
@@ -72,24 +76,36 @@ BinEdges Bin(double xmin, double range, int bins, int b)
     return {xmin + (b - 1) * range / bins, xmin + b * range / bins};
 }
 
-std::vector<double> BinValues(const std::vector<double>& x, const std::vector<double>& y, BinEdges edges, bool last)
+void SortPairs(std::vector<double>& x, std::vector<double>& y, PairCounts& counts)
 {
-    std::vector<double> values{0.0};
+    if (counts.size() > 1) Numerics::SortXYZ(x, y, counts);
+    else Numerics::SortXY(x, y);
+}
+
+Numerics::CountedValues BinValues(const std::vector<double>& x, const std::vector<double>& y, BinEdges edges, bool last,
+                                  const PairCounts& counts)
+{
+    Numerics::CountedValues values;
     for (int i = 1; i <= UBound(x); ++i) {
         const double xi = x[At(i)];
-        if (xi >= edges.Low && (xi < edges.High || (last && xi <= edges.High))) values.push_back(y[At(i)]);
+        if (xi >= edges.Low && (xi < edges.High || (last && xi <= edges.High))) {
+            values.Values.push_back(y[At(i)]);
+            values.Counts.push_back(Univariate::CountOf(counts, i));
+        }
     }
     return values;
 }
 
+// The counted mean and percentile add the terms of their uncounted twins in the same order
+// when every count is 1, so a bin without counts keeps its figures to the last bit.
 std::optional<double> BinMean(const std::vector<double>& x, const std::vector<double>& y, BinEdges edges, bool last,
-                              BinSummary summary)
+                              BinSummary summary, const PairCounts& counts)
 {
-    std::vector<double> values = BinValues(x, y, edges, last);
-    if (UBound(values) < 1) return std::nullopt;
-    if (summary == BinSummary::Mean) return Numerics::Mean(values);
-    Numerics::OneSort(values);
-    return Numerics::Median(values);
+    Numerics::CountedValues values = BinValues(x, y, edges, last, counts);
+    if (UBound(values.Values) < 1) return std::nullopt;
+    if (summary == BinSummary::Mean) return Numerics::CountedMean(values);
+    Numerics::SortCounted(values);
+    return Numerics::CountedPercentile(values, 50);
 }
 
 } // namespace ScatterCurves

@@ -6,6 +6,7 @@
 #include "plot/PlotClass.h"
 #include "plots/threed/ResponseSurface.h"
 #include "plots/threed/ScatterCube.h"
+#include "plots/univariate/ValueCounts.h"
 
 
 #include <vector>
@@ -49,6 +50,7 @@ std::shared_ptr<const Plot3DCases> CasesOf(const DataModel& data, const Plot3DCh
     cases->Variables = choice.Variables;
     cases->Revision = choice.Revision;
     cases->Values = ExtractTriples(data, choice.Variables);
+    cases->Counts = Univariate::CountsOfRows(data, cases->Values.Rows);
     if (cases->Values.Count() >= 1) {
         cases->X = CubeAxis::Of(cases->Values.X);
         cases->Y = CubeAxis::Of(cases->Values.Y);
@@ -65,7 +67,7 @@ std::shared_ptr<const Plot3DSurface> SurfaceOf(const Plot3DCases& cases, const P
     surface->Fit = choice.Fit;
     surface->Grid = SurfaceGrid(cases.Values,
                                 choice.Fit == SurfaceFit::Quadratic ? SurfaceModel::Quadratic : SurfaceModel::Linear,
-                                10, 10);
+                                10, 10, cases.Counts);
     return surface;
 }
 

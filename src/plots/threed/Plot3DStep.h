@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class PlotClass;
 
@@ -38,6 +39,9 @@ struct Plot3DCases {
     TripleChoice Variables;
     std::uint64_t Revision = 0;
     Triples Values;          // as extracted, with each case's row
+    // Each case's count of observations, from index 1 (element 0 alone without counts): a
+    // surface weighs each case by it, while each is drawn once.
+    std::vector<double> Counts{0.0};
     Triples Cube;            // the same in cube coordinates
     CubeAxis X, Y, Z;
 };

@@ -204,11 +204,6 @@ void Plot3DWindow::DrawPlot()
         beside);
 }
 
-bool Plot3DWindow::DrawsRowsOnce() const
-{
-    return PlotPanel->currentIndex() == BubbleTab || ItemOf(ScatterFitMenu, ThreeD::SurfaceFit::None) == ThreeD::SurfaceFit::None;
-}
-
 void Plot3DWindow::ShowDrawn(ThreeD::Plot3DDrawn& drawn)
 {
     SayCounts();

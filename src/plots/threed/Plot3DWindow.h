@@ -65,10 +65,10 @@ protected:
 private:
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
-    // The points and bubbles take the counts, each row drawn once; a fitted surface counts
-    // each row once.
-    bool TakesCounts() const override { return DrawsRowsOnce(); }
-    bool DrawsRowsOnce() const override;
+    // Both tabs take the counts: the points and bubbles each row drawn once, standing for its
+    // count; a fitted surface weighs each row as its count (ResponseSurface.h).
+    bool TakesCounts() const override { return true; }
+    bool DrawsRowsOnce() const override { return true; }
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 

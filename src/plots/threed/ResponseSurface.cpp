@@ -4,6 +4,11 @@
 #include "plots/threed/CubeAxis.h"
 #include "plots/threed/Triples.h"
 
+#include "numerics/Arrays.h"
+
+#include <numeric>
+#include <utility>
+
 namespace ThreeD {
 
 namespace {
@@ -22,6 +27,33 @@ void PutTerms(Matrix& design, int k, double u, double v)
     design.Cell(6, k) = u * v;
 }
 
+struct NormalEquations {
+    Matrix Normal;
+    DoubleVector Right;
+};
+
+// X X' and X z of the design.
+NormalEquations Products(const Matrix& design, const std::vector<double>& z)
+{
+    return {design.MultiplyByTranspose(), design.RightMultiplyVector(z)};
+}
+
+// X W X' and X W z, W the counts on the diagonal.
+NormalEquations CountedProducts(const Matrix& design, const std::vector<double>& z, const std::vector<double>& counts)
+{
+    Matrix weighted = design.Copy();
+    for (int k = 1; k <= design.Columns; ++k)
+        for (int s = 1; s <= design.Rows; ++s) weighted.Cell(s, k) *= counts[static_cast<std::size_t>(k)];
+    Matrix normal(design.Rows, design.Rows);
+    for (int s = 1; s <= design.Rows; ++s)
+        for (int t = 1; t <= design.Rows; ++t) {
+            double sum = 0;
+            for (int k = 1; k <= design.Columns; ++k) sum += weighted.Cell(s, k) * design.Cell(t, k);
+            normal.Cell(s, t) = sum;
+        }
+    return {std::move(normal), weighted.RightMultiplyVector(z)};
+}
+
 double Fitted(const DoubleVector& b, int terms, double u, double v)
 {
     const auto c = [&b](int t) { return b.Element[static_cast<std::size_t>(t)]; };
@@ -31,10 +63,13 @@ double Fitted(const DoubleVector& b, int terms, double u, double v)
 
 } // namespace
 
-std::optional<Matrix> SurfaceGrid(const Triples& cases, SurfaceModel model, int xSteps, int ySteps)
+std::optional<Matrix> SurfaceGrid(const Triples& cases, SurfaceModel model, int xSteps, int ySteps,
+                                  const std::vector<double>& counts)
 {
     const int n = cases.Count();
     if (n < 1 || xSteps < 1 || ySteps < 1) return std::nullopt;
+    const bool counted = counts.size() > 1;
+    if (counted && UBound(counts) < n) return std::nullopt;
     // The centring and scaling of the cube: u and v run over [-1, 1]; a constant x or y
     // becomes a column of zeros, which finds no pivot.
     const CubeAxis xAxis = CubeAxis::Of(cases.X), yAxis = CubeAxis::Of(cases.Y);
@@ -44,13 +79,16 @@ std::optional<Matrix> SurfaceGrid(const Triples& cases, SurfaceModel model, int 
         const auto at = static_cast<std::size_t>(k);
         PutTerms(design, k, xAxis.Coordinate(cases.X[at]), yAxis.Coordinate(cases.Y[at]));
     }
+    // The observations: the sum of the counts, or the cases.
+    double observations = n;
+    if (counted) observations = std::accumulate(counts.begin() + 1, counts.begin() + 1 + n, 0.0);
+    if (!(observations > 0)) return std::nullopt;
     // Mean products rather than sums, so that the pivot bound, relative to the largest
     // entry (the intercept's 1), does not grow with the number of cases.
-    Matrix normal = design.MultiplyByTranspose();
-    DoubleVector right = design.RightMultiplyVector(cases.Z);
+    auto [normal, right] = counted ? CountedProducts(design, cases.Z, counts) : Products(design, cases.Z);
     for (int s = 1; s <= terms; ++s) {
-        for (int t = 1; t <= terms; ++t) normal.Cell(s, t) /= n;
-        right.Element[static_cast<std::size_t>(s)] /= n;
+        for (int t = 1; t <= terms; ++t) normal.Cell(s, t) /= observations;
+        right.Element[static_cast<std::size_t>(s)] /= observations;
     }
     const std::optional<DoubleVector> b = Numerics::SolveEveryPivot(normal, right);
     if (!b) return std::nullopt;
