@@ -58,9 +58,9 @@ std::vector<GraphKind> Kinds()
 {
     using enum Use;
     return {
-        {"VisualisePolygonPlot", {RowsOnce, Takes, Takes, TakesRowsOnce, Not}},
+        {"VisualisePolygonPlot", {RowsOnce, Takes, Takes, TakesRowsOnce, RowsOnce}},
         {"VisualiseScatterplot", {RowsOnce, Not}},
-        {"VisualiseQuantilePlot", {Not, Not, Not, Not}},
+        {"VisualiseQuantilePlot", {Takes, Takes, Takes, Takes}},
         {"VisualiseScatterPlot3D", {RowsOnce, RowsOnce}},
         {"VisualiseStarPlot", {RowsOncePixels, RowsOnce, RowsOnce, Not, RowsOnce}},
         {"VisualiseEffectsPlot", {Not}},

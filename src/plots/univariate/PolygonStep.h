@@ -32,10 +32,10 @@ enum class PolygonTab { Dot, Histogram, Density, Box, Quantile };
 // What the Quantile tab shows, in the order of its Show popup.
 enum class QuantileShow { Empirical, Normal, TukeyLambda };
 
-// Whether a tab's figures take the data set's counts: the Dot, Histogram, Density and Box
-// tabs do (the dots, a row counted 0 too, and the box's outliers one per row, each standing
-// for its count); the Quantile tab's plots place each row once among the others and count
-// each row once, and so do the dots' summaries and clusters (dots, with summarised true,
+// Whether a tab's figures take the data set's counts: every tab does (the dots, a row
+// counted 0 too, the box's outliers and the quantile plots' points one per row, each standing
+// for its count, the quantile plots' points where the row's observations stand among all of
+// them); the dots' summaries and clusters count each row once (dots, with summarised true,
 // when they show either).
 bool CountsTaken(PolygonTab tab, bool summarised = false);
 // Whether the tab draws each row once as a point standing for its count.

@@ -1,13 +1,14 @@
 // The univariate plots with the data set's counts in force: the histogram's bars and the box's
 // quartiles, whiskers and outliers are those of the values repeated their counts times, held
 // against R (tests/fixtures/plots/counts); the outliers and the dots are drawn once per row,
-// with the word that each point stands for its count; the Quantile tab says it counts each
-// row once.
+// with the word that each point stands for its count; the quantile plots draw each row once
+// where its observations stand among all of them, and Tukey's r is that of the observations.
 #include "PolygonWindowHarness.h"
 
 #include "numerics/CountedValues.h"
 #include "plots/univariate/BoxPlot.h"
 #include "plots/univariate/LevelOrder.h"
+#include "plots/univariate/TukeyLambdaPlot.h"
 #include "windowkit/CountsNote.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@ using UnivariateTest::AxisHeight;
 using UnivariateTest::Bars;
 using UnivariateTest::PolygonWindowTest;
 using UnivariateTest::ShapesOf;
+
+const QString kEachRowOnce = QStringLiteral("Each row counts once here: this window does not take the counts yet.");
 
 namespace {
 
@@ -147,7 +150,7 @@ TEST_F(CountedTabsTest, EachTabSaysHowItTakesTheCounts)
                 {"Histogram", QString()},
                 {"Density", QString()},
                 {"Box", RowsOnceNotice()},
-                {"Quantile", QStringLiteral("Each row counts once here: this window does not take the counts yet.")}};
+                {"Quantile", RowsOnceNotice()}};
     for (const auto& tab : tabs) {
         ShowTab(tab.Tab);
         Settle();
@@ -159,11 +162,11 @@ TEST_F(CountedTabsTest, EachTabSaysHowItTakesTheCounts)
     EXPECT_EQ(UBound(Reach().X()), 10);
     Reach().ErrorMenu()->setCurrentIndex(1);
     Settle();
-    EXPECT_EQ(window->CountsSaid(), tabs[4].Said);
+    EXPECT_EQ(window->CountsSaid(), kEachRowOnce);
     Reach().ErrorMenu()->setCurrentIndex(0);
     Reach().ClusterMenu()->setCurrentIndex(1);
     Settle();
-    EXPECT_EQ(window->CountsSaid(), tabs[4].Said);
+    EXPECT_EQ(window->CountsSaid(), kEachRowOnce);
     Reach().ClusterMenu()->setCurrentIndex(0);
     Settle();
     EXPECT_EQ(window->CountsSaid(), RowsOnceNotice());
@@ -171,6 +174,48 @@ TEST_F(CountedTabsTest, EachTabSaysHowItTakesTheCounts)
     ASSERT_EQ(data->ChooseCounts(0), QString());
     Settle();
     EXPECT_EQ(window->CountsSaid(), QString());
+}
+
+TEST_F(CountedTabsTest, QuantilePlotsPlaceEachRowAmongTheObservationsAsR)
+{
+    for (const CountedTable& t : Tables()) {
+        SCOPED_TRACE(t.Name);
+        const std::string name = t.Name;
+        // Tukey's r of the observations, each value repeated its count, at three lambdas.
+        Numerics::CountedValues sample;
+        for (std::size_t i = 0; i < t.X.size(); ++i)
+            if (t.W[i] > 0) {
+                sample.Values.push_back(t.X[i]);
+                sample.Counts.push_back(t.W[i]);
+            }
+        Numerics::SortCounted(sample);
+        for (const char* lambda : {"-1.05", "0.15", "1"})
+            ExpectNear(Univariate::TukeyCorrelation(sample, std::stod(lambda)), R(name + ".tukey." + lambda),
+                       std::string("r at lambda ") + lambda);
+
+        // The empirical plot: one point a row, rows counted 0 too, sorted (ties in row order),
+        // each at the mean of its observations' positions.
+        OpenCounted(t);
+        ShowTab("Quantile");
+        Choose(Reach().QuantileMenu(), "Empirical");
+        EXPECT_EQ(window->CountsSaid(), RowsOnceNotice());
+        std::vector<std::size_t> order(t.X.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return t.X[a] < t.X[b]; });
+        const std::vector<OvalShape> points = ShapesOf<OvalShape>(Plot());
+        ASSERT_EQ(points.size(), t.X.size());
+        for (std::size_t k = 0; k < points.size(); ++k)
+            EXPECT_NEAR(PlotTest::DataY(Plot(), points[k].Y - 1), R(name + ".position." + std::to_string(order[k] + 1)),
+                        1e-12)
+                << "row " << order[k] + 1;
+        // Tukey's plot says the observations' r.
+        Choose(Reach().QuantileMenu(), "Tukey's λ");
+        Reach().LambdaSlider() = 43;
+        window->DrawPlot();
+        EXPECT_EQ(Reach().TukeyRText()->text(), "r = " + QString::number(R(name + ".tukey.0.15"), 'f', 4));
+        window.reset();
+        data.reset();
+    }
 }
 
 TEST_F(CountedTabsTest, LevelsAreOrderedByTheirCountedMeans)
