@@ -62,7 +62,7 @@ std::vector<GraphKind> Kinds()
         {"VisualiseScatterplot", {RowsOnce, Not}},
         {"VisualiseQuantilePlot", {Takes, Takes, Takes, Takes}},
         {"VisualiseScatterPlot3D", {RowsOnce, RowsOnce}},
-        {"VisualiseStarPlot", {RowsOncePixels, RowsOnce, RowsOnce, Not, RowsOnce}},
+        {"VisualiseStarPlot", {RowsOncePixels, RowsOnce, RowsOnce, RowsOnce, RowsOnce}},
         {"VisualiseEffectsPlot", {Not}},
         {"VisualiseBarChart", {Takes, Takes}},
         {"VisualiseLogisticPlot", {Takes}},
