@@ -67,7 +67,7 @@ std::vector<GraphKind> Kinds()
         {"VisualiseBarChart", {Takes, Takes}},
         {"VisualiseLogisticPlot", {Takes}},
         {"VisualiseTimePlot", {RowsOnce, Not, Not, Not, Not}},
-        {"VisualiseCircularPlot", {Not}},
+        {"VisualiseCircularPlot", {RowsOnce}},
     };
 }
 
