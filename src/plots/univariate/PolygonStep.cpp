@@ -13,8 +13,6 @@
 
 namespace Univariate {
 
-bool CountsTaken(PolygonTab tab, bool summarised) { return !(tab == PolygonTab::Dot && summarised); }
-
 bool DrawsRowsOnce(PolygonTab tab) { return tab != PolygonTab::Histogram && tab != PolygonTab::Density; }
 
 PolygonDrawn::PolygonDrawn() = default;
