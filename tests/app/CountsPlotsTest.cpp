@@ -63,7 +63,7 @@ std::vector<GraphKind> Kinds()
         {"VisualiseQuantilePlot", {Takes, Takes, Takes, Takes}},
         {"VisualiseScatterPlot3D", {RowsOnce, RowsOnce}},
         {"VisualiseStarPlot", {RowsOncePixels, RowsOnce, RowsOnce, RowsOnce, RowsOnce}},
-        {"VisualiseEffectsPlot", {RowsOnce, Takes}},
+        {"VisualiseEffectsPlot", {Takes, RowsOnce}},
         {"VisualiseBarChart", {Takes, Takes}},
         {"VisualiseLogisticPlot", {Takes}},
         {"VisualiseTimePlot", {RowsOnce, Not, Not, Not, Not}},

@@ -21,7 +21,6 @@ using UnivariateTest::Bars;
 using UnivariateTest::PolygonWindowTest;
 using UnivariateTest::ShapesOf;
 
-const QString kEachRowOnce = QStringLiteral("Each row counts once here: this window does not take the counts yet.");
 
 namespace {
 
@@ -156,18 +155,11 @@ TEST_F(CountedTabsTest, EachTabSaysHowItTakesTheCounts)
         Settle();
         EXPECT_EQ(window->CountsSaid(), tab.Said) << tab.Tab;
     }
-    // The dots: one per row, a row counted 0 too; their summaries and clusters count each
-    // row once.
+    // The dots: one per row, a row counted 0 too, with their summaries and clusters.
     ShowTab("Dot");
     EXPECT_EQ(UBound(Reach().X()), 10);
     Reach().ErrorMenu()->setCurrentIndex(1);
-    Settle();
-    EXPECT_EQ(window->CountsSaid(), kEachRowOnce);
-    Reach().ErrorMenu()->setCurrentIndex(0);
     Reach().ClusterMenu()->setCurrentIndex(1);
-    Settle();
-    EXPECT_EQ(window->CountsSaid(), kEachRowOnce);
-    Reach().ClusterMenu()->setCurrentIndex(0);
     Settle();
     EXPECT_EQ(window->CountsSaid(), RowsOnceNotice());
     // Without counts nothing is said.
@@ -215,6 +207,47 @@ TEST_F(CountedTabsTest, QuantilePlotsPlaceEachRowAmongTheObservationsAsR)
         EXPECT_EQ(Reach().TukeyRText()->text(), "r = " + QString::number(R(name + ".tukey.0.15"), 'f', 4));
         window.reset();
         data.reset();
+    }
+}
+
+// The dots' summaries and cluster shading: the lines and rectangles drawn on table a (whose
+// rows counted 0 lie inside the range of the others) are those drawn on it with each row
+// repeated its count times; only the dots differ, one a row against one an observation.
+TEST_F(CountedTabsTest, DotSummariesAndClustersAreThoseOfTheRepeatedRows)
+{
+    const CountedTable& t = Tables()[0];
+    QString expanded = QStringLiteral("X\tn\n");
+    for (std::size_t i = 0; i < t.X.size(); ++i)
+        expanded += (QString::number(t.X[i], 'g', 17) + u'\t' + QString::number(t.W[i]) + u'\n').repeated(static_cast<int>(t.W[i]));
+    struct Drawn {
+        std::vector<double> Lines, Rects;
+    };
+    const auto drawn = [&](int summary, int clusters) {
+        Reach().ErrorMenu()->setCurrentIndex(summary);
+        Reach().ClusterMenu()->setCurrentIndex(clusters);
+        Settle();
+        Drawn d;
+        for (const LineShape& l : ShapesOf<LineShape>(Plot())) d.Lines.insert(d.Lines.end(), {l.X, l.Y, l.X2, l.Y2});
+        for (const RectShape& r : ShapesOf<RectShape>(Plot())) d.Rects.insert(d.Rects.end(), {r.X, r.Y, r.Width, r.Height});
+        return d;
+    };
+    const std::pair<int, int> cases[] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {0, 1}, {0, 2}, {0, 4}};
+    std::vector<Drawn> plain;
+    Open(expanded);
+    ShowTab("Dot");
+    for (const auto& [summary, clusters] : cases) plain.push_back(drawn(summary, clusters));
+    window.reset();
+    data.reset();
+    OpenCounted(t);
+    ShowTab("Dot");
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        SCOPED_TRACE("summary " + std::to_string(cases[c].first) + ", clusters " + std::to_string(cases[c].second));
+        const Drawn counted = drawn(cases[c].first, cases[c].second);
+        EXPECT_EQ(window->CountsSaid(), RowsOnceNotice());
+        ASSERT_EQ(counted.Lines.size(), plain[c].Lines.size());
+        ASSERT_EQ(counted.Rects.size(), plain[c].Rects.size());
+        for (std::size_t i = 0; i < counted.Lines.size(); ++i) EXPECT_NEAR(counted.Lines[i], plain[c].Lines[i], 1e-9) << i;
+        for (std::size_t i = 0; i < counted.Rects.size(); ++i) EXPECT_NEAR(counted.Rects[i], plain[c].Rects[i], 1e-9) << i;
     }
 }
 
