@@ -116,7 +116,7 @@ TEST(CircularRose, SectorsAndLabel)
         EXPECT_EQ(Rose::SectorOf(below, TwoPi, k), (k * below) / TwoPi >= k ? 1 : k) << k;
     }
     const Rose::Tally tally = Rose::CountSectors(Angles({0, TwoPi, pi / 2, 3 * pi / 2 - 0.01}), 4);
-    EXPECT_EQ(tally.Count, (std::vector<int>{0, 2, 1, 1, 0}));
+    EXPECT_EQ(tally.Count, (std::vector<double>{0, 2, 1, 1, 0}));
     EXPECT_EQ(tally.Largest, 2);
 }
 

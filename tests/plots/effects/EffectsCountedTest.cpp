@@ -1,6 +1,7 @@
 // The Effects tab on a table given as counts: its slots, labels, mean markers, mean line and
 // bars, by one factor and by two, are those of the table with each row repeated its count
-// times; the dots stand one a row, a row counted 0 too, and the window says so.
+// times; the dots stand one a row (a row counted 0 has no level, so no dot), and the window
+// says so.
 #include "EffectsHarness.h"
 
 #include "windowkit/CountsNote.h"
@@ -63,7 +64,7 @@ TEST_F(EffectsCountedTest, FiguresAreThoseOfTheRepeatedRowsAndDotsOneARow)
         ASSERT_EQ(counted.Lines.size(), plain.Lines.size());
         for (std::size_t i = 0; i < plain.Lines.size(); ++i) EXPECT_NEAR(counted.Lines[i], plain.Lines[i], 1e-9) << i;
         EXPECT_EQ(plain.Dots, 59);
-        EXPECT_EQ(counted.Dots, 8);
+        EXPECT_EQ(counted.Dots, 7) << "a row counted 0 has no level to stand in";
         EXPECT_EQ(plain.Said, QString());
         EXPECT_EQ(counted.Said, RowsOnceNotice());
         window.reset();

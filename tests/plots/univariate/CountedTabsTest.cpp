@@ -215,7 +215,7 @@ TEST_F(CountedTabsTest, QuantilePlotsPlaceEachRowAmongTheObservationsAsR)
 // repeated its count times; only the dots differ, one a row against one an observation.
 TEST_F(CountedTabsTest, DotSummariesAndClustersAreThoseOfTheRepeatedRows)
 {
-    const CountedTable& t = Tables()[0];
+    const CountedTable t = Tables()[0];
     QString expanded = QStringLiteral("X\tn\n");
     for (std::size_t i = 0; i < t.X.size(); ++i)
         expanded += (QString::number(t.X[i], 'g', 17) + u'\t' + QString::number(t.W[i]) + u'\n').repeated(static_cast<int>(t.W[i]));
