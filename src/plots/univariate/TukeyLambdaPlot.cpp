@@ -44,6 +44,7 @@ double TukeyCorrelation(const Numerics::CountedValues& sorted, double lambda)
 {
     const int n = UBound(sorted.Values);
     const double total = Numerics::Total(sorted);
+    if (total > MostTukeyObservations) return std::nan("");
     // Each observation's quantile in turn, k = 1..N across the runs, handed with its value.
     auto eachObservation = [&](auto take) {
         double k = 0;

@@ -27,7 +27,10 @@ double TukeyCorrelation(const std::vector<double>& sorted, double lambda);
 // positions (k - 0.5)/N of the N observations: Pearson's correlation by its two passes over
 // the means and the centred sums, each run of a value adding its observations' quantiles one
 // by one (there is no closed sum of them), so its time grows with N but its memory does not.
+// Past MostTukeyObservations it is not computed (NaN): the plot says no r rather than hold the
+// window for the minutes a billion quantiles take.
 double TukeyCorrelation(const Numerics::CountedValues& sorted, double lambda);
+inline constexpr double MostTukeyObservations = 2e7;
 
 struct TukeyTexts {
     QString Lambda; // "λ = " and lambda to two decimals
