@@ -65,14 +65,14 @@ void DensityEstimates(std::string_view kernel, const std::vector<double>& data, 
 }
 
 void DensityEstimatesOriginal(std::string_view kernel, const std::vector<double>& data, double h, double min,
-                              double max, std::vector<double>& density)
+                              double max, std::vector<double>& density, const std::vector<double>* counts)
 {
     const std::optional<double> delta = KernelDensityEstimation::GridSpacing(min, max, CircularGridPoints);
     if (!delta || !std::isfinite(h)) {
         MarkNoEstimate(density);
         return;
     }
-    BinDensity(data, nullptr, min, *delta, CircularGridPoints, density);
+    BinDensity(data, counts, min, *delta, CircularGridPoints, density);
     const std::optional<Kernel> id = KernelDensityEstimation::KernelByName(kernel);
     if (!id) return; // an unknown kernel leaves the binned density as it is
     RealFFT(density, 1);

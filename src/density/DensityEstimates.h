@@ -30,9 +30,9 @@ void DensityEstimates(std::string_view kernel, const std::vector<double>& data, 
                       std::vector<double>& density, const std::vector<double>* counts = nullptr);
 
 // The same on 128 grid points, working in density itself, for values on a circle (min 0 and
-// max 2 pi); an unknown kernel name leaves the binned density unsmoothed.
+// max 2 pi); an unknown kernel name leaves the binned density unsmoothed. Counts as above.
 void DensityEstimatesOriginal(std::string_view kernel, const std::vector<double>& data, double h, double min,
-                              double max, std::vector<double>& density);
+                              double max, std::vector<double>& density, const std::vector<double>* counts = nullptr);
 
 } // namespace Numerics
 

@@ -20,7 +20,9 @@ namespace Numerics {
 
 // Lloyd's algorithm on the line with exactly five passes, starting from the centres of k equal
 // slices of the range of values (from index 1; read only). Needs at least one value and
-// k >= 1: otherwise every mean is NaN (no values) or there are none (k <= 0).
-Clustering KMeans(const std::vector<double>& values, int k);
+// k >= 1: otherwise every mean is NaN (no values) or there are none (k <= 0). With counts
+// (elements 1..n, whole numbers of 0 or more) value i weighs as counts(i) alike values, a
+// value counted 0 outside the range too: the clustering of the values repeated their counts.
+Clustering KMeans(const std::vector<double>& values, int k, const std::vector<double>* counts = nullptr);
 
 } // namespace Numerics

@@ -43,9 +43,20 @@ std::vector<CountedTables::Table> GraphTables()
     };
 }
 
+// The rows of a table counted above 0, without the headings.
+QString CountedRowsOf(const QString& text)
+{
+    QString kept;
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts).mid(1))
+        if (line.section(u'\t', -1).toDouble() > 0) kept += line + u'\n';
+    return kept;
+}
+
 // How a page takes the counts.
 // RowsOncePixels: as RowsOnce, one point a pixel (the last of those on it).
-enum class Use { Takes, RowsOnce, RowsOncePixels, TakesRowsOnce, Not };
+// RowsOnceLevelled: as RowsOnce, points placed by a factor's level, which a row counted 0
+// has not: the rows counted 0 have none.
+enum class Use { Takes, RowsOnce, RowsOncePixels, TakesRowsOnce, Not, RowsOnceLevelled };
 
 struct GraphKind {
     const char* Command;
@@ -58,16 +69,16 @@ std::vector<GraphKind> Kinds()
 {
     using enum Use;
     return {
-        {"VisualisePolygonPlot", {RowsOnce, Takes, Takes, TakesRowsOnce, Not}},
+        {"VisualisePolygonPlot", {RowsOnce, Takes, Takes, TakesRowsOnce, RowsOnce}},
         {"VisualiseScatterplot", {RowsOnce, Takes}},
-        {"VisualiseQuantilePlot", {Not, Not, Not, Not}},
+        {"VisualiseQuantilePlot", {Takes, Takes, Takes, Takes}},
         {"VisualiseScatterPlot3D", {RowsOnce, RowsOnce}},
-        {"VisualiseStarPlot", {RowsOncePixels, RowsOnce, RowsOnce, Not, RowsOnce}},
-        {"VisualiseEffectsPlot", {Not}},
+        {"VisualiseStarPlot", {RowsOncePixels, RowsOnce, RowsOnce, RowsOnce, RowsOnce}},
+        {"VisualiseEffectsPlot", {Takes, RowsOnceLevelled}},
         {"VisualiseBarChart", {Takes, Takes}},
         {"VisualiseLogisticPlot", {Takes}},
         {"VisualiseTimePlot", {RowsOnce, Not, Not, Not, Not}},
-        {"VisualiseCircularPlot", {Not}},
+        {"VisualiseCircularPlot", {RowsOnce}},
     };
 }
 
@@ -192,6 +203,7 @@ TEST_F(CountsPlotsTest, EveryGraphPageTakesTheCountsOrSaysHow)
     for (const CountedTables::Table& table : GraphTables()) {
         const QString expanded = CountedTables::Expanded(table.Text, false);
         const double rows = CountedTables::Rows(table.Text), observations = CountedTables::Rows(expanded);
+        const double countedRows = CountedTables::Rows(table.Text.section(u'\n', 0, 0) + u'\n' + CountedRowsOf(table.Text));
         for (const GraphKind& kind : Kinds()) {
             SCOPED_TRACE(std::string(table.Name) + ", " + kind.Command);
             Show(expanded, false);
@@ -211,6 +223,10 @@ TEST_F(CountsPlotsTest, EveryGraphPageTakesTheCountsOrSaysHow)
                     continue;
                 }
                 EXPECT_EQ(b.Said, use == Use::Takes ? QString() : RowsOnceNotice());
+                if (use == Use::RowsOnceLevelled) {
+                    EXPECT_EQ(b.Points * observations, a.Points * countedRows) << b.Points << " points of " << a.Points;
+                    continue;
+                }
                 if (use == Use::RowsOnce || use == Use::RowsOncePixels) {
                     if (a.Points == 0) {
                         // Glyphs noted in no hit list: as many shapes each as the expanded

@@ -23,11 +23,18 @@ double Bandwidth(std::string_view kernel, double xSlider)
 
 namespace {
 
+// Angles with their counts (element 0 alone while each counts once).
+struct Angles {
+    std::vector<double> Theta{0.0};
+    std::vector<double> Counts{0.0};
+};
+
 // The estimate of one set of angles (from index 1) on the grid; zeros where none was made.
-std::vector<double> Curve(const std::vector<double>& angles, std::string_view kernel, double h)
+std::vector<double> Curve(const Angles& angles, std::string_view kernel, double h)
 {
     std::vector<double> estimate;
-    Numerics::DensityEstimatesOriginal(kernel, angles, h, 0, TwoPi, estimate);
+    Numerics::DensityEstimatesOriginal(kernel, angles.Theta, h, 0, TwoPi, estimate,
+                                       angles.Counts.size() > 1 ? &angles.Counts : nullptr);
     std::vector<double> curve(At(GridPoints) + 1, 0.0);
     if (UBound(estimate) >= GridPoints) std::copy(estimate.begin() + 1, estimate.begin() + GridPoints + 1, curve.begin() + 1);
     return curve;
@@ -35,14 +42,16 @@ std::vector<double> Curve(const std::vector<double>& angles, std::string_view ke
 
 // The angles of the sample's values of the given level (any level when level is negative),
 // a full turn taken as 0 so that every angle lies in [0, 2 pi).
-std::vector<double> AnglesOf(const Sample& sample, int level)
+Angles AnglesOf(const Sample& sample, int level)
 {
-    std::vector<double> angles{0.0};
-    angles.reserve(At(sample.Count()) + 1);
+    Angles angles;
+    angles.Theta.reserve(At(sample.Count()) + 1);
+    const bool counted = sample.Counts.size() > 1;
     for (int i = 1; i <= sample.Count(); ++i) {
         if (level >= 0 && sample.Codes[At(i)] != level) continue;
         const double theta = sample.Theta[At(i)];
-        angles.push_back(theta >= TwoPi ? 0.0 : theta);
+        angles.Theta.push_back(theta >= TwoPi ? 0.0 : theta);
+        if (counted) angles.Counts.push_back(sample.Counts[At(i)]);
     }
     return angles;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The circular kernel density of the circular plot: the wrapped kernel estimate of the angles
 // on 128 grid points around the circle, one curve per colour level under categorical
-// colouring (each level's own values, unit area), drawn as regions around the centre whose
+// colouring (each level's own values, unit area; each value weighing its count while the
+// data set's counts are in force), drawn as regions around the centre whose
 // boundary runs from the centre ring (zero density) to the circle (the largest density of
 // all curves).
 #include <string_view>

@@ -33,15 +33,17 @@ LevelSums DrawPoints(PlotClass& plot, const DataModel& data, const Sample& sampl
         const double r = circle.R + a * obs.PositionY;
         plot.ColourPoint(circle.Cx + r * s, circle.Cy - r * c);
         const std::size_t level = categorical ? At(sample.Codes[At(i)]) : 0;
-        sums.Sin[level] += s;
-        sums.Cos[level] += c;
+        // A row stands for its count of observations: one point, its count's share of the sums.
+        const double w = sample.CountOf(i);
+        sums.Sin[level] += w * s;
+        sums.Cos[level] += w * c;
     }
     return sums;
 }
 
 void DrawDirections(PlotClass& plot, const Sample& sample, const Circle& circle, const LevelSums& sums)
 {
-    const double n = sample.Count();
+    const double n = sample.Observations();
     auto line = [&](std::size_t level) {
         plot.DrawLine(circle.Cx, circle.Cy, circle.Cx + circle.R * sums.Sin[level] / n,
                       circle.Cy - circle.R * sums.Cos[level] / n);

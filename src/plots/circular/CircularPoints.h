@@ -4,7 +4,8 @@
 // Each point sits at its angle at a distance R + a * PositionY, where the row's observation
 // object drifts by one step of its reflected random walk at every redraw and a = R * YSlider / 8,
 // so the points breathe within a band of R - a to R + a. Drawing them also sums the sines and
-// cosines of the angles by colour level, from which the direction lines are drawn.
+// cosines of the angles by colour level, each times its row's count, from which the direction
+// lines are drawn.
 #include <random>
 #include <vector>
 
@@ -31,7 +32,7 @@ LevelSums DrawPoints(PlotClass& plot, const DataModel& data, const Sample& sampl
                      std::mt19937_64& random);
 
 // From the centre, a line of R times each level's share of the resultant vector (its sums over
-// the number of all values): one per level in the level's colour under categorical colouring,
+// the number of all observations): one per level in the level's colour under categorical colouring,
 // else one black line of R times the mean resultant length, in the mean direction.
 void DrawDirections(PlotClass& plot, const Sample& sample, const Circle& circle, const LevelSums& sums);
 

@@ -73,8 +73,17 @@ Sample Gather(const DataModel& data, int v, double M)
                                  ? LevelCode(data, sample.ColourIndex, sample.Levels, j)
                                  : 0);
         Append(sample.Shades, sample.Mode == Colouring::Mode::Numeric ? Shade(data, sample.ColourIndex, j) : -1.0);
+        if (data.Counted()) Append(sample.Counts, data.CountOf(j));
     }
     return sample;
+}
+
+double Sample::Observations() const
+{
+    if (Counts.size() <= 1) return Count();
+    double total = 0;
+    for (int i = 1; i <= Count(); ++i) total += Counts[At(i)];
+    return total;
 }
 
 } // namespace Circular

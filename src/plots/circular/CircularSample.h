@@ -44,8 +44,16 @@ struct Sample {
     // Numeric colouring: the shade fraction of each value's row, -1 for a row without a
     // colour value.
     std::vector<double> Shades{0.0};
+    // While the data set's counts are in force, the count of each value's row (element 0
+    // alone while each value counts once): the rose, the density and the directions weigh
+    // each value by it, the points stand one per row.
+    std::vector<double> Counts{0.0};
 
     int Count() const { return static_cast<int>(Theta.size()) - 1; }
+    // Value i's count: 1 while each value counts once.
+    double CountOf(int i) const { return Counts.size() > 1 ? Counts[static_cast<std::size_t>(i)] : 1.0; }
+    // The observations the values stand for: the sum of their counts, or Count().
+    double Observations() const;
 };
 
 // The values of numeric variable v (present, inside the slice, in row order) that have a

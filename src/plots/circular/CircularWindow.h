@@ -59,6 +59,10 @@ protected:
 
 private:
     void FillPopups() override;
+    // The rose, the density and the directions weigh each row by its count; the points,
+    // placed at random about the circle, stand one per row for its count.
+    bool TakesCounts() const override { return true; }
+    bool DrawsRowsOnce() const override { return true; }
     void Refresh() override { DrawPlot(); }
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;

@@ -27,36 +27,37 @@ Tally CountSectors(const Sample& sample, int k)
     Tally tally;
     tally.Sectors = k;
     const std::size_t sectors = At(k) + 1;
-    tally.Count.assign(sectors, 0);
+    tally.Count.assign(sectors, 0.0);
     tally.ShadeSum.assign(sectors, 0.0);
-    tally.ShadeCount.assign(sectors, 0);
+    tally.ShadeCount.assign(sectors, 0.0);
     const bool categorical = sample.Mode == Colouring::Mode::Categorical;
-    if (categorical) tally.LevelCount.assign(sectors, std::vector<int>(At(sample.Levels) + 1, 0));
+    if (categorical) tally.LevelCount.assign(sectors, std::vector<double>(At(sample.Levels) + 1, 0.0));
     for (int i = 1; i <= sample.Count(); ++i) {
         const std::size_t s = At(SectorOf(sample.Wrapped[At(i)], sample.Modulus, k));
-        ++tally.Count[s];
-        if (categorical) ++tally.LevelCount[s][At(sample.Codes[At(i)])];
+        const double w = sample.CountOf(i);
+        tally.Count[s] += w;
+        if (categorical) tally.LevelCount[s][At(sample.Codes[At(i)])] += w;
         if (sample.Mode == Colouring::Mode::Numeric && sample.Shades[At(i)] >= 0) {
-            ++tally.ShadeCount[s];
-            tally.ShadeSum[s] += sample.Shades[At(i)];
+            tally.ShadeCount[s] += w;
+            tally.ShadeSum[s] += w * sample.Shades[At(i)];
         }
     }
     for (int s = 1; s <= k; ++s) tally.Largest = std::max(tally.Largest, tally.Count[At(s)]);
     return tally;
 }
 
-std::vector<Piece> StackedPieces(const std::vector<int>& levelCounts, double length)
+std::vector<Piece> StackedPieces(const std::vector<double>& levelCounts, double length)
 {
-    int total = 0;
+    double total = 0;
     for (int l = 1; l <= UBound(levelCounts); ++l) total += levelCounts[At(l)];
     std::vector<Piece> pieces;
     if (total == 0) return pieces;
-    int below = 0;
+    double below = 0;
     double inner = 0;
     for (int l = 1; l <= UBound(levelCounts); ++l) {
         if (levelCounts[At(l)] == 0) continue;
         below += levelCounts[At(l)];
-        const double outer = std::sqrt(static_cast<double>(below) / total) * length;
+        const double outer = std::sqrt(below / total) * length;
         pieces.push_back({l, inner, outer});
         inner = outer;
     }
@@ -92,9 +93,9 @@ void DrawRose(PlotClass& plot, const Sample& sample, const Circle& circle, int k
     };
     plot.Opacity = 90;
     for (int s = 1; s <= k; ++s) {
-        const int count = tally.Count[At(s)];
-        // Largest is at least 1, since the sample is not empty and every value lies in a sector.
-        const double length = static_cast<double>(count) / tally.Largest;
+        const double count = tally.Count[At(s)];
+        // Largest is above 0 unless every value is counted 0: then no wedge has a length.
+        const double length = tally.Largest > 0 ? count / tally.Largest : 0.0;
         switch (sample.Mode) {
         case Colouring::Mode::None:
             plot.SetColour(Colours::Black);
@@ -123,7 +124,7 @@ void DrawRose(PlotClass& plot, const Sample& sample, const Circle& circle, int k
             bar(s, 0, length);
             // A sector none of whose values has a colour value is filled in the colour of a
             // missing value.
-            const int shaded = tally.ShadeCount[At(s)];
+            const double shaded = tally.ShadeCount[At(s)];
             plot.SetColour(Graphs::ShadeColour(shaded > 0 ? tally.ShadeSum[At(s)] / shaded : -1.0));
             plot.FillPolygon(vertices);
             plot.SetColour(Colours::Black);

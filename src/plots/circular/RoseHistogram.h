@@ -29,11 +29,12 @@ int SectorOf(double part, double whole, int k);
 
 struct Tally {
     int Sectors = 0;
-    std::vector<int> Count;                    // 1..k: values in each sector
-    std::vector<std::vector<int>> LevelCount;  // 1..k by level 0..L (categorical colouring)
-    std::vector<double> ShadeSum;              // 1..k: shade fractions of values with one
-    std::vector<int> ShadeCount;               // 1..k: values with a shade fraction
-    int Largest = 0;                           // the largest count
+    // Values are counted by the observations they stand for (the sample's counts).
+    std::vector<double> Count;                    // 1..k: values in each sector
+    std::vector<std::vector<double>> LevelCount;  // 1..k by level 0..L (categorical colouring)
+    std::vector<double> ShadeSum;                 // 1..k: shade fractions of values with one
+    std::vector<double> ShadeCount;               // 1..k: values with a shade fraction
+    double Largest = 0;                           // the largest count
 };
 
 Tally CountSectors(const Sample& sample, int k);
@@ -49,7 +50,7 @@ struct Piece {
 // level (0..L): the levels that hold values, outwards in level order, the boundary after
 // level l at length * sqrt(C(l) / C(L)), C being the cumulative counts of levels 1 to l. The
 // values without a level lengthen the wedge but get no piece. None when no value has a level.
-std::vector<Piece> StackedPieces(const std::vector<int>& levelCounts, double length);
+std::vector<Piece> StackedPieces(const std::vector<double>& levelCounts, double length);
 
 // The closed outline of the wedge over the turn fractions start to end (clockwise from the
 // top) between the levels inner and outer (0 = 0.05 radius, 1 = 0.95 radius): vertices is

@@ -131,10 +131,11 @@ void DrawBars(PlotClass& plot, const EffectsChoice& choice, const SlotLayout& la
 SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const EffectsChoice& choice)
 {
     const int second = SecondFactor(data);
-    const std::vector<double> x = Extraction::Numerical(data, choice.Response, QString()).Values;
+    const Extraction::Column response = Extraction::Numerical(data, choice.Response, QString());
+    const std::vector<double>& x = response.Values;
     const int k = choice.Factor >= 1 && choice.Factor <= UBound(data.Groups()) ? data.Groups()[At(choice.Factor)] : 0;
     if (UBound(x) < 1 || k < 1) return {};
-    const double grandMean = Numerics::Mean(x);
+    const double grandMean = GrandMean(data, response);
     // The labels read where the model keeps them, when it keeps exactly the factor's: half a
     // million copied take a tenth of a second.
     std::vector<QString> copied;

@@ -177,6 +177,7 @@ void EffectsWindow::DrawPlot()
 
 void EffectsWindow::ShowDrawn(Effects::EffectsDrawn& drawn, bool effectsTab)
 {
+    SayCounts();
     if (!drawn.Plot) return;
     slots_ = std::move(drawn.Slots);
     // The dots moved their observations a step, as a drawing on this thread would have.

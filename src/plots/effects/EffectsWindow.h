@@ -52,6 +52,10 @@ public:
 
 private:
     void FillPopups() override;
+    // Every figure takes the counts (the means, their bars and the counts under the slots);
+    // the Effects tab's jittered dots stand one per row for its count.
+    bool TakesCounts() const override { return true; }
+    bool DrawsRowsOnce() const override { return EffectsTab(); }
     void Refresh() override;
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;

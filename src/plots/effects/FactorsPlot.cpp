@@ -56,9 +56,9 @@ std::vector<FactorMeans> LevelMeans(const DataModel& data, int response, double&
 
 void DrawFactorsPlot(PlotClass& plot, const DataModel& data, int response, const QString& responseName)
 {
-    const std::vector<double> x = Extraction::Numerical(data, response, QString()).Values;
-    if (UBound(x) < 1) return;
-    const double grandMean = Numerics::Mean(x);
+    const Extraction::Column x = Extraction::Numerical(data, response, QString());
+    if (UBound(x.Values) < 1) return;
+    const double grandMean = GrandMean(data, x);
     double low = grandMean, high = grandMean;
     const std::vector<FactorMeans> factors = LevelMeans(data, response, low, high);
     plot.Ymin = low;

@@ -1,10 +1,19 @@
 #include "plots/effects/MeanMarks.h"
 
+#include "model/CountedExtraction.h"
+#include "model/DataModel.h"
+#include "numerics/Descriptive.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
 #include "plot/WholePixels.h"
 
 namespace Effects {
+
+double GrandMean(const DataModel& data, const Extraction::Column& response)
+{
+    if (!data.Counted()) return Numerics::Mean(response.Values);
+    return Numerics::CountedMean(Extraction::WithCounts(data, response.Values, response.Rows).Sample);
+}
 
 void GrandMeanLine(PlotClass& plot, double grandMean)
 {

@@ -1,12 +1,18 @@
 #pragma once
-// What the factors and the effects plots draw alike: the light line at the grand mean and
+// What the factors and the effects plots draw alike: the grand mean, the light line at it and
 // the disc that marks a mean. A marker is no observation, so it stays out of the hit list;
 // a mean that is undefined, or lies where no pixel is, is not drawn.
+#include "model/Extraction.h"
 #include "plot/Colour.h"
 
+class DataModel;
 class PlotClass;
 
 namespace Effects {
+
+// The mean of the response's values (an extraction), each row counted its count while the
+// data set's counts are in force: that of the rows repeated so.
+double GrandMean(const DataModel& data, const Extraction::Column& response);
 
 // The RGB(153, 153, 153) line across the plot, from Left + 2 to Right, at the grand mean.
 void GrandMeanLine(PlotClass& plot, double grandMean);

@@ -22,12 +22,14 @@ namespace {
 
 // The response's rows grouped by their level of the second factor: the rows of level j are
 // Rows(Start(j) .. Start(j + 1) - 1), in row order, each with its value and its level of the
-// main factor (0 for none). Two walks over the rows serve every level.
+// main factor (0 for none) and its count (1 each while the data set names no counts). Two
+// walks over the rows serve every level.
 struct RowsByLevel {
     std::vector<int> Start{0};
     std::vector<int> Rows{0};
     std::vector<int> Main{0};
     std::vector<double> Values{0.0};
+    std::vector<double> Counts{0.0};
 };
 
 RowsByLevel GroupRows(const DataModel& data, const EffectsChoice& choice, int second, int levels)
@@ -53,12 +55,14 @@ RowsByLevel GroupRows(const DataModel& data, const EffectsChoice& choice, int se
     grouped.Rows.assign(At(n) + 1, 0);
     grouped.Main.assign(At(n) + 1, 0);
     grouped.Values.assign(At(n) + 1, 0.0);
+    grouped.Counts.assign(At(n) + 1, 0.0);
     std::vector<int> next(grouped.Start.begin(), grouped.Start.end() - 1);
     Extraction::Walk(data, {v}, true, inLevel, [&](int r) {
         const std::size_t at = At(next[At(secondCodes[At(r)])]++);
         grouped.Rows[at] = r;
         grouped.Main[at] = mainCodes[At(r)];
         grouped.Values[at] = data.Continuous()[At(v)][At(r)];
+        grouped.Counts[at] = data.CountOf(r);
     });
     return grouped;
 }
@@ -75,36 +79,43 @@ void DrawLevelDots(PlotClass& plot, const DataModel& data, const RowsByLevel& gr
 }
 
 // The cell means of one group of the second factor's levels (its rows Rows(from .. to - 1)),
-// by level of the main factor: a scratch of the main factor's size, used group after group,
+// by level of the main factor, each row counted its count: a scratch of the main factor's size, used group after group,
 // each cleared of the levels it touched.
 class CellMeans {
 public:
-    explicit CellMeans(int levels) : sums_(At(levels) + 1, 0.0), counts_(At(levels) + 1, 0) {}
+    explicit CellMeans(int levels) : sums_(At(levels) + 1, 0.0), counts_(At(levels) + 1, 0.0) {}
     void Gather(const RowsByLevel& grouped, int from, int to)
     {
         for (const int l : touched_) {
             sums_[At(l)] = 0.0;
-            counts_[At(l)] = 0;
+            counts_[At(l)] = 0.0;
+            touchedBy_[At(l)] = false;
         }
         touched_.clear();
         for (int i = from; i < to; ++i) {
             const int l = grouped.Main[At(i)];
             if (l < 1 || l >= static_cast<int>(counts_.size())) continue;
-            if (counts_[At(l)]++ == 0) touched_.push_back(l);
-            sums_[At(l)] += grouped.Values[At(i)];
+            if (!touchedBy_[At(l)]) {
+                touchedBy_[At(l)] = true;
+                touched_.push_back(l);
+            }
+            const double w = grouped.Counts[At(i)];
+            counts_[At(l)] += w;
+            sums_[At(l)] += w * grouped.Values[At(i)];
         }
     }
     // The mean of main level l in the group gathered; NaN for an empty cell.
     double Mean(int l) const
     {
-        if (l < 1 || l >= static_cast<int>(counts_.size()) || counts_[At(l)] == 0) return std::nan("");
+        if (l < 1 || l >= static_cast<int>(counts_.size()) || !(counts_[At(l)] > 0)) return std::nan("");
         return sums_[At(l)] / counts_[At(l)];
     }
 
 private:
     std::vector<double> sums_;
-    std::vector<int> counts_;
+    std::vector<double> counts_;
     std::vector<int> touched_;
+    std::vector<bool> touchedBy_ = std::vector<bool>(counts_.size(), false);
 };
 
 } // namespace

@@ -45,15 +45,23 @@ private:
     std::vector<double> values_;
 };
 
-// Adds the estimate of the values, weighted by their number over nMax, to layer j of side s
-// on top of layer j - 1; returns the largest value set.
-double AddLayer(Layers& layers, int j, int s, const std::vector<double>& values, int nMax, const std::string& kernel,
-                double h, double lo, double hi)
+// Values with their counts (element 0 alone while each counts once).
+struct Part {
+    std::vector<double> Values{0.0};
+    Univariate::ValueCounts Counts{0.0};
+};
+
+// Adds the estimate of the values, weighted by the observations they stand for over nMax,
+// to layer j of side s on top of layer j - 1; returns the largest value set.
+double AddLayer(Layers& layers, int j, int s, const Part& part, double nMax, const std::string& kernel, double h,
+                double lo, double hi)
 {
     std::vector<double> density;
-    if (UBound(values) >= 1) Numerics::DensityEstimates(kernel, values, h, lo, hi, density);
+    const bool counted = part.Counts.size() > 1;
+    if (UBound(part.Values) >= 1)
+        Numerics::DensityEstimates(kernel, part.Values, h, lo, hi, density, counted ? &part.Counts : nullptr);
     const bool estimated = UBound(density) == GridPoints;
-    const double weight = static_cast<double>(UBound(values)) / nMax;
+    const double weight = Univariate::ObservationsOf(part.Counts, UBound(part.Values)) / nMax;
     double most = 0;
     for (int i = 1; i <= GridPoints; ++i) {
         layers(i, j, s) = layers(i, j - 1, s) + (estimated ? density[At(i)] * weight : 0.0);
@@ -65,9 +73,9 @@ double AddLayer(Layers& layers, int j, int s, const std::vector<double>& values,
 // A side's sample split by the colouring's groups as drawn, 1 .. groups (the levels apart,
 // then the rest together), each group's values in row order: one pass over the sample
 // serves every group.
-std::vector<std::vector<double>> ByColour(const DataModel& data, const Extraction::Column& sample, int colour, int groups)
+std::vector<Part> ByColour(const DataModel& data, const Side& sample, int colour, int groups)
 {
-    std::vector<std::vector<double>> parts(At(std::max(groups, 0)) + 1, std::vector<double>{0.0});
+    std::vector<Part> parts(At(std::max(groups, 0)) + 1);
     if (colour < 1 || colour > UBound(data.Code())) return parts;
     const auto& codes = data.Code()[At(colour)];
     std::vector<int> sampleCodes(sample.Values.size(), 0);
@@ -75,7 +83,9 @@ std::vector<std::vector<double>> ByColour(const DataModel& data, const Extractio
     const std::vector<int> drawn = Univariate::CodesAsDrawn(data, colour, sampleCodes);
     for (int i = 1; i <= UBound(sample.Values); ++i) {
         const int j = drawn[At(i)];
-        if (j >= 1 && j <= groups) parts[At(j)].push_back(sample.Values[At(i)]);
+        if (j < 1 || j > groups) continue;
+        parts[At(j)].Values.push_back(sample.Values[At(i)]);
+        if (sample.Counts.size() > 1) parts[At(j)].Counts.push_back(sample.Counts[At(i)]);
     }
     return parts;
 }
@@ -88,7 +98,7 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, const DataModel& da
     plot.Clear();
     plot.Top = Univariate::FrameTop;
     plot.Frame = false;
-    const std::vector<double> all = Extraction::Numerical(data, choice.Variable, QString()).Values;
+    const std::vector<double> all = TakeSide(data, choice, 0).Values;
     if (UBound(all) < 1) {
         return std::nullopt;
     }
@@ -109,13 +119,9 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, const DataModel& da
     plot.VerticalAxis(choice.VariableName);
 
     const int levels[] = {0, choice.XLevel, choice.YLevel};
-    Extraction::Column columns[3];
-    std::vector<double> samples[3];
-    for (int s = 1; s <= 2; ++s) {
-        columns[s] = Extraction::NumericalCut(data, choice.Variable, choice.Group, levels[s], QString());
-        samples[s] = columns[s].Values;
-    }
-    const int nMax = std::max(UBound(samples[1]), UBound(samples[2]));
+    Side columns[3];
+    for (int s = 1; s <= 2; ++s) columns[s] = TakeSide(data, choice, levels[s]);
+    const double nMax = std::max(columns[1].Observations(), columns[2].Observations());
     // A layer per colour group as drawn: the levels apart, then the rest together.
     const int colours = shaded && colouring.Index <= UBound(data.Groups()) ? Univariate::GroupCount(data, colouring.Index) : 0;
     const int apart = shaded ? Univariate::LevelsApart(data, colouring.Index) : 0;
@@ -123,10 +129,10 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, const DataModel& da
     double maxD = 0;
     for (int s = 1; s <= 2 && nMax > 0; ++s) {
         if (!shaded) {
-            maxD = std::max(maxD, AddLayer(layers, 1, s, samples[s], nMax, kernelName, h, lo, hi));
+            maxD = std::max(maxD, AddLayer(layers, 1, s, {columns[s].Values, columns[s].Counts}, nMax, kernelName, h, lo, hi));
             continue;
         }
-        const std::vector<std::vector<double>> parts = ByColour(data, columns[s], colouring.Index, colours);
+        const std::vector<Part> parts = ByColour(data, columns[s], colouring.Index, colours);
         for (int j = 1; j <= colours; ++j) maxD = std::max(maxD, AddLayer(layers, j, s, parts[At(j)], nMax, kernelName, h, lo, hi));
     }
 

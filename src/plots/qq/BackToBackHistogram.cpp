@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using Arrays::At;
 
@@ -28,21 +29,21 @@ namespace {
 struct BinTallies {
     int Bins = 0;
     int Levels = 0;
-    std::vector<int> Count, Present;
+    std::vector<double> Count, Present;
     std::vector<double> Shade;
-    std::vector<int> ByLevel;
+    std::vector<double> ByLevel;
     std::size_t At(int side, int bin) const { return static_cast<std::size_t>((side - 1) * (Bins + 1) + bin); }
-    int& LevelCount(int side, int bin, int k)
+    double& LevelCount(int side, int bin, int k)
     {
         return ByLevel[At(side, bin) * static_cast<std::size_t>(Levels + 1) + static_cast<std::size_t>(k)];
     }
     BinTallies(int bins, int levels) : Bins(bins), Levels(levels)
     {
         const std::size_t cells = 2 * static_cast<std::size_t>(bins + 1);
-        Count.assign(cells, 0);
-        Present.assign(cells, 0);
+        Count.assign(cells, 0.0);
+        Present.assign(cells, 0.0);
         Shade.assign(cells, 0.0);
-        ByLevel.assign(cells * static_cast<std::size_t>(levels + 1), 0);
+        ByLevel.assign(cells * static_cast<std::size_t>(levels + 1), 0.0);
     }
 };
 
@@ -56,11 +57,13 @@ std::optional<int> DrawHistogram(PlotClass& plot, const DataModel& data, const C
     plot.Clear();
     plot.Top = Univariate::FrameTop;
     plot.Frame = false;
-    const std::vector<double> all = Extraction::Numerical(data, choice.Variable, QString()).Values;
-    const int n = UBound(all);
-    if (n < 1) {
+    const Side whole = TakeSide(data, choice, 0);
+    const std::vector<double>& all = whole.Values;
+    if (UBound(all) < 1) {
         return std::nullopt;
     }
+    // The default bin count is that of the observations the rows stand for.
+    const double n = whole.Observations();
     plot.Ymin = Numerics::Minimum(all);
     plot.Ymax = Numerics::Maximum(all);
     const Colouring::Choice colouring = Colouring::ColouringOf(data);
@@ -68,7 +71,7 @@ std::optional<int> DrawHistogram(PlotClass& plot, const DataModel& data, const C
     const bool shaded = colouring.Mode == Colouring::Mode::Numeric;
     if (categorical) Univariate::WriteTogetherNote(plot, data, colouring.Index);
     plot.VerticalAxis(choice.VariableName);
-    if (!binsChosen) binSlider = DefaultBins(n);
+    if (!binsChosen) binSlider = DefaultBins(static_cast<int>(std::min(n, double(std::numeric_limits<int>::max()))));
     const int bins = std::max(1, static_cast<int>(std::lround(binSlider)));
     const double w = plot.Yrange() / bins;
 
@@ -77,8 +80,7 @@ std::optional<int> DrawHistogram(PlotClass& plot, const DataModel& data, const C
     BinTallies t(bins, groups);
     const int sideLevel[] = {0, choice.XLevel, choice.YLevel};
     for (int side = 1; side <= 2; ++side) {
-        const Extraction::Column cut =
-            Extraction::NumericalCut(data, choice.Variable, choice.Group, sideLevel[side], QString());
+        const Side cut = TakeSide(data, choice, sideLevel[side]);
         const std::vector<double>& values = cut.Values;
         std::vector<int> drawn;
         if (categorical) {
@@ -92,16 +94,17 @@ std::optional<int> DrawHistogram(PlotClass& plot, const DataModel& data, const C
             // puts every value there.
             const double position = w > 0 ? std::ceil((values[At(j)] - plot.Ymin) / w) : 1.0;
             const int b = static_cast<int>(std::clamp(position, 1.0, static_cast<double>(bins)));
-            ++t.Count[t.At(side, b)];
+            const double count = Univariate::CountOf(cut.Counts, j);
+            t.Count[t.At(side, b)] += count;
             if (categorical) {
-                ++t.LevelCount(side, b, drawn[At(j)]);
+                t.LevelCount(side, b, drawn[At(j)]) += count;
             } else if (shaded && Colouring::ColourValuePresent(data, colouring.Index, r)) {
-                ++t.Present[t.At(side, b)];
-                t.Shade[t.At(side, b)] += data.ColourLevelOf(r);
+                t.Present[t.At(side, b)] += count;
+                t.Shade[t.At(side, b)] += count * data.ColourLevelOf(r);
             }
         }
     }
-    const int most = *std::max_element(t.Count.begin(), t.Count.end());
+    const double most = *std::max_element(t.Count.begin(), t.Count.end());
     if (most == 0) {
         return bins;
     }
@@ -114,13 +117,13 @@ std::optional<int> DrawHistogram(PlotClass& plot, const DataModel& data, const C
         const int sign = 3 - 2 * side;
         const double x0 = cx + 2 * sign;
         for (int b = 1; b <= bins; ++b) {
-            const int count = t.Count[t.At(side, b)];
+            const double count = t.Count[t.At(side, b)];
             if (count == 0) continue;
             const double bottom = plot.Bottom - (b - 1) * bh;
             if (categorical) {
                 double along = 0;
                 for (int k = 0; k <= groups; ++k) {
-                    const int part = t.LevelCount(side, b, k);
+                    const double part = t.LevelCount(side, b, k);
                     if (part == 0) continue;
                     plot.SetColour(k > apart ? Univariate::RestOfLevels : Numerics::GroupColour(k));
                     plot.FillRectBorder(x0 + sign * along * unit, bottom, sign * part * unit, -bh);
@@ -130,7 +133,7 @@ std::optional<int> DrawHistogram(PlotClass& plot, const DataModel& data, const C
                 // The shade sum over the bar's full count, also when some values are missing.
                 plot.SetColour(shaded ? Graphs::ShadeColour(t.Shade[t.At(side, b)] / count) : Colours::Black);
                 plot.FillRect(x0, bottom, sign * count * unit, -bh);
-                const int missing = count - t.Present[t.At(side, b)];
+                const double missing = count - t.Present[t.At(side, b)];
                 if (shaded && missing > 0) {
                     plot.SetColour(Graphs::ShadeColour(-1));
                     plot.FillRect(x0, bottom, sign * missing * unit, -bh);

@@ -329,9 +329,12 @@ double QQWindow::StepWork() const
     return std::max(rows, LongStepWork);
 }
 
+bool QQWindow::DrawsRowsOnce() const { return PlotPanel->currentIndex() == GlimmetPage; }
+
 void QQWindow::PlotPanel_Change()
 {
     ShowPageControls();
+    SayCounts();
     DrawPlot();
 }
 

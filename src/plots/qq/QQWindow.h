@@ -102,6 +102,10 @@ private:
     double OldBandwidth = 0; // Bandwidth at the press that starts a drag
 
     void FillPopups() override;
+    // Every page takes the counts; the Glimmet's symbols stand one per row for its count
+    // (a placing at random never invents a symbol).
+    bool TakesCounts() const override { return true; }
+    bool DrawsRowsOnce() const override;
     // Brings the levels compared up to the data's (the levels chosen stay chosen), then draws.
     void Refresh() override;
     bool OwnMenuAction(Command command) override;

@@ -6,9 +6,11 @@
 #include "numerics/KolmogorovSmirnov.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
+#include "plots/qq/QuantilePairs.h"
 #include "plots/qq/Samples.h"
 
 #include <algorithm>
+#include <limits>
 
 using Arrays::At;
 
@@ -19,24 +21,22 @@ void DrawQuantilePlot(PlotClass& plot, const DataModel& data, const Choice& choi
     plot.Clear();
     plot.Frame = true;
     // Both axes span the whole variable inside the slice, every level included.
-    const std::vector<double> all = Extraction::Numerical(data, choice.Variable, QString()).Values;
+    const std::vector<double> all = TakeSide(data, choice, 0).Values;
     if (UBound(all) < 1) return;
     plot.Xmin = plot.Ymin = Numerics::Minimum(all);
     plot.Xmax = plot.Ymax = Numerics::Maximum(all);
     const std::optional<SortedSamples> samples = TakeSamples(data, choice);
     if (!samples) return;
     AxesAndDiagonal(plot, choice);
-    // Quantile pairs at (i - 0.5) / m of both samples, m the smaller size.
-    const int m = std::min(samples->NX(), samples->NY());
-    std::vector<double> qx{0.0}, qy{0.0};
-    for (int i = 1; i <= m; ++i) {
-        const double p = 100 * (i - 0.5) / m;
-        qx.push_back(Numerics::Percentile(samples->X, p));
-        qy.push_back(Numerics::Percentile(samples->Y, p));
-    }
-    for (int i = 1; i < m; ++i) plot.DrawClipLine(qx[At(i)], qy[At(i)], qx[At(i + 1)], qy[At(i + 1)]);
-    if (plot.PointSize > 0)
-        for (int i = 1; i <= m; ++i) plot.DrawPoint(qx[At(i)], qy[At(i)], 0);
+    const std::vector<QuantilePair> pairs = QuantilePairs(samples->X, samples->Y);
+    const int n = static_cast<int>(pairs.size());
+    for (int i = 1; i < n; ++i) plot.DrawClipLine(pairs[At(i - 1)].X, pairs[At(i - 1)].Y, pairs[At(i)].X, pairs[At(i)].Y);
+    if (plot.PointSize <= 0) return;
+    // Each pair once under counts, the points of a repeated pair lying on one another; one a
+    // quantile without them.
+    const bool counted = data.Counted();
+    for (const QuantilePair& pair : pairs)
+        for (double k = 0; k < (counted ? 1 : pair.Repeats); ++k) plot.DrawPoint(pair.X, pair.Y, 0);
 }
 
 void DrawRankPlot(PlotClass& plot, const DataModel& data, const Choice& choice, std::optional<double> alpha)
@@ -45,8 +45,8 @@ void DrawRankPlot(PlotClass& plot, const DataModel& data, const Choice& choice, 
     plot.Frame = true;
     const std::optional<SortedSamples> samples = TakeSamples(data, choice);
     if (!samples) return;
-    const int nx = samples->NX();
-    const int ny = samples->NY();
+    const double nx = samples->NX();
+    const double ny = samples->NY();
     plot.Xmin = 0;
     plot.Xmax = nx;
     plot.Ymin = 0;
@@ -54,9 +54,9 @@ void DrawRankPlot(PlotClass& plot, const DataModel& data, const Choice& choice, 
     AxesAndDiagonal(plot, choice);
     if (alpha) {
         // Where |x / nX - y / nY| <= d, d the critical distance at the level.
-        const double d = Numerics::InverseKSTwo(nx, ny, 1 - *alpha);
-        const double corners[][2] = {{0, d * ny}, {(1 - d) * nx, double(ny)}, {double(nx), double(ny)},
-                                     {double(nx), (1 - d) * ny}, {d * nx, 0}, {0, 0}};
+        const auto whole = [](double n) { return static_cast<int>(std::min(n, double(std::numeric_limits<int>::max()))); };
+        const double d = Numerics::InverseKSTwo(whole(nx), whole(ny), 1 - *alpha);
+        const double corners[][2] = {{0, d * ny}, {(1 - d) * nx, ny}, {nx, ny}, {nx, (1 - d) * ny}, {d * nx, 0}, {0, 0}};
         std::vector<double> band{0.0};
         for (const auto& corner : corners) {
             band.push_back(plot.XTransform(corner[0]));
@@ -66,21 +66,7 @@ void DrawRankPlot(PlotClass& plot, const DataModel& data, const Choice& choice, 
         plot.FillPolygon(band);
         plot.SetColour(Colours::Black);
     }
-    // The merged order: a value of X steps right, of Y up, a tie across the samples both.
-    const std::vector<double>& x = samples->X;
-    const std::vector<double>& y = samples->Y;
-    int i = 0, j = 0;
-    while (i < nx || j < ny) {
-        int ni = i, nj = j;
-        if (i == nx) ++nj;
-        else if (j == ny) ++ni;
-        else if (x[At(i + 1)] == y[At(j + 1)]) ++ni, ++nj;
-        else if (x[At(i + 1)] < y[At(j + 1)]) ++ni;
-        else ++nj;
-        plot.DrawClipLine(i, j, ni, nj);
-        i = ni;
-        j = nj;
-    }
+    for (const PathStretch& s : RankPath(samples->X, samples->Y)) plot.DrawClipLine(s.X1, s.Y1, s.X2, s.Y2);
 }
 
 } // namespace TwoSample

@@ -1,6 +1,7 @@
 #include "plots/qq/Samples.h"
 
 #include "model/Extraction.h"
+#include "numerics/Arrays.h"
 #include "numerics/Sorting.h"
 #include "plot/AxisNames.h"
 #include "plot/Colours.h"
@@ -8,14 +9,42 @@
 
 namespace TwoSample {
 
+Side TakeSide(const DataModel& data, const Choice& choice, int level)
+{
+    Extraction::Column column = level > 0 ? Extraction::NumericalCut(data, choice.Variable, choice.Group, level, QString())
+                                          : Extraction::Numerical(data, choice.Variable, QString());
+    Side side;
+    side.Values = std::move(column.Values);
+    side.Rows = std::move(column.Rows);
+    std::vector<int> noCodes{0};
+    std::vector<double> noSizes{0.0};
+    side.Counts = Univariate::KeepCounted(data, side.Values, noCodes, side.Rows, noSizes);
+    return side;
+}
+
+namespace {
+
+Numerics::CountedValues Sorted(Side side)
+{
+    Numerics::CountedValues sorted;
+    if (side.Counts.size() <= 1) {
+        Numerics::OneSort(side.Values);
+        return Numerics::CountedOnce(std::move(side.Values));
+    }
+    sorted.Values = std::move(side.Values);
+    sorted.Counts = std::move(side.Counts);
+    Numerics::SortCounted(sorted);
+    return sorted;
+}
+
+} // namespace
+
 std::optional<SortedSamples> TakeSamples(const DataModel& data, const Choice& choice)
 {
     SortedSamples samples;
-    samples.X = Extraction::NumericalCut(data, choice.Variable, choice.Group, choice.XLevel, QString()).Values;
-    samples.Y = Extraction::NumericalCut(data, choice.Variable, choice.Group, choice.YLevel, QString()).Values;
-    if (samples.NX() < 1 || samples.NY() < 1) return std::nullopt;
-    Numerics::OneSort(samples.X);
-    Numerics::OneSort(samples.Y);
+    samples.X = Sorted(TakeSide(data, choice, choice.XLevel));
+    samples.Y = Sorted(TakeSide(data, choice, choice.YLevel));
+    if (UBound(samples.X.Values) < 1 || UBound(samples.Y.Values) < 1) return std::nullopt;
     return samples;
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 // The two samples of a two-sample drawing: the variable's values at the X level and at the
-// Y level of the group, inside the slice, sorted ascending; and the axes every Q-Q and rank
-// drawing puts around them.
+// Y level of the group, inside the slice; and the axes every Q-Q and rank drawing puts
+// around them. While the data set's counts are in force each value carries its row's count
+// and a row counted 0 is left out, so that every drawing is that of the table with each row
+// repeated its count times.
+#include "numerics/Arrays.h"
+#include "numerics/CountedValues.h"
 #include "plots/qq/SampleChoice.h"
+#include "plots/univariate/ValueCounts.h"
 
 #include <optional>
 #include <vector>
@@ -12,11 +17,26 @@ class PlotClass;
 
 namespace TwoSample {
 
+// Values with their observations (rows) and counts (element 0 alone while each counts once),
+// from index 1, in row order.
+struct Side {
+    std::vector<double> Values{0.0};
+    std::vector<int> Rows{0};
+    Univariate::ValueCounts Counts{0.0};
+    // The observations the values stand for.
+    double Observations() const { return Univariate::ObservationsOf(Counts, UBound(Values)); }
+};
+
+// The variable's values at the group's level; at level 0 those of every level (the range
+// both samples' drawings span).
+Side TakeSide(const DataModel& data, const Choice& choice, int level);
+
+// Both samples sorted ascending, each value with its count.
 struct SortedSamples {
-    std::vector<double> X{0.0}; // from index 1
-    std::vector<double> Y{0.0};
-    int NX() const { return static_cast<int>(X.size()) - 1; }
-    int NY() const { return static_cast<int>(Y.size()) - 1; }
+    Numerics::CountedValues X;
+    Numerics::CountedValues Y;
+    double NX() const { return Numerics::Total(X); }
+    double NY() const { return Numerics::Total(Y); }
 };
 
 // Both samples, or nothing when either is empty.

@@ -2,7 +2,9 @@
 // The numbers of the Chi page: the squared Mahalanobis distance of every plotted observation
 // from the mean of the plotted variables, sorted ascending and paired with the chi-square
 // quantiles at the plotting positions (r - 0.5)/n for as many degrees of freedom as there
-// are plotted variables.
+// are plotted variables. While the data set's counts are in force the mean and covariance
+// are those of the rows repeated their counts times, and each row, drawn once, is paired
+// with the quantile at the middle of its observations' positions among all N of them.
 #include <optional>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "plots/star/MatrixPlot.h"
 
 #include "model/DataModel.h"
+#include "model/CountedExtraction.h"
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
@@ -180,18 +181,29 @@ double AxisPlace(double u, double low, double high, double start, double length)
     return start + 0.1 * length + 0.8 * length * (u - low) / (high - low);
 }
 
-// Neither kind is defined for an axis without spread: NaN then, as for fewer than two pairs.
-double PairCorrelation(CorrelationKind kind, const std::vector<double>& xs, const std::vector<double>& ys)
+// Neither kind is defined for an axis without spread: NaN then, as for fewer than two
+// observations. While the data set's counts are in force each pair stands for its row's
+// count of observations, a row counted 0 for none.
+double PairCorrelation(CorrelationKind kind, const DataModel& data, const Extraction::Pairs& pairs)
 {
-    if (UBound(xs) < 2 || !(Numerics::Maximum(xs) > Numerics::Minimum(xs)) ||
+    if (kind == CorrelationKind::None) return std::nan("");
+    if (!data.Counted()) {
+        const std::vector<double>& xs = pairs.X;
+        const std::vector<double>& ys = pairs.Y;
+        if (UBound(xs) < 2 || !(Numerics::Maximum(xs) > Numerics::Minimum(xs)) ||
+            !(Numerics::Maximum(ys) > Numerics::Minimum(ys)))
+            return std::nan("");
+        return kind == CorrelationKind::Pearson ? Numerics::Correlation(xs, ys) : Numerics::CorrelationSpearman(xs, ys);
+    }
+    const Numerics::CountedPairs counted = Extraction::WithCounts(data, pairs).Pairs;
+    const std::vector<double>& xs = counted.X;
+    const std::vector<double>& ys = counted.Y;
+    double observations = 0;
+    for (int i = 1; i <= UBound(counted.Counts); ++i) observations += counted.Counts[At(i)];
+    if (observations < 2 || !(Numerics::Maximum(xs) > Numerics::Minimum(xs)) ||
         !(Numerics::Maximum(ys) > Numerics::Minimum(ys)))
         return std::nan("");
-    switch (kind) {
-    case CorrelationKind::Pearson: return Numerics::Correlation(xs, ys);
-    case CorrelationKind::Spearman: return Numerics::CorrelationSpearman(xs, ys);
-    case CorrelationKind::None: break;
-    }
-    return std::nan("");
+    return kind == CorrelationKind::Pearson ? Numerics::CountedCorrelation(counted) : Numerics::CountedSpearman(counted);
 }
 
 void DrawCells(Surface& surface, PlotClass& plot, const DataModel& data, const StarFields& star, const MatrixOptions& options)
@@ -219,7 +231,7 @@ void DrawCells(Surface& surface, PlotClass& plot, const DataModel& data, const S
             if (options.Correlation != CorrelationKind::None) {
                 // A correlation that cannot be computed (one pair, an axis without spread)
                 // neither shades the cell nor is written.
-                const double r = PairCorrelation(options.Correlation, xs, ys);
+                const double r = PairCorrelation(options.Correlation, data, pairs);
                 if (std::isfinite(r)) {
                     surface.Shade(CorrelationGrey(r), box);
                     if (options.Plotless)
@@ -281,7 +293,7 @@ MatrixGeometry::MatrixGeometry(QSize canvas, int count)
 double CellCorrelation(const DataModel& data, int a, int b, CorrelationKind kind)
 {
     const Extraction::Pairs pairs = Extraction::NumericalBi(data, a, b, 0, 0, QString(), QString());
-    return PairCorrelation(kind, pairs.X, pairs.Y);
+    return PairCorrelation(kind, data, pairs);
 }
 
 int CorrelationGrey(double r) { return static_cast<int>((1 - std::fabs(r)) * 255); }

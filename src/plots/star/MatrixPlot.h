@@ -37,8 +37,9 @@ struct MatrixGeometry {
 };
 
 // The correlation of the cell of continuous variables a (across) and b (up): of their
-// pairs inside the slice, Pearson's or Spearman's on average ranks; NaN for None and where
-// it is not defined (fewer than two pairs, an axis without spread).
+// pairs inside the slice, Pearson's or Spearman's on average ranks, each pair counted its
+// row's count while the data set's counts are in force (that of the pairs repeated so); NaN
+// for None and where it is not defined (fewer than two observations, an axis without spread).
 double CellCorrelation(const DataModel& data, int a, int b, CorrelationKind kind);
 
 // Grey level (0 black .. 255 white) that shades a cell of correlation r: darker for a

@@ -302,13 +302,8 @@ void StarWindow::DrawPlot()
 
 bool StarWindow::DrawsRowsOnce() const
 {
-    switch (PlotPanel->currentIndex()) {
-    case MatrixTab: return CorrelationMenu->currentIndex() == 0;
-    case ScatterTab:
-    case StarTab:
-    case CurveTab: return true;
-    default: return false;
-    }
+    // The matrix of correlations alone draws no points.
+    return PlotPanel->currentIndex() != MatrixTab || !(PlotlessShown() && PlotlessBox->isChecked());
 }
 
 void StarWindow::ShowDrawn(Multivariate::StarDrawn& drawn)

@@ -89,10 +89,10 @@ private:
     // feature window's popup lets go of a variable gone.
     void RefreshPopups() override;
     void Refresh() override;
-    // The pages of single points and glyphs take the counts, each row drawn once: the matrix
-    // unshaded, the projection, the stars and the curves; the correlations and the
-    // chi-square distances count each row once.
-    bool TakesCounts() const override { return DrawsRowsOnce(); }
+    // Every page takes the counts: the correlations that shade the matrix and the chi-square
+    // distances weigh each row by its count; the points and glyphs, the chi-square page's
+    // too, are drawn once a row (all but the matrix of correlations alone).
+    bool TakesCounts() const override { return true; }
     bool DrawsRowsOnce() const override;
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;

@@ -3,11 +3,13 @@
 #include "model/DataModel.h"
 #include "numerics/Arrays.h"
 #include "numerics/Clustering.h"
+#include "numerics/CountedValues.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Sorting.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
+#include "plots/univariate/ValueCounts.h"
 
 #include <cmath>
 
@@ -19,10 +21,10 @@ namespace {
 
 // Light grey rectangles over alternate clusters, from the cluster of the smallest mean; a
 // rectangle with an edge next to an empty cluster (no mean) is left out.
-void ShadeClusters(PlotClass& plot, const std::vector<double>& values, int centre, int jitter, int k,
-                   bool horizontal)
+void ShadeClusters(PlotClass& plot, const std::vector<double>& values, const ValueCounts& counts, int centre, int jitter,
+                   int k, bool horizontal)
 {
-    const Clustering clusters = Numerics::KMeans(values, k);
+    const Clustering clusters = Numerics::KMeans(values, k, counts.size() > 1 ? &counts : nullptr);
     const std::vector<double>& means = clusters.Means;
     if (UBound(means) < k) return;
     auto boundary = [&](int j) { return plot.YTransformSwap((means[At(j)] + means[At(j + 1)]) / 2, horizontal); };
@@ -41,10 +43,10 @@ void ShadeClusters(PlotClass& plot, const std::vector<double>& values, int centr
     if (k == 3 || k == 5) shade(boundary(k - 1), last);
 }
 
-void MeanBar(PlotClass& plot, const std::vector<double>& values, double edge, double pm, const DotsChoice& choice)
+void MeanBar(PlotClass& plot, const Numerics::CountedValues& sample, double edge, double pm, const DotsChoice& choice)
 {
-    const int n = UBound(values);
-    const double s = Numerics::StandardDeviation(values);
+    const double n = Numerics::Total(sample);
+    const double s = Numerics::CountedStandardDeviation(sample);
     const double t = Numerics::StudentsInverse(choice.Alpha / 2, n - 1);
     double d = s;
     if (choice.Summary == DotSummary::MeanSE) d = s / std::sqrt(n);
@@ -58,13 +60,14 @@ void MeanBar(PlotClass& plot, const std::vector<double>& values, double edge, do
     plot.DrawLineSwap(edge + 9, pm - h, edge + 9, pm + h, swap);
 }
 
-void InlineBox(PlotClass& plot, std::vector<double>& values, double edge, double pm, bool swap)
+void InlineBox(PlotClass& plot, Numerics::CountedValues& sample, double edge, double pm, bool swap)
 {
-    Numerics::OneSort(values);
+    Numerics::SortCounted(sample);
+    const std::vector<double>& values = sample.Values;
     const int n = UBound(values);
-    const double med = Numerics::Percentile(values, 50);
-    const double q1 = Numerics::Percentile(values, 25);
-    const double q3 = Numerics::Percentile(values, 75);
+    const double med = Numerics::CountedPercentile(sample, 50);
+    const double q1 = Numerics::CountedPercentile(sample, 25);
+    const double q3 = Numerics::CountedPercentile(sample, 75);
     const double f = 1.5 * (q3 - q1);
     int upper = n;
     while (upper > 1 && values[At(upper)] > q3 + f) --upper;
@@ -89,7 +92,8 @@ void DrawDots(PlotClass& plot, const DataModel& data, std::vector<double>& value
     const int n = UBound(values);
     if (n < 1) return;
     const bool swap = choice.Horizontal;
-    if (choice.Clusters >= 2) ShadeClusters(plot, values, centre, jitter, choice.Clusters, swap);
+    const ValueCounts counts = CountsOfRows(data, rows);
+    if (choice.Clusters >= 2) ShadeClusters(plot, values, counts, centre, jitter, choice.Clusters, swap);
 
     plot.Opacity = 80;
     for (int i = 1; i <= n; ++i) {
@@ -104,16 +108,28 @@ void DrawDots(PlotClass& plot, const DataModel& data, std::vector<double>& value
     }
     plot.Opacity = 100;
 
-    if (n < 2) return;
+    // The summaries are those of the observations: each value repeated its count, those
+    // counted 0 left out.
+    Numerics::CountedValues sample;
+    if (counts.size() <= 1) {
+        sample = Numerics::CountedOnce(values);
+    } else {
+        for (int i = 1; i <= n; ++i)
+            if (counts[At(i)] > 0) {
+                sample.Values.push_back(values[At(i)]);
+                sample.Counts.push_back(counts[At(i)]);
+            }
+    }
+    if (Numerics::Total(sample) < 2) return;
     plot.SetColour(Graphs::Lighten(Numerics::GroupColour(group)));
-    const double pm = plot.YTransformSwap(Numerics::Mean(values), swap);
+    const double pm = plot.YTransformSwap(Numerics::CountedMean(sample), swap);
     const double edge = centre + jitter / 2.0;
     switch (choice.Summary) {
     case DotSummary::MeanSD:
     case DotSummary::MeanSE:
     case DotSummary::MeanCI:
-    case DotSummary::MeanPI: MeanBar(plot, values, edge, pm, choice); break;
-    case DotSummary::BoxPlot: InlineBox(plot, values, edge, pm, swap); break;
+    case DotSummary::MeanPI: MeanBar(plot, sample, edge, pm, choice); break;
+    case DotSummary::BoxPlot: InlineBox(plot, sample, edge, pm, swap); break;
     case DotSummary::None: break;
     }
 }

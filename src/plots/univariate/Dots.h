@@ -23,8 +23,9 @@ struct DotsChoice {
 
 // Draws the band of values(1..n), value i of observation rows(i), centred at `centre` on
 // the band axis and spread over `jitter` pixels; `group` colours the summary (0: grey). Each
-// drawn observation's trajectory moves one step, its noise drawn from random. The box plot
-// leaves values sorted.
+// drawn observation's trajectory moves one step, its noise drawn from random. Every row is
+// drawn once; while the data set's counts are in force the shading and the summary are those
+// of the observations, each value repeated its row's count.
 void DrawDots(PlotClass& plot, const DataModel& data, std::vector<double>& values, const std::vector<int>& rows, int centre,
               int jitter, int group, const DotsChoice& choice, std::mt19937_64& random);
 

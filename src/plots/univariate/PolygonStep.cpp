@@ -13,12 +13,7 @@
 
 namespace Univariate {
 
-bool CountsTaken(PolygonTab tab, bool summarised)
-{
-    return tab != PolygonTab::Quantile && !(tab == PolygonTab::Dot && summarised);
-}
-
-bool DrawsRowsOnce(PolygonTab tab) { return tab == PolygonTab::Dot || tab == PolygonTab::Box; }
+bool DrawsRowsOnce(PolygonTab tab) { return tab != PolygonTab::Histogram && tab != PolygonTab::Density; }
 
 PolygonDrawn::PolygonDrawn() = default;
 PolygonDrawn::PolygonDrawn(PolygonDrawn&&) noexcept = default;
@@ -52,9 +47,10 @@ void Extract(const DataModel& data, const PolygonChoice& choice, PolygonDrawn& d
         drawn.GCounts.assign(2, 0.0);
         drawn.GCounts[1] = std::max(UBound(drawn.X), 0);
     }
-    // The dots draw every row once, a row counted 0 too; the tabs that count observations
-    // weigh each value by its count and leave out those counted 0.
-    if (CountsTaken(choice.Tab) && choice.Tab != PolygonTab::Dot)
+    // The dots and the quantile plots draw every row once, a row counted 0 too (the quantile
+    // plots find each row's counts themselves); the tabs that count observations weigh each
+    // value by its count and leave out those counted 0.
+    if (choice.Tab != PolygonTab::Dot && choice.Tab != PolygonTab::Quantile)
         drawn.W = KeepCounted(data, drawn.X, drawn.G, drawn.Rows, drawn.GCounts);
 }
 
@@ -83,7 +79,8 @@ void DrawTab(PlotClass& plot, const DataModel& data, const PolygonChoice& choice
         else if (choice.Show == QuantileShow::Empirical)
             DrawQuantilePlot(plot, data, drawn.X, drawn.Rows, drawn.G, split, choice.Label, choice.Quantile);
         else
-            drawn.Tukey = DrawTukeysLambda(plot, data, drawn.X, drawn.Rows, drawn.G, drawn.GCounts, split, choice.Label,
+            drawn.Tukey = DrawTukeysLambda(plot, data, drawn.X, drawn.Rows, drawn.G,
+                                           LevelObservations(CountsOfRows(data, drawn.Rows), drawn.G, drawn.GCounts), split, choice.Label,
                                            choice.LambdaSlider, choice.Quantile.Horizontal, choice.Quantile.GroupColours);
         break;
     }

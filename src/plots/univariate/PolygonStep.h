@@ -32,13 +32,11 @@ enum class PolygonTab { Dot, Histogram, Density, Box, Quantile };
 // What the Quantile tab shows, in the order of its Show popup.
 enum class QuantileShow { Empirical, Normal, TukeyLambda };
 
-// Whether a tab's figures take the data set's counts: the Dot, Histogram, Density and Box
-// tabs do (the dots, a row counted 0 too, and the box's outliers one per row, each standing
-// for its count); the Quantile tab's plots place each row once among the others and count
-// each row once, and so do the dots' summaries and clusters (dots, with summarised true,
-// when they show either).
-bool CountsTaken(PolygonTab tab, bool summarised = false);
-// Whether the tab draws each row once as a point standing for its count.
+// Every tab takes the data set's counts: the bars, densities, box figures, the dots'
+// summaries and clusters, and the quantile plots' lines and positions are those of the table
+// with each row repeated its count times. Whether the tab draws each row once as a point
+// standing for its count (a row counted 0 too): the dots, the box's outliers, and the
+// quantile plots' points, each where its row's observations stand among all of them.
 bool DrawsRowsOnce(PolygonTab tab);
 
 // Everything a drawing reads besides the data.

@@ -227,14 +227,7 @@ void PolygonWindow::PlotPanel_Change()
     DrawPlot();
 }
 
-bool PolygonWindow::TakesCounts() const
-{
-    const bool summarised =
-        ItemOf(ErrorMenu, Univariate::DotSummary::None) != Univariate::DotSummary::None || ClusterMenu->currentIndex() >= 1;
-    return Univariate::CountsTaken(ShownTab(), summarised);
-}
-
-bool PolygonWindow::DrawsRowsOnce() const { return TakesCounts() && Univariate::DrawsRowsOnce(ShownTab()); }
+bool PolygonWindow::DrawsRowsOnce() const { return Univariate::DrawsRowsOnce(ShownTab()); }
 
 void PolygonWindow::ShowSplit()
 {

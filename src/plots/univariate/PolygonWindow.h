@@ -155,8 +155,9 @@ private:
 
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
-    // The tab in front says (PolygonStep.h: CountsTaken, DrawsRowsOnce).
-    bool TakesCounts() const override;
+    // Every tab takes the counts; the tab in front says whether it draws rows once
+    // (PolygonStep.h: DrawsRowsOnce).
+    bool TakesCounts() const override { return true; }
     bool DrawsRowsOnce() const override;
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;

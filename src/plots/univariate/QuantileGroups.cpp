@@ -30,7 +30,51 @@ SortedGroup Sorted(std::vector<double> values, const std::vector<int>& rows)
     return group;
 }
 
+// The counts of the group's observations when the data set names counts.
+void CountGroup(const DataModel& data, SortedGroup& group)
+{
+    group.Counts.assign(1, 0.0);
+    if (!data.Counted()) return;
+    group.Counts.reserve(group.Observation.size());
+    for (int k = 1; k <= group.Count(); ++k) group.Counts.push_back(data.CountOf(group.Observation[At(k)]));
+}
+
 } // namespace
+
+double SortedGroup::Observations() const
+{
+    if (Counts.size() <= 1) return Count();
+    double total = 0;
+    for (int k = 1; k <= Count(); ++k) total += Counts[At(k)];
+    return total;
+}
+
+Numerics::CountedValues SortedGroup::Counted() const
+{
+    if (Counts.size() <= 1) return Numerics::CountedOnce(Values);
+    Numerics::CountedValues counted;
+    for (int k = 1; k <= Count(); ++k)
+        if (Counts[At(k)] > 0) {
+            counted.Values.push_back(Values[At(k)]);
+            counted.Counts.push_back(Counts[At(k)]);
+        }
+    return counted;
+}
+
+std::vector<double> SortedGroup::PlottingPositions() const
+{
+    const int n = Count();
+    std::vector<double> positions(Values.size(), 0.5);
+    const double total = Observations();
+    if (!(total > 0)) return positions;
+    double before = 0;
+    for (int k = 1; k <= n; ++k) {
+        const double w = Counts.size() <= 1 ? 1.0 : Counts[At(k)];
+        positions[At(k)] = (before + w / 2) / total;
+        before += w;
+    }
+    return positions;
+}
 
 int GroupCount(const DataModel& data, int split)
 {
@@ -44,7 +88,9 @@ void ForEachGroup(const DataModel& data, const std::vector<double>& x, const std
                   const std::function<void(const SortedGroup&, int)>& draw)
 {
     if (split <= 0) {
-        draw(Sorted(x, rows), 0);
+        SortedGroup group = Sorted(x, rows);
+        CountGroup(data, group);
+        draw(group, 0);
         return;
     }
     // All values sorted at once, ties in row order, then dealt to their levels in that
@@ -60,6 +106,7 @@ void ForEachGroup(const DataModel& data, const std::vector<double>& x, const std
     SortedGroup group;
     for (int level = 1; level <= groups; ++level) {
         runs.Take(level, group.Values, group.Observation);
+        CountGroup(data, group);
         draw(group, together && level == groups ? kRestOfLevels : level);
     }
 }

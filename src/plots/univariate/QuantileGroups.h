@@ -6,6 +6,7 @@
 #include "plot/Colour.h"
 #include "plot/PlotClass.h"
 #include "plots/univariate/LevelsTogether.h"
+#include "numerics/CountedValues.h"
 
 #include <functional>
 #include <vector>
@@ -15,11 +16,23 @@ class DataModel;
 namespace Univariate {
 
 // One group sorted ascending: Values(k) the k-th smallest, Observation(k) its observation
-// (tied values in the order of their observations).
+// (tied values in the order of their observations), Counts(k) the observations it stands for
+// while the data set's counts are in force (element 0 alone while each value counts once).
 struct SortedGroup {
     std::vector<double> Values{0.0};
     std::vector<int> Observation{0};
+    std::vector<double> Counts{0.0};
     int Count() const { return static_cast<int>(Values.size()) - 1; }
+    // The observations the group stands for: the sum of its counts, or Count().
+    double Observations() const;
+    // The values counted (those counted 0 left out), each once while uncounted.
+    Numerics::CountedValues Counted() const;
+    // Each value's plotting position from index 1: the middle of the share of the group's N
+    // observations that its count takes among the sorted ones, (c + w/2)/N after c smaller
+    // observations. Counted once each that is Hazen's (k - 0.5)/n; a value counted w stands
+    // where its w observations' positions average, and one counted 0 on the boundary between
+    // its neighbours. All 0.5 when the group stands for no observation.
+    std::vector<double> PlottingPositions() const;
 };
 
 // The level ForEachGroup gives the group of the levels drawn together.
@@ -29,7 +42,8 @@ constexpr int kRestOfLevels = -1;
 // levels drawn together counting as one.
 int GroupCount(const DataModel& data, int split);
 
-// Calls draw(group, level) for x itself (level 0, x(i) from observation rows(i)) when split
+// Calls draw(group, level), each group with its values' counts when the data set names
+// counts, for x itself (level 0, x(i) from observation rows(i)) when split
 // is 0, else for each level 1..Groups(split) of the split variable, in level order, levels
 // without values included, with the values of x whose level codes(i) is that level; past
 // the levels drawn apart, one group of all the others' values (level kRestOfLevels).

@@ -6,7 +6,9 @@
 #include "plot/PlotClass.h"
 #include "plots/univariate/QuantileGroups.h"
 #include "plots/univariate/ShapeRoom.h"
+#include "plots/univariate/ValueCounts.h"
 
+#include <algorithm>
 #include <cmath>
 
 using Arrays::At;
@@ -47,7 +49,8 @@ void DrawQuantilePlot(PlotClass& plot, const DataModel& data, const std::vector<
     ForEachGroup(data, x, rows, codes, split, [&](const SortedGroup& group, int level) {
         const int n = group.Count();
         const std::vector<double>& v = group.Values;
-        auto position = [n](int k) { return (k - 0.5) / n; };
+        const std::vector<double> positions = group.PlottingPositions();
+        auto position = [&positions](int k) { return positions[At(k)]; };
         plot.SetColour(LineColour(coloured, level));
         if (plot.PointSize >= 1) {
             JoinPoints(plot, n, swap, [&](int k) { return std::pair{v[At(k)], position(k)}; });
@@ -83,8 +86,8 @@ void DrawNormalPlot(PlotClass& plot, const DataModel& data, const std::vector<do
     if (n < 1) return;
     const double lo = Numerics::Minimum(x), hi = Numerics::Maximum(x);
     if (!std::isfinite(lo) || !std::isfinite(hi)) return;
-    // One value alone would give an empty Z range: it takes that of two values.
-    const int extreme = std::max(n, 2);
+    // One observation alone would give an empty Z range: it takes that of two.
+    const double extreme = std::max(ObservationsOf(CountsOfRows(data, rows), n), 2.0);
     const double zmax = split > 0 ? 3.2 : Numerics::InverseNormal((extreme - 0.5) / extreme);
     WriteTogetherNote(plot, data, split);
     plot.Ymin = -zmax;
@@ -99,18 +102,25 @@ void DrawNormalPlot(PlotClass& plot, const DataModel& data, const std::vector<do
         const int count = group.Count();
         const std::vector<double>& v = group.Values;
         plot.SetColour(LineColour(coloured, level));
-        if (count >= 1 && choice.Line == QuantileLine::Mean) {
-            const double s = Numerics::StandardDeviation(v);
-            if (s > 0) ReferenceLine(plot, Numerics::Mean(v), 0, 1 / s);
-        } else if (count >= 1 && choice.Line == QuantileLine::Median) {
-            const double q1 = Numerics::Percentile(v, 25), q3 = Numerics::Percentile(v, 75);
+        // The lines are those of the group's observations, each value repeated its count.
+        const Numerics::CountedValues counted = group.Counted();
+        const double observations = Numerics::Total(counted);
+        if (observations >= 1 && choice.Line == QuantileLine::Mean) {
+            const double s = Numerics::CountedStandardDeviation(counted);
+            if (s > 0) ReferenceLine(plot, Numerics::CountedMean(counted), 0, 1 / s);
+        } else if (observations >= 1 && choice.Line == QuantileLine::Median) {
+            const double q1 = Numerics::CountedPercentile(counted, 25), q3 = Numerics::CountedPercentile(counted, 75);
             const double z75 = Numerics::InverseNormal(0.75);
             if (q3 > q1) ReferenceLine(plot, q1, -z75, 2 * z75 / (q3 - q1));
         }
         plot.Opacity = 80;
+        // A value counted 0 on the boundary below the smallest observation or above the
+        // largest stands at the nearest observation's Z rather than at an infinite one.
+        const std::vector<double> positions = group.PlottingPositions();
+        const double first = 0.5 / std::max(observations, 1.0), last = 1 - first;
         for (int k = 1; k <= count; ++k) {
             plot.CurrentObservation = group.Observation[At(k)];
-            plot.DrawColourPoint(v[At(k)], Numerics::InverseNormal((k - 0.5) / count));
+            plot.DrawColourPoint(v[At(k)], Numerics::InverseNormal(std::clamp(positions[At(k)], first, last)));
         }
     });
 }

@@ -20,6 +20,9 @@ struct QuantileChoice {
 };
 
 // x(i) is the value of observation rows(i); with split above 0, codes(i) is its split level.
+// While the data set's counts are in force each row is drawn once at the middle of its
+// observations' plotting positions among all of them (SortedGroup::PlottingPositions), and
+// the lines and ranges are those of the observations, each value repeated its count.
 
 // Each sorted value against its plotting position (k - 0.5)/n: a polyline with points, or
 // with point size 0 a staircase without them; grey guides at the quartile levels unless the

@@ -40,6 +40,32 @@ double TukeyCorrelation(const std::vector<double>& sorted, double lambda)
     return Numerics::Correlation(sorted, q);
 }
 
+double TukeyCorrelation(const Numerics::CountedValues& sorted, double lambda)
+{
+    const int n = UBound(sorted.Values);
+    const double total = Numerics::Total(sorted);
+    if (total > MostTukeyObservations) return std::nan("");
+    // Each observation's quantile in turn, k = 1..N across the runs, handed with its value.
+    auto eachObservation = [&](auto take) {
+        double k = 0;
+        for (int i = 1; i <= n; ++i)
+            for (double j = 0; j < sorted.Counts[At(i)]; ++j) {
+                k += 1;
+                take(sorted.Values[At(i)], TukeysLambda(lambda, (k - 0.5) / total));
+            }
+    };
+    double sq = 0;
+    eachObservation([&](double, double q) { sq += q; });
+    const double mx = Numerics::CountedMean(sorted), mq = sq / total;
+    double sxq = 0, sxx = 0, sqq = 0;
+    eachObservation([&](double x, double q) {
+        sxq += (x - mx) * (q - mq);
+        sxx += (x - mx) * (x - mx);
+        sqq += (q - mq) * (q - mq);
+    });
+    return sxq / std::sqrt(sxx * sqq);
+}
+
 TukeyTexts DrawTukeysLambda(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
                             const std::vector<int>& rows, const std::vector<int>& codes,
                             const std::vector<double>& counts, int split,
@@ -77,14 +103,17 @@ TukeyTexts DrawTukeysLambda(PlotClass& plot, const DataModel& data, const std::v
     ForEachGroup(data, x, rows, codes, split, [&](const SortedGroup& group, int level) {
         const int n = group.Count();
         const std::vector<double>& values = group.Values;
-        auto q = [&](int k) { return TukeysLambda(lambda, (k - 0.5) / n); };
+        const std::vector<double> positions = group.PlottingPositions();
+        // A value counted 0 beyond the extreme observations stands at the extreme's quantile.
+        const double first = 0.5 / std::max(group.Observations(), 1.0), last = 1 - first;
+        auto q = [&](int k) { return TukeysLambda(lambda, std::clamp(positions[At(k)], first, last)); };
         plot.SetColour(LineColour(coloured, level));
         JoinPoints(plot, n, swap, [&](int k) { return std::pair{values[At(k)], q(k)}; });
         for (int k = 1; k <= n; ++k) {
             plot.CurrentObservation = group.Observation[At(k)];
             if (plot.PointSize > 0) plot.DrawColourPointSwap(values[At(k)], q(k), swap);
         }
-        if (split <= 0) r = TukeyCorrelation(values, lambda);
+        if (split <= 0) r = group.Counts.size() <= 1 ? TukeyCorrelation(values, lambda) : TukeyCorrelation(group.Counted(), lambda);
     });
     if (split <= 0) texts.R = std::isfinite(r) ? QStringLiteral("r = ") + Fixed(r, 4) : QStringLiteral("r = ");
     return texts;

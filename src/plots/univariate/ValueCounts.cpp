@@ -56,4 +56,18 @@ ValueCounts CountsOfRows(const DataModel& data, const std::vector<int>& rows)
     return counts;
 }
 
+std::vector<double> LevelObservations(const ValueCounts& counts, const std::vector<int>& codes,
+                                      const std::vector<double>& levelSizes)
+{
+    if (counts.size() <= 1) return levelSizes;
+    std::vector<double> sizes(levelSizes.size(), 0.0);
+    const int n = UBound(counts), levels = UBound(sizes);
+    const bool coded = UBound(codes) >= n;
+    for (int i = 1; i <= n; ++i) {
+        const int level = coded ? codes[At(i)] : 1;
+        if (level >= 1 && level <= levels) sizes[At(level)] += counts[At(i)];
+    }
+    return sizes;
+}
+
 } // namespace Univariate

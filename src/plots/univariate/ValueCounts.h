@@ -34,4 +34,10 @@ ValueCounts KeepCounted(const DataModel& data, std::vector<double>& x, std::vect
 // names none.
 ValueCounts CountsOfRows(const DataModel& data, const std::vector<int>& rows);
 
+// The observations of each level of levelSizes (one element for values unsplit, else
+// codes(i) the level of value i): the sum of its values' counts; levelSizes itself while
+// each value counts once.
+std::vector<double> LevelObservations(const ValueCounts& counts, const std::vector<int>& codes,
+                                      const std::vector<double>& levelSizes);
+
 } // namespace Univariate

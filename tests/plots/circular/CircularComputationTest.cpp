@@ -116,7 +116,7 @@ TEST(CircularRose, SectorsAndLabel)
         EXPECT_EQ(Rose::SectorOf(below, TwoPi, k), (k * below) / TwoPi >= k ? 1 : k) << k;
     }
     const Rose::Tally tally = Rose::CountSectors(Angles({0, TwoPi, pi / 2, 3 * pi / 2 - 0.01}), 4);
-    EXPECT_EQ(tally.Count, (std::vector<int>{0, 2, 1, 1, 0}));
+    EXPECT_EQ(tally.Count, (std::vector<double>{0, 2, 1, 1, 0}));
     EXPECT_EQ(tally.Largest, 2);
 }
 
@@ -264,4 +264,36 @@ TEST(CircularDensity, CurvesByLevel)
     EXPECT_TRUE(std::all_of(curves.Curve[2].begin(), curves.Curve[2].end(), [](double f) { return f == 0; }));
     sample.Codes = {0, 0, 0, 0, 0, 0};
     EXPECT_EQ(Density::Estimate(sample, "Gaussian", 0.3).Largest, 0);
+}
+
+// A table given as counts (a row counted 0, a large count) gathers one angle a row with its
+// count, and its rose and densities are those of the table with each row repeated.
+TEST(CircularCounted, RoseAndDensityAreThoseOfTheRepeatedRows)
+{
+    const QString counted = QStringLiteral("A\tG\tn\n10\ta\t3\n95\tb\t0\n100\tb\t250\n185\ta\t2\n300\tb\t7\n359\ta\t1\n");
+    QString expanded = QStringLiteral("A\tG\n");
+    for (const QString& line : counted.split(u'\n', Qt::SkipEmptyParts).mid(1))
+        expanded += (line.section(u'\t', 0, 1) + u'\n').repeated(line.section(u'\t', 2).toInt());
+    DataWindow table, repeated;
+    table.ImportData(counted);
+    repeated.ImportData(expanded);
+    ASSERT_EQ(table.ChooseCounts(3), QString());
+    for (DataWindow* w : {&table, &repeated}) w->ColourBy(w->Model().VariableID(QStringLiteral("G")));
+    const Sample once = Gather(table.Model(), table.Model().ContinuousID(QStringLiteral("A")), 360);
+    const Sample each = Gather(repeated.Model(), repeated.Model().ContinuousID(QStringLiteral("A")), 360);
+    ASSERT_EQ(once.Count(), 6) << "each row once, the row counted 0 too";
+    EXPECT_EQ(once.Observations(), each.Count());
+
+    for (int k : {1, 4, 7}) {
+        const Rose::Tally a = Rose::CountSectors(once, k), b = Rose::CountSectors(each, k);
+        EXPECT_EQ(a.Count, b.Count) << k;
+        EXPECT_EQ(a.LevelCount, b.LevelCount) << k;
+        EXPECT_EQ(a.Largest, b.Largest) << k;
+    }
+    const Density::Curves a = Density::Estimate(once, "Normal", 0.3), b = Density::Estimate(each, "Normal", 0.3);
+    ASSERT_EQ(a.Curve.size(), b.Curve.size());
+    for (std::size_t level = 0; level < a.Curve.size(); ++level)
+        for (std::size_t j = 1; j < a.Curve[level].size(); ++j)
+            EXPECT_NEAR(a.Curve[level][j], b.Curve[level][j], 1e-12 * std::max(1.0, b.Curve[level][j]))
+                << "level " << level + 1 << ", point " << j;
 }

@@ -1,13 +1,14 @@
 // The univariate plots with the data set's counts in force: the histogram's bars and the box's
 // quartiles, whiskers and outliers are those of the values repeated their counts times, held
 // against R (tests/fixtures/plots/counts); the outliers and the dots are drawn once per row,
-// with the word that each point stands for its count; the Quantile tab says it counts each
-// row once.
+// with the word that each point stands for its count; the quantile plots draw each row once
+// where its observations stand among all of them, and Tukey's r is that of the observations.
 #include "PolygonWindowHarness.h"
 
 #include "numerics/CountedValues.h"
 #include "plots/univariate/BoxPlot.h"
 #include "plots/univariate/LevelOrder.h"
+#include "plots/univariate/TukeyLambdaPlot.h"
 #include "windowkit/CountsNote.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ using UnivariateTest::AxisHeight;
 using UnivariateTest::Bars;
 using UnivariateTest::PolygonWindowTest;
 using UnivariateTest::ShapesOf;
+
 
 namespace {
 
@@ -147,30 +149,110 @@ TEST_F(CountedTabsTest, EachTabSaysHowItTakesTheCounts)
                 {"Histogram", QString()},
                 {"Density", QString()},
                 {"Box", RowsOnceNotice()},
-                {"Quantile", QStringLiteral("Each row counts once here: this window does not take the counts yet.")}};
+                {"Quantile", RowsOnceNotice()}};
     for (const auto& tab : tabs) {
         ShowTab(tab.Tab);
         Settle();
         EXPECT_EQ(window->CountsSaid(), tab.Said) << tab.Tab;
     }
-    // The dots: one per row, a row counted 0 too; their summaries and clusters count each
-    // row once.
+    // The dots: one per row, a row counted 0 too, with their summaries and clusters.
     ShowTab("Dot");
     EXPECT_EQ(UBound(Reach().X()), 10);
     Reach().ErrorMenu()->setCurrentIndex(1);
-    Settle();
-    EXPECT_EQ(window->CountsSaid(), tabs[4].Said);
-    Reach().ErrorMenu()->setCurrentIndex(0);
     Reach().ClusterMenu()->setCurrentIndex(1);
-    Settle();
-    EXPECT_EQ(window->CountsSaid(), tabs[4].Said);
-    Reach().ClusterMenu()->setCurrentIndex(0);
     Settle();
     EXPECT_EQ(window->CountsSaid(), RowsOnceNotice());
     // Without counts nothing is said.
     ASSERT_EQ(data->ChooseCounts(0), QString());
     Settle();
     EXPECT_EQ(window->CountsSaid(), QString());
+}
+
+TEST_F(CountedTabsTest, QuantilePlotsPlaceEachRowAmongTheObservationsAsR)
+{
+    for (const CountedTable& t : Tables()) {
+        SCOPED_TRACE(t.Name);
+        const std::string name = t.Name;
+        // Tukey's r of the observations, each value repeated its count, at three lambdas.
+        Numerics::CountedValues sample;
+        for (std::size_t i = 0; i < t.X.size(); ++i)
+            if (t.W[i] > 0) {
+                sample.Values.push_back(t.X[i]);
+                sample.Counts.push_back(t.W[i]);
+            }
+        Numerics::SortCounted(sample);
+        for (const char* lambda : {"-1.05", "0.15", "1"})
+            ExpectNear(Univariate::TukeyCorrelation(sample, std::stod(lambda)), R(name + ".tukey." + lambda),
+                       std::string("r at lambda ") + lambda);
+        // Past the bound of observations no r is given, rather than minutes spent on it.
+        Numerics::CountedValues huge = sample;
+        huge.Counts[1] += Univariate::MostTukeyObservations;
+        EXPECT_TRUE(std::isnan(Univariate::TukeyCorrelation(huge, 0.15)));
+
+        // The empirical plot: one point a row, rows counted 0 too, sorted (ties in row order),
+        // each at the mean of its observations' positions.
+        OpenCounted(t);
+        ShowTab("Quantile");
+        Choose(Reach().QuantileMenu(), "Empirical");
+        EXPECT_EQ(window->CountsSaid(), RowsOnceNotice());
+        std::vector<std::size_t> order(t.X.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return t.X[a] < t.X[b]; });
+        const std::vector<OvalShape> points = ShapesOf<OvalShape>(Plot());
+        ASSERT_EQ(points.size(), t.X.size());
+        for (std::size_t k = 0; k < points.size(); ++k)
+            EXPECT_NEAR(PlotTest::DataY(Plot(), points[k].Y - 1), R(name + ".position." + std::to_string(order[k] + 1)),
+                        1e-12)
+                << "row " << order[k] + 1;
+        // Tukey's plot says the observations' r.
+        Choose(Reach().QuantileMenu(), "Tukey's λ");
+        Reach().LambdaSlider() = 43;
+        window->DrawPlot();
+        EXPECT_EQ(Reach().TukeyRText()->text(), "r = " + QString::number(R(name + ".tukey.0.15"), 'f', 4));
+        window.reset();
+        data.reset();
+    }
+}
+
+// The dots' summaries and cluster shading: the lines and rectangles drawn on table a (whose
+// rows counted 0 lie inside the range of the others) are those drawn on it with each row
+// repeated its count times; only the dots differ, one a row against one an observation.
+TEST_F(CountedTabsTest, DotSummariesAndClustersAreThoseOfTheRepeatedRows)
+{
+    const CountedTable t = Tables()[0];
+    QString expanded = QStringLiteral("X\tn\n");
+    for (std::size_t i = 0; i < t.X.size(); ++i)
+        expanded += (QString::number(t.X[i], 'g', 17) + u'\t' + QString::number(t.W[i]) + u'\n').repeated(static_cast<int>(t.W[i]));
+    struct Drawn {
+        std::vector<double> Lines, Rects;
+    };
+    const auto drawn = [&](int summary, int clusters) {
+        Reach().ErrorMenu()->setCurrentIndex(summary);
+        Reach().ClusterMenu()->setCurrentIndex(clusters);
+        Settle();
+        Drawn d;
+        for (const LineShape& l : ShapesOf<LineShape>(Plot())) d.Lines.insert(d.Lines.end(), {l.X, l.Y, l.X2, l.Y2});
+        for (const RectShape& r : ShapesOf<RectShape>(Plot())) d.Rects.insert(d.Rects.end(), {r.X, r.Y, r.Width, r.Height});
+        return d;
+    };
+    const std::pair<int, int> cases[] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {0, 1}, {0, 2}, {0, 4}};
+    std::vector<Drawn> plain;
+    Open(expanded);
+    ShowTab("Dot");
+    for (const auto& [summary, clusters] : cases) plain.push_back(drawn(summary, clusters));
+    window.reset();
+    data.reset();
+    OpenCounted(t);
+    ShowTab("Dot");
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        SCOPED_TRACE("summary " + std::to_string(cases[c].first) + ", clusters " + std::to_string(cases[c].second));
+        const Drawn counted = drawn(cases[c].first, cases[c].second);
+        EXPECT_EQ(window->CountsSaid(), RowsOnceNotice());
+        ASSERT_EQ(counted.Lines.size(), plain[c].Lines.size());
+        ASSERT_EQ(counted.Rects.size(), plain[c].Rects.size());
+        for (std::size_t i = 0; i < counted.Lines.size(); ++i) EXPECT_NEAR(counted.Lines[i], plain[c].Lines[i], 1e-9) << i;
+        for (std::size_t i = 0; i < counted.Rects.size(); ++i) EXPECT_NEAR(counted.Rects[i], plain[c].Rects[i], 1e-9) << i;
+    }
 }
 
 TEST_F(CountedTabsTest, LevelsAreOrderedByTheirCountedMeans)
