@@ -1,5 +1,6 @@
 #include "plots/star/ChiSquareDistances.h"
 
+#include "model/DataModel.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/CountedPairs.h"
 #include "numerics/CountedValues.h"

@@ -54,7 +54,8 @@ void Extract(const DataModel& data, const PolygonChoice& choice, PolygonDrawn& d
         drawn.W = KeepCounted(data, drawn.X, drawn.G, drawn.Rows, drawn.GCounts);
 }
 
-void DrawTab(PlotClass& plot, const DataModel& data, const PolygonChoice& choice, PolygonDrawn& drawn)
+void DrawTab(PlotClass& plot, const DataModel& data, const PolygonChoice& choice, PolygonDrawn& drawn,
+             const std::atomic<bool>* stop)
 {
     const int split = choice.Split;
     switch (choice.Tab) {
@@ -81,7 +82,7 @@ void DrawTab(PlotClass& plot, const DataModel& data, const PolygonChoice& choice
         else
             drawn.Tukey = DrawTukeysLambda(plot, data, drawn.X, drawn.Rows, drawn.G,
                                            LevelObservations(CountsOfRows(data, drawn.Rows), drawn.G, drawn.GCounts), split, choice.Label,
-                                           choice.LambdaSlider, choice.Quantile.Horizontal, choice.Quantile.GroupColours);
+                                           choice.LambdaSlider, choice.Quantile.Horizontal, choice.Quantile.GroupColours, stop);
         break;
     }
 }
@@ -104,7 +105,7 @@ PolygonDrawn DrawPolygon(const DataModel& data, const PolygonChoice& choice, con
     plot->PointSize = choice.PointSize;
     plot->Frame = choice.Tab == PolygonTab::Dot || choice.Tab == PolygonTab::Box ? false : choice.Framed;
     plot->Grid = choice.Tab == PolygonTab::Quantile && choice.Gridded;
-    DrawTab(*plot, data, choice, drawn);
+    DrawTab(*plot, data, choice, drawn, stop);
     plot->DataSet = nullptr;
     if (Stopped(stop)) return drawn;
 

@@ -2,6 +2,7 @@
 
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
+#include "numerics/StopFlag.h"
 #include "plot/PlotClass.h"
 #include "plots/univariate/QuantileGroups.h"
 
@@ -40,36 +41,44 @@ double TukeyCorrelation(const std::vector<double>& sorted, double lambda)
     return Numerics::Correlation(sorted, q);
 }
 
-double TukeyCorrelation(const Numerics::CountedValues& sorted, double lambda)
+double TukeyCorrelation(const Numerics::CountedValues& sorted, double lambda, const std::atomic<bool>* stop)
 {
     const int n = UBound(sorted.Values);
     const double total = Numerics::Total(sorted);
-    if (total > MostTukeyObservations) return std::nan("");
-    // Each observation's quantile in turn, k = 1..N across the runs, handed with its value.
+    // Each observation's quantile in turn, k = 1..N across the runs, handed with its value;
+    // false when stopped part way.
+    constexpr double lookEvery = 1 << 22;
     auto eachObservation = [&](auto take) {
-        double k = 0;
+        double k = 0, nextLook = lookEvery;
         for (int i = 1; i <= n; ++i)
             for (double j = 0; j < sorted.Counts[At(i)]; ++j) {
                 k += 1;
                 take(sorted.Values[At(i)], TukeysLambda(lambda, (k - 0.5) / total));
+                if (k >= nextLook) {
+                    if (Numerics::Stopped(stop)) return false;
+                    nextLook += lookEvery;
+                }
             }
+        return true;
     };
     double sq = 0;
-    eachObservation([&](double, double q) { sq += q; });
+    if (!eachObservation([&](double, double q) { sq += q; })) return std::nan("");
     const double mx = Numerics::CountedMean(sorted), mq = sq / total;
     double sxq = 0, sxx = 0, sqq = 0;
-    eachObservation([&](double x, double q) {
-        sxq += (x - mx) * (q - mq);
-        sxx += (x - mx) * (x - mx);
-        sqq += (q - mq) * (q - mq);
-    });
+    if (!eachObservation([&](double x, double q) {
+            sxq += (x - mx) * (q - mq);
+            sxx += (x - mx) * (x - mx);
+            sqq += (q - mq) * (q - mq);
+        }))
+        return std::nan("");
     return sxq / std::sqrt(sxx * sqq);
 }
 
 TukeyTexts DrawTukeysLambda(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
                             const std::vector<int>& rows, const std::vector<int>& codes,
                             const std::vector<double>& counts, int split,
-                            const QString& label, double slider, bool horizontal, bool groupColours)
+                            const QString& label, double slider, bool horizontal, bool groupColours,
+                            const std::atomic<bool>* stop)
 {
     const double lambda = LambdaOf(slider);
     TukeyTexts texts;
@@ -113,7 +122,7 @@ TukeyTexts DrawTukeysLambda(PlotClass& plot, const DataModel& data, const std::v
             plot.CurrentObservation = group.Observation[At(k)];
             if (plot.PointSize > 0) plot.DrawColourPointSwap(values[At(k)], q(k), swap);
         }
-        if (split <= 0) r = group.Counts.size() <= 1 ? TukeyCorrelation(values, lambda) : TukeyCorrelation(group.Counted(), lambda);
+        if (split <= 0) r = group.Counts.size() <= 1 ? TukeyCorrelation(values, lambda) : TukeyCorrelation(group.Counted(), lambda, stop);
     });
     if (split <= 0) texts.R = std::isfinite(r) ? QStringLiteral("r = ") + Fixed(r, 4) : QStringLiteral("r = ");
     return texts;

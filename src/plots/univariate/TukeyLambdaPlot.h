@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 #include <vector>
 
 class DataModel;
@@ -26,11 +28,10 @@ double TukeyCorrelation(const std::vector<double>& sorted, double lambda);
 // The same of sorted values each repeated its count (positive) times, the quantiles at the
 // positions (k - 0.5)/N of the N observations: Pearson's correlation by its two passes over
 // the means and the centred sums, each run of a value adding its observations' quantiles one
-// by one (there is no closed sum of them), so its time grows with N but its memory does not.
-// Past MostTukeyObservations it is not computed (NaN): the plot says no r rather than hold the
-// window for the minutes a billion quantiles take.
-double TukeyCorrelation(const Numerics::CountedValues& sorted, double lambda);
-inline constexpr double MostTukeyObservations = 2e7;
+// by one (there is no closed sum of them), so its time grows with N but its memory does not:
+// a billion observations take a minute, beside the window with its Cancel. Once stop holds
+// true it ends within a few million quantiles, its r (NaN) to be thrown away.
+double TukeyCorrelation(const Numerics::CountedValues& sorted, double lambda, const std::atomic<bool>* stop = nullptr);
 
 struct TukeyTexts {
     QString Lambda; // "λ = " and lambda to two decimals
@@ -45,6 +46,7 @@ struct TukeyTexts {
 TukeyTexts DrawTukeysLambda(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
                             const std::vector<int>& rows, const std::vector<int>& codes,
                             const std::vector<double>& counts, int split,
-                            const QString& label, double slider, bool horizontal, bool groupColours);
+                            const QString& label, double slider, bool horizontal, bool groupColours,
+                            const std::atomic<bool>* stop = nullptr);
 
 } // namespace Univariate

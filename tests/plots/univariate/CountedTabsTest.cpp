@@ -12,6 +12,7 @@
 #include "windowkit/CountsNote.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <string>
@@ -184,10 +185,11 @@ TEST_F(CountedTabsTest, QuantilePlotsPlaceEachRowAmongTheObservationsAsR)
         for (const char* lambda : {"-1.05", "0.15", "1"})
             ExpectNear(Univariate::TukeyCorrelation(sample, std::stod(lambda)), R(name + ".tukey." + lambda),
                        std::string("r at lambda ") + lambda);
-        // Past the bound of observations no r is given, rather than minutes spent on it.
+        // A billion observations are summed one by one, and a stop ends the sum at its next look.
         Numerics::CountedValues huge = sample;
-        huge.Counts[1] += Univariate::MostTukeyObservations;
-        EXPECT_TRUE(std::isnan(Univariate::TukeyCorrelation(huge, 0.15)));
+        huge.Counts[1] += 1e9;
+        const std::atomic<bool> stopped{true};
+        EXPECT_TRUE(std::isnan(Univariate::TukeyCorrelation(huge, 0.15, &stopped)));
 
         // The empirical plot: one point a row, rows counted 0 too, sorted (ties in row order),
         // each at the mean of its observations' positions.
