@@ -15,7 +15,7 @@ constexpr int kInset = 4;
 
 QString RowsOnceNotice() { return QStringLiteral("Each point is one row and stands for its count of observations."); }
 
-QString CountsNotice(const DataDocument& doc, bool takesCounts, bool rowsOnce)
+QString CountsNotice(const DataDocument& doc, bool takesCounts, bool rowsOnce, const QString& notTakenWhy)
 {
     if (doc.CountsColumn() < 1) return {};
     if (const QString& refusal = doc.CountsRefusal(); !refusal.isEmpty()) {
@@ -25,6 +25,7 @@ QString CountsNotice(const DataDocument& doc, bool takesCounts, bool rowsOnce)
     }
     if (rowsOnce) return RowsOnceNotice();
     if (takesCounts) return {};
+    if (!notTakenWhy.isEmpty()) return QStringLiteral("Each row counts once here: ") + notTakenWhy;
     return QStringLiteral("Each row counts once here: this window does not take the counts yet.");
 }
 

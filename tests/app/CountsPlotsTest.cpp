@@ -66,7 +66,7 @@ std::vector<GraphKind> Kinds()
         {"VisualiseEffectsPlot", {Not}},
         {"VisualiseBarChart", {Takes, Takes}},
         {"VisualiseLogisticPlot", {Takes}},
-        {"VisualiseTimePlot", {RowsOnce, Not, Not, Not, Not}},
+        {"VisualiseTimePlot", {RowsOnce, TakesRowsOnce, Takes, Takes, Takes}},
         {"VisualiseCircularPlot", {Not}},
     };
 }

@@ -4,6 +4,7 @@
 #include "numerics/Descriptive.h"
 #include "numerics/Fits.h"
 #include "numerics/StopFlag.h"
+#include "plots/time/RunMeasures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,11 +21,6 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 int Count(const std::vector<double>& y) { return std::max(static_cast<int>(y.size()) - 1, 0); }
-
-bool AllEqual(const std::vector<double>& x)
-{
-    return std::all_of(x.begin() + 1, x.end(), [&](double v) { return v == x[1]; });
-}
 
 // Whether the direct sums of lags 1..K over n values cost less than the transform. The direct
 // sums cost about n K products; the transform two real transforms of N >= 2n padded values,
@@ -75,16 +71,7 @@ void LagBlockSums(const std::vector<double>& d, int n, int first, double* C)
 
 } // namespace
 
-double LagCorrelation(const std::vector<double>& y, int k)
-{
-    const int pairs = Count(y) - k;
-    if (k < 0 || pairs < 2) return kNaN;
-    std::vector<double> leading(y.begin(), y.begin() + 1 + pairs);
-    std::vector<double> lagged{0.0};
-    lagged.insert(lagged.end(), y.begin() + 1 + k, y.end());
-    if (AllEqual(leading) || AllEqual(lagged)) return kNaN;
-    return Numerics::Correlation(leading, lagged);
-}
+double LagCorrelation(const std::vector<double>& y, int k) { return LagCorrelation(Numerics::CountedOnce(y), k); }
 
 std::vector<double> DirectAutocorrelations(const std::vector<double>& y, int K, const std::atomic<bool>* stop)
 {
@@ -142,27 +129,10 @@ std::vector<double> Autocorrelations(const std::vector<double>& y, int K, const 
 
 std::vector<VariancePoint> VariancePoints(const std::vector<double>& y, int largest)
 {
-    const int n = Count(y);
-    std::vector<VariancePoint> points;
-    for (int c = 1; c <= largest; ++c) {
-        const int blocks = n / c;
-        if (blocks < 2) continue;
-        std::vector<double> means(static_cast<std::size_t>(blocks) + 1, 0.0);
-        for (int b = 0; b < blocks; ++b) {
-            double sum = 0;
-            for (int i = 1; i <= c; ++i) sum += y[static_cast<std::size_t>(b * c + i)];
-            means[static_cast<std::size_t>(b) + 1] = sum / c;
-        }
-        if (AllEqual(means)) continue;
-        const double sd = Numerics::StandardDeviation(means);
-        const double variance = sd * sd;
-        if (!(variance > 0) || !std::isfinite(variance)) continue;
-        points.push_back({Numerics::Log10(c), Numerics::Log10(variance)});
-    }
-    return points;
+    return VariancePoints(Numerics::CountedOnce(y), largest);
 }
 
-int WholeSeriesBlocks(int n) { return std::clamp(n / 10, 2, 10); }
+int WholeSeriesBlocks(long long n) { return static_cast<int>(std::clamp(n / 10, 2LL, 10LL)); }
 
 int PerLevelBlocks(double largestCount)
 {

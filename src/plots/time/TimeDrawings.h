@@ -2,6 +2,12 @@
 // The five tabs of the time plot window, each drawn on a cleared plot from the series of one
 // redraw (n of at least 1). They set the ranges, draw the axes and the shapes, and return
 // the read-out texts they write; showing the plot is the window's.
+//
+// On a table given as counts every tab draws what it draws on the table with each row
+// repeated its count times, found from the runs (RunMeasures.h); the time plot and the lag
+// plot draw each distinct point once. The correlogram and the spectrum draw a point for each
+// of half the observations' lags or frequencies: beyond kLongestCounted observations they
+// would not fit in memory, and count each row once instead (CountsTakenAlong).
 #include "numerics/Progress.h"
 #include "plot/Colour.h"
 
@@ -17,6 +23,12 @@ namespace TimeSeries {
 
 struct Series;
 
+// The most observations of a counted series whose correlogram and spectrum take the counts:
+// 2^24, whose 2^23 lags or frequencies take 64 MB a drawing's array.
+constexpr double kLongestCounted = 16777216;
+// Whether the correlogram and the spectrum of the series take its counts.
+bool CountsTakenAlong(const Series& series);
+
 // One series as a line in the lightened colour through its points in index order, the
 // points on top in the full colour.
 void DrawPoints(PlotClass& plot, const std::vector<double>& x, const std::vector<double>& y, Colour colour);
@@ -24,7 +36,8 @@ void DrawPoints(PlotClass& plot, const std::vector<double>& x, const std::vector
 // The response over time, one line per colour group when grouped.
 void DrawTimePlot(PlotClass& plot, const Series& series, const QString& timeCaption);
 
-// The series against itself k steps later. Ungrouped the correlation text "r = ..." (without
+// The series against itself k steps later, each distinct pair of neighbours drawn once.
+// Ungrouped the correlation text "r = ..." (without
 // a number when the correlation is undefined); grouped none.
 struct LagTexts {
     QString Lag;
@@ -46,8 +59,9 @@ struct VarianceTexts {
 };
 VarianceTexts DrawVariancePlot(PlotClass& plot, const Series& series);
 
-// The periodogram of all responses together, against frequency 0 .. 1/2.
-void DrawPeriodogram(PlotClass& plot, const Series& series);
+// The periodogram of all responses together, against frequency 0 .. 1/2. A stop raised ends
+// the sums of a counted series, the plot unfinished.
+void DrawPeriodogram(PlotClass& plot, const Series& series, const std::atomic<bool>* stop = nullptr);
 
 // The read-out at pixel column x over the periodogram: empty texts outside the frame; no
 // period at frequency 0.

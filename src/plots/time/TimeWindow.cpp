@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -255,14 +256,29 @@ void TimeWindow::DrawPlot()
         [this, tab, source](TimeSeries::TimeDrawn& drawn) { ShowDrawn(drawn, tab, source); }, [this] { DrawPlot(); });
 }
 
-bool TimeWindow::DrawsRowsOnce() const { return ShownTab() == TimeTab::Time; }
+bool TimeWindow::DrawsRowsOnce() const { return ShownTab() == TimeTab::Time || ShownTab() == TimeTab::Lag; }
+
+bool TimeWindow::TakesCounts() const { return CountsNotTakenWhy().isEmpty(); }
+
+QString TimeWindow::CountsNotTakenWhy() const
+{
+    const TimeTab tab = ShownTab();
+    if ((tab != TimeTab::Correlogram && tab != TimeTab::Spectrum) || !series_ || !series_->Counted() ||
+        TimeSeries::CountsTakenAlong(*series_))
+        return {};
+    return QStringLiteral("a %1 of more than %2 counted observations would not fit in memory.")
+        .arg(tab == TimeTab::Correlogram ? QStringLiteral("correlogram") : QStringLiteral("spectrum"))
+        .arg(QLocale(QLocale::English).toString(TimeSeries::kLongestCounted, 'f', 0));
+}
 
 void TimeWindow::ShowDrawn(TimeSeries::TimeDrawn& drawn, TimeTab tab, const SeriesSource& source)
 {
+    if (drawn.Plot) {
+        series_ = std::move(drawn.Drawn);
+        seriesSource_ = source;
+    }
     SayCounts();
     if (!drawn.Plot) return;
-    series_ = std::move(drawn.Drawn);
-    seriesSource_ = source;
     if (drawn.Lag) {
         LagText->setText(drawn.Lag->Lag);
         pages_.Want(CorrelationText, drawn.Lag->Correlation.has_value());
