@@ -258,16 +258,18 @@ void TimeWindow::DrawPlot()
 
 bool TimeWindow::DrawsRowsOnce() const { return ShownTab() == TimeTab::Time || ShownTab() == TimeTab::Lag; }
 
-bool TimeWindow::TakesCounts() const { return CountsNotTakenWhy().isEmpty(); }
-
-QString TimeWindow::CountsNotTakenWhy() const
+bool TimeWindow::TakesCounts() const
 {
     const TimeTab tab = ShownTab();
-    if ((tab != TimeTab::Correlogram && tab != TimeTab::Spectrum) || !series_ || !series_->Counted() ||
-        TimeSeries::CountsTakenAlong(*series_))
-        return {};
+    return (tab != TimeTab::Correlogram && tab != TimeTab::Spectrum) || !series_ || !series_->Counted() ||
+           TimeSeries::CountsTakenAlong(*series_);
+}
+
+QString TimeWindow::CountsOwnSentence() const
+{
+    if (TakesCounts()) return {};
     return QStringLiteral("a %1 of more than %2 counted observations would not fit in memory.")
-        .arg(tab == TimeTab::Correlogram ? QStringLiteral("correlogram") : QStringLiteral("spectrum"))
+        .arg(ShownTab() == TimeTab::Correlogram ? QStringLiteral("correlogram") : QStringLiteral("spectrum"))
         .arg(QLocale(QLocale::English).toString(TimeSeries::kLongestCounted, 'f', 0));
 }
 

@@ -76,7 +76,7 @@ private:
     // once and says why.
     bool TakesCounts() const override;
     bool DrawsRowsOnce() const override;
-    QString CountsNotTakenWhy() const override;
+    QString CountsOwnSentence() const override;
     void ResetPlayButton();
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
