@@ -174,3 +174,39 @@ TEST_F(TimeWindowTest, CorrelogramAndSpectrumOfTooManyCountedObservationsSayWhy)
     ShowTab("Correlogram");
     EXPECT_EQ(Plot().Xmax, 3);
 }
+
+TEST_F(TimeWindowTest, GroupedPagesOfACountedTableDrawTheExpandedTables)
+{
+    // Coloured by a level: each group's correlogram and variance points, and the spectrum of
+    // all together in row order, as on the table with each row repeated its count times in
+    // place; times tied across rows keep the rows' order.
+    const QString counted = QStringLiteral("Day\tY\tG\tn\n1\t3\ta\t4\n2\t1\tb\t30\n2\t4\ta\t0\n3\t1.5\ta\t25\n"
+                                           "3\t2\tb\t7\n3\t6\ta\t1\n4\t0.5\tb\t12\n6\t2.5\ta\t9\n");
+    QString expanded = QStringLiteral("Day\tY\tG\n");
+    const QStringList lines = counted.split('\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        expanded += (lines[i].section('\t', 0, -2) + '\n').repeated(lines[i].section('\t', -1).toInt());
+    std::vector<std::vector<double>> drawn[2];
+    for (const int which : {0, 1}) {
+        Open(which ? counted : expanded);
+        if (which) ASSERT_EQ(data->ChooseCounts(4), QString());
+        ASSERT_EQ(A().ResponseMenu()->currentText(), "Y");
+        ColourBy("G");
+        for (const char* tab : {"Correlogram", "Variance Plot", "Spectrum"}) {
+            ShowTab(tab);
+            EXPECT_EQ(window->CountsSaid(), QString()) << tab;
+            std::vector<double> numbers;
+            for (const LineShape& line : PlotTest::ShapesOf<LineShape>(Plot()))
+                numbers.insert(numbers.end(), {line.X, line.Y, line.X2, line.Y2});
+            for (const OvalShape& oval : Points(Plot())) numbers.insert(numbers.end(), {oval.X, oval.Y});
+            drawn[which].push_back(numbers);
+        }
+    }
+    for (std::size_t tab = 0; tab < 3; ++tab) {
+        ASSERT_EQ(drawn[1][tab].size(), drawn[0][tab].size()) << tab;
+        EXPECT_GT(drawn[0][tab].size(), 40u) << tab;
+        for (std::size_t i = 0; i < drawn[0][tab].size(); ++i)
+            EXPECT_NEAR(drawn[1][tab][i], drawn[0][tab][i], 1e-9 * std::max(1.0, std::abs(drawn[0][tab][i])))
+                << tab << ' ' << i;
+    }
+}
