@@ -146,7 +146,12 @@ TEST(TimeCountedMeasures, LongRunsGiveTheExpandedSeriesMeasures)
     const auto points = TimeSeries::VariancePoints(y, 10), countedPoints = TimeSeries::VariancePoints(runs, 10);
     ASSERT_EQ(countedPoints.size(), points.size());
     for (std::size_t c = 0; c < points.size(); ++c) EXPECT_NEAR(countedPoints[c].L, points[c].L, 1e-12) << c;
-    for (int k : {1, 7, 150, 199, 200, 201, N - 3}) EXPECT_NEAR(TimeSeries::LagCorrelation(runs, k), TimeSeries::LagCorrelation(y, k), 1e-12) << k;
+    // The last lags pair the first run with the last: no spread, no correlation either way.
+    for (int k : {1, 7, 150, 199, 200, 201, N / 2, N - 3}) {
+        const double plainR = TimeSeries::LagCorrelation(y, k), countedR = TimeSeries::LagCorrelation(runs, k);
+        if (std::isnan(plainR)) EXPECT_TRUE(std::isnan(countedR)) << k;
+        else EXPECT_NEAR(countedR, plainR, 1e-12) << k;
+    }
 }
 
 TEST_F(TimeWindowTest, CorrelogramAndSpectrumOfTooManyCountedObservationsSayWhy)
@@ -198,7 +203,7 @@ TEST_F(TimeWindowTest, GroupedPagesOfACountedTableDrawTheExpandedTables)
             std::vector<double> numbers;
             for (const LineShape& line : PlotTest::ShapesOf<LineShape>(Plot()))
                 numbers.insert(numbers.end(), {line.X, line.Y, line.X2, line.Y2});
-            for (const OvalShape& oval : Points(Plot())) numbers.insert(numbers.end(), {oval.X, oval.Y});
+            for (const OvalShape& oval : TimePlotTest::Points(Plot())) numbers.insert(numbers.end(), {oval.X, oval.Y});
             drawn[which].push_back(numbers);
         }
     }
