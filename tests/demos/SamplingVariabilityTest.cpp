@@ -19,11 +19,13 @@ namespace {
 class SamplingVariabilityTest : public AppHarness {
 protected:
     SamplingVariability::Access A() const { return {*sheet}; }
-    void OpenOn(const QString& text)
+    // The sheet on the table, its column counts (from 1) named the counts first, if any.
+    void OpenOn(const QString& text, int counts = 0)
     {
         auto data = std::make_unique<DataWindow>();
         data->ImportData(text);
         source = ShowData(std::move(data));
+        if (counts > 0) ASSERT_EQ(source->ChooseCounts(counts), QString());
         app.Dispatch(QStringLiteral("LearnSamplingVariability"));
         sheet = frame.findChild<SamplingVariability*>();
         ASSERT_NE(sheet.data(), nullptr);
@@ -152,7 +154,7 @@ TEST(SamplingStatistics, EqualValuesGiveNoNaNSd)
 {
     Platform::SequenceRandom uniform({0.1, 0.6, 0.3, 0.9, 0.5});
     for (double v : {0.1, 0.7, 1e10 + 0.3, 1.1}) {
-        const auto table = SamplingStatistics::Means({0.0, v, v, v, v, v, v, v}, QStringLiteral("V"), 9);
+        const auto table = SamplingStatistics::Means(Numerics::CountedOnce({0.0, v, v, v, v, v, v, v}), QStringLiteral("V"), 9);
         ASSERT_EQ(table.Columns[1].size(), 1000u) << v; // one sd per sample
         for (const QString& sd : table.Columns[1]) {
             ASSERT_NE(sd, QStringLiteral("NaN")) << v;
@@ -239,11 +241,8 @@ TEST_F(SamplingVariabilityTest, CountsDrawTheExpandedTablesObservations)
         SCOPED_TRACE(shape.Response);
         std::vector<std::vector<std::string>> generated;
         for (const bool counted : {false, true}) {
-            OpenOn(counted ? kCountedSample : ExpandedSample());
-            if (counted) {
-                ASSERT_EQ(source->ChooseCounts(4), QString());
-                EXPECT_EQ(sheet->CountsSaid(), SamplingStatistics::DrawnFromCountsSentence());
-            }
+            OpenOn(counted ? kCountedSample : ExpandedSample(), counted ? 4 : 0);
+            EXPECT_EQ(sheet->CountsSaid(), counted ? SamplingStatistics::DrawnFromCountsSentence() : QString());
             Platform::SequenceRandom uniform(uniforms);
             DataWindow* table = Generate(shape.Response, shape.Predictor, "9");
             ASSERT_NE(table, nullptr);
