@@ -60,6 +60,26 @@ double SinPiOver(unsigned long long m, unsigned long long N)
     return std::sin(std::numbers::pi * static_cast<double>(m % (2 * N)) / static_cast<double>(N));
 }
 
+// Whether sums over the runs, terms of each costing so many nanoseconds, cost less than the
+// transforms of the expanded series. Measured in an optimised build on one core: a run's term
+// of a Fourier coefficient about 26 ns (its sines), a segment's product of a lag about 8 ns;
+// so a million observations are summed over their runs up to about 10 runs (spectrum) or 30
+// (correlogram), and transformed beyond.
+bool RunSumsAreCheaper(const Numerics::CountedValues& runs, double terms, double perTerm)
+{
+    return RunCount(runs) * terms * perTerm <= TransformNanoseconds(static_cast<double>(Expanded(runs)));
+}
+
+// The expanded series from index 1, for the transforms: made only where they cost less than
+// the sums over the runs, and as long as the ordinates they give.
+std::vector<double> ExpandedSeries(const Numerics::CountedValues& runs)
+{
+    std::vector<double> y{0.0};
+    y.reserve(static_cast<std::size_t>(Expanded(runs)) + 1);
+    for (int a = 1; a <= RunCount(runs); ++a) y.insert(y.end(), static_cast<std::size_t>(RunLength(runs, a)), ValueOf(runs, a));
+    return y;
+}
+
 } // namespace
 
 int RunCount(const Numerics::CountedValues& runs)
@@ -111,8 +131,15 @@ double LagCorrelation(const Numerics::CountedValues& runs, long long k)
 
 std::vector<double> CountedAutocorrelations(const Numerics::CountedValues& runs, int K, const std::atomic<bool>* stop)
 {
-    std::vector<double> r(static_cast<std::size_t>(std::max(K, 0)) + 1, 0.0);
+    if (RunSumsAreCheaper(runs, std::min<double>(std::max(K, 0), static_cast<double>(Expanded(runs))), 8))
+        return RunAutocorrelations(runs, K, stop);
+    return Autocorrelations(ExpandedSeries(runs), K, stop);
+}
+
+std::vector<double> RunAutocorrelations(const Numerics::CountedValues& runs, int K, const std::atomic<bool>* stop)
+{
     const long long N = Expanded(runs);
+    std::vector<double> r(static_cast<std::size_t>(std::max(K, 0)) + 1, 0.0);
     if (N == 0) return std::vector<double>(r.size(), kNaN);
     const double mean = Numerics::CountedMean(runs);
     const double S = Numerics::CountedSquaredDeviations(runs);
@@ -147,6 +174,14 @@ std::vector<VariancePoint> VariancePoints(const Numerics::CountedValues& runs, i
 }
 
 std::vector<double> CountedPeriodogram(const Numerics::CountedValues& runs, const std::atomic<bool>* stop)
+{
+    unsigned long long N = 1;
+    while (N < static_cast<unsigned long long>(Expanded(runs))) N *= 2;
+    if (RunSumsAreCheaper(runs, static_cast<double>(N / 2), 26)) return RunPeriodogram(runs, stop);
+    return Periodogram(ExpandedSeries(runs));
+}
+
+std::vector<double> RunPeriodogram(const Numerics::CountedValues& runs, const std::atomic<bool>* stop)
 {
     const long long n = Expanded(runs);
     if (n < 2) return {0.0};

@@ -12,7 +12,10 @@
 // block alike has one mean, or straddles a few. The Fourier coefficient of a run is a
 // geometric sum in closed form (the Dirichlet kernel), sum over j = s .. e of
 // exp(-i t j) = exp(-i t (s + e) / 2) sin(t L / 2) / sin(t / 2), L = e - s + 1, its phases
-// reduced in whole numbers so that they hold at every frequency.
+// reduced in whole numbers so that they hold at every frequency. The correlogram and the
+// spectrum have as many points as half the observations: where their sums over many runs
+// would cost more than the transforms of the expanded series, they make that series and
+// transform it, no larger than the points they give.
 #include "numerics/CountedValues.h"
 #include "plots/time/SeriesMeasures.h"
 
@@ -55,11 +58,17 @@ void ForEachLagSegment(const Numerics::CountedValues& runs, long long k, Visit&&
 // mean; NaN with fewer than two pairs or when either array holds one value only.
 double LagCorrelation(const Numerics::CountedValues& runs, long long k);
 
-// r(1 .. K) from index 1 as Autocorrelations gives them for the expanded series, each lag's
-// products summed by segments: N / 2 lags of R runs cost about N R / 2 steps. A stop raised
-// ends the sums between lags: what they hand back then is only for throwing away.
+// r(1 .. K) from index 1 as Autocorrelations gives them for the expanded series: summed over
+// the runs (RunAutocorrelations) where that costs less, else by the transform of the expanded
+// series, made for it (as long as the K lags; the caller keeps N within what memory holds).
+// Either agrees with the other to rounding. A stop raised ends the sums between lags: what
+// they hand back then is only for throwing away.
 std::vector<double> CountedAutocorrelations(const Numerics::CountedValues& runs, int K,
                                             const std::atomic<bool>* stop = nullptr);
+// The sums over the runs alone: each lag's products summed by segments, K lags of R runs
+// about K R steps.
+std::vector<double> RunAutocorrelations(const Numerics::CountedValues& runs, int K,
+                                        const std::atomic<bool>* stop = nullptr);
 
 // The points of block sizes 1 .. largest as VariancePoints describes them, the blocks cut
 // from the expanded series; each block's mean adds its values one by one in order, as the
@@ -67,8 +76,12 @@ std::vector<double> CountedAutocorrelations(const Numerics::CountedValues& runs,
 std::vector<VariancePoint> VariancePoints(const Numerics::CountedValues& runs, int largest);
 
 // P(1 .. N/2) as Periodogram gives it for the expanded series (N the smallest power of two
-// not below its length), each coefficient summed over the runs: N / 2 frequencies of R runs.
-// A stop raised ends the sums between frequencies, the result only for throwing away.
+// not below its length): summed over the runs (RunPeriodogram) where that costs less, else by
+// the transform of the expanded series, made for it (as long as the ordinates; the caller
+// keeps N within what memory holds). A stop raised ends the sums between frequencies, the
+// result only for throwing away.
 std::vector<double> CountedPeriodogram(const Numerics::CountedValues& runs, const std::atomic<bool>* stop = nullptr);
+// The sums over the runs alone: N / 2 frequencies of R runs, each term a few sines.
+std::vector<double> RunPeriodogram(const Numerics::CountedValues& runs, const std::atomic<bool>* stop = nullptr);
 
 } // namespace TimeSeries

@@ -28,13 +28,7 @@ int Count(const std::vector<double>& y) { return std::max(static_cast<int>(y.siz
 // release build on one core (series of 1,000 to 1,000,000 values, lags 10 to 5,000): about
 // 0.8 ns a product, and per butterfly 4.5 ns up to 2^15 values, 15 ns up to 2^20 and 22 ns
 // beyond. So at 100,000 values the sums go directly up to about 900 lags.
-bool DirectSumsAreCheaper(int n, int K)
-{
-    double N = 1;
-    while (N < 2.0 * n) N *= 2;
-    const double perButterfly = N <= 32768 ? 4.5 : N <= 1048576 ? 15 : 22;
-    return 0.8 * n * K <= perButterfly * N * std::log2(N);
-}
+bool DirectSumsAreCheaper(int n, int K) { return 0.8 * n * K <= TransformNanoseconds(n); }
 
 // Lags summed side by side in one pass over the series.
 constexpr int kLagBlock = 8;
@@ -70,6 +64,14 @@ void LagBlockSums(const std::vector<double>& d, int n, int first, double* C)
 }
 
 } // namespace
+
+double TransformNanoseconds(double n)
+{
+    double N = 1;
+    while (N < 2.0 * n) N *= 2;
+    const double perButterfly = N <= 32768 ? 4.5 : N <= 1048576 ? 15 : 22;
+    return perButterfly * N * std::log2(N);
+}
 
 double LagCorrelation(const std::vector<double>& y, int k) { return LagCorrelation(Numerics::CountedOnce(y), k); }
 

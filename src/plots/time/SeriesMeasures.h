@@ -19,6 +19,9 @@ double LagCorrelation(const std::vector<double>& y, int k);
 // A stop raised (numerics/StopFlag.h) ends the sums between blocks of lags: what they hand back
 // then is unfinished and only for throwing away.
 std::vector<double> Autocorrelations(const std::vector<double>& y, int K, const std::atomic<bool>* stop = nullptr);
+// About what the transforms of Autocorrelations cost on n values, in nanoseconds of one core
+// (measured in the release build); Periodogram's one transform of half as many costs less.
+double TransformNanoseconds(double n);
 // The direct sums alone, for checking the transform: each lag's products added in the order of
 // the series.
 std::vector<double> DirectAutocorrelations(const std::vector<double>& y, int K,

@@ -82,7 +82,7 @@ TEST(TimeCountedMeasures, AgreeWithROnTheExpandedSeries)
         EXPECT_NEAR(got, want, 1e-12 * std::abs(want)) << "lag " << k;
     }
 
-    const std::vector<double> r = TimeSeries::CountedAutocorrelations(runs, 154);
+    const std::vector<double> r = TimeSeries::RunAutocorrelations(runs, 154);
     ASSERT_EQ(R["acf"].size(), 154u);
     for (int k = 1; k <= 154; ++k) EXPECT_NEAR(r[k], R["acf"][k], 1e-13) << "acf " << k;
 
@@ -90,7 +90,7 @@ TEST(TimeCountedMeasures, AgreeWithROnTheExpandedSeries)
     ASSERT_EQ(points.size(), 10u);
     for (int c = 1; c <= 10; ++c) EXPECT_NEAR(points[c - 1].L, R["logvar"][c], 1e-12 * std::abs(R["logvar"][c])) << c;
 
-    const std::vector<double> P = TimeSeries::CountedPeriodogram(runs);
+    const std::vector<double> P = TimeSeries::RunPeriodogram(runs);
     ASSERT_EQ(UBound(P), 256);
     double largest = 0;
     for (const auto& [k, p] : R["power"]) largest = std::max(largest, p);
@@ -121,12 +121,29 @@ TEST(TimeCountedMeasures, RunsOfOneAreThePlainSeries)
     // (the transform's periodogram, the transform's or the direct autocorrelations).
     const Numerics::CountedValues runs = RandomRuns(5, 300, 1);
     const std::vector<double>& y = runs.Values;
-    const std::vector<double> plain = TimeSeries::Periodogram(y), counted = TimeSeries::CountedPeriodogram(runs);
+    const std::vector<double> plain = TimeSeries::Periodogram(y), counted = TimeSeries::RunPeriodogram(runs);
     ASSERT_EQ(counted.size(), plain.size());
     const double largest = Numerics::Maximum(plain);
     for (std::size_t k = 1; k < plain.size(); ++k) EXPECT_NEAR(counted[k], plain[k], 1e-13 * largest) << k;
-    const std::vector<double> r = TimeSeries::Autocorrelations(y, 150), rc = TimeSeries::CountedAutocorrelations(runs, 150);
+    const std::vector<double> r = TimeSeries::Autocorrelations(y, 150), rc = TimeSeries::RunAutocorrelations(runs, 150);
     for (int k = 1; k <= 150; ++k) EXPECT_NEAR(rc[k], r[k], 1e-13) << k;
+}
+
+TEST(TimeCountedMeasures, EitherPathGivesTheSameValuesTo1e12)
+{
+    // Few runs are summed, many are expanded and transformed: both ways agree.
+    for (const int count : {3, 400}) {
+        const Numerics::CountedValues runs = RandomRuns(31, count, 50);
+        const long long N = TimeSeries::Expanded(runs);
+        const std::vector<double> r = TimeSeries::RunAutocorrelations(runs, static_cast<int>(N / 2));
+        const std::vector<double> either = TimeSeries::CountedAutocorrelations(runs, static_cast<int>(N / 2));
+        ASSERT_EQ(either.size(), r.size());
+        for (std::size_t k = 1; k < r.size(); ++k) EXPECT_NEAR(either[k], r[k], 1e-12) << count << ' ' << k;
+        const std::vector<double> P = TimeSeries::RunPeriodogram(runs), chosen = TimeSeries::CountedPeriodogram(runs);
+        ASSERT_EQ(chosen.size(), P.size());
+        const double largest = Numerics::Maximum(P);
+        for (std::size_t k = 1; k < P.size(); ++k) EXPECT_NEAR(chosen[k], P[k], 1e-12 * largest) << count << ' ' << k;
+    }
 }
 
 TEST(TimeCountedMeasures, LongRunsGiveTheExpandedSeriesMeasures)
@@ -136,12 +153,12 @@ TEST(TimeCountedMeasures, LongRunsGiveTheExpandedSeriesMeasures)
     const Numerics::CountedValues runs = RandomRuns(23, 40, 200);
     const std::vector<double> y = ExpandedRuns(runs);
     const int N = UBound(y);
-    const std::vector<double> plain = TimeSeries::Periodogram(y), counted = TimeSeries::CountedPeriodogram(runs);
+    const std::vector<double> plain = TimeSeries::Periodogram(y), counted = TimeSeries::RunPeriodogram(runs);
     ASSERT_EQ(counted.size(), plain.size());
     const double largest = Numerics::Maximum(plain);
     for (std::size_t k = 1; k < plain.size(); ++k) EXPECT_NEAR(counted[k], plain[k], 1e-12 * largest) << k;
     const std::vector<double> r = TimeSeries::Autocorrelations(y, N / 2);
-    const std::vector<double> rc = TimeSeries::CountedAutocorrelations(runs, N / 2);
+    const std::vector<double> rc = TimeSeries::RunAutocorrelations(runs, N / 2);
     for (int k = 1; k <= N / 2; ++k) EXPECT_NEAR(rc[k], r[k], 1e-12) << k;
     const auto points = TimeSeries::VariancePoints(y, 10), countedPoints = TimeSeries::VariancePoints(runs, 10);
     ASSERT_EQ(countedPoints.size(), points.size());
