@@ -102,8 +102,8 @@ LagTexts DrawLagPlot(PlotClass& plot, const Series& series, int k)
     plot.HorizontalAxis(series.Caption + QStringLiteral(" (n)"));
     LagTexts texts;
     texts.Lag = QStringLiteral("Lag = ") + QString::number(k);
-    // On a table given as counts each distinct pair of the expanded series' neighbours k apart
-    // is drawn once, in the order the expanded series would draw them.
+    // A point for each stretch of equal pairs of the expanded series (ForEachLagSegment), in
+    // the order it would draw them one by one: the same picture, each point once.
     for (int level : DrawnLevels(series)) {
         const Numerics::CountedValues runs = LevelRuns(series, level);
         const Colour colour = GroupColourOf(series, level);

@@ -4,8 +4,8 @@
 // the read-out texts they write; showing the plot is the window's.
 //
 // On a table given as counts every tab draws what it draws on the table with each row
-// repeated its count times, found from the runs (RunMeasures.h); the time plot and the lag
-// plot draw each distinct point once. The correlogram and the spectrum draw a point for each
+// repeated its count times, found from the runs (RunMeasures.h); the time plot draws each
+// row once, the lag plot each stretch of equal pairs once. The correlogram and the spectrum draw a point for each
 // of half the observations' lags or frequencies: beyond kLongestCounted observations they
 // would not fit in memory, and count each row once instead (CountsTakenAlong).
 #include "numerics/Progress.h"
@@ -36,7 +36,7 @@ void DrawPoints(PlotClass& plot, const std::vector<double>& x, const std::vector
 // The response over time, one line per colour group when grouped.
 void DrawTimePlot(PlotClass& plot, const Series& series, const QString& timeCaption);
 
-// The series against itself k steps later, each distinct pair of neighbours drawn once.
+// The series against itself k steps later, each stretch of equal pairs drawn once.
 // Ungrouped the correlation text "r = ..." (without
 // a number when the correlation is undefined); grouped none.
 struct LagTexts {
