@@ -25,7 +25,9 @@ protected:
         auto data = std::make_unique<DataWindow>();
         data->ImportData(text);
         source = ShowData(std::move(data));
-        if (counts > 0) ASSERT_EQ(source->ChooseCounts(counts), QString());
+        if (counts > 0) {
+            ASSERT_EQ(source->ChooseCounts(counts), QString());
+        }
         app.Dispatch(QStringLiteral("LearnSamplingVariability"));
         sheet = frame.findChild<SamplingVariability*>();
         ASSERT_NE(sheet.data(), nullptr);

@@ -166,8 +166,11 @@ TEST(TimeCountedMeasures, LongRunsGiveTheExpandedSeriesMeasures)
     // The last lags pair the first run with the last: no spread, no correlation either way.
     for (int k : {1, 7, 150, 199, 200, 201, N / 2, N - 3}) {
         const double plainR = TimeSeries::LagCorrelation(y, k), countedR = TimeSeries::LagCorrelation(runs, k);
-        if (std::isnan(plainR)) EXPECT_TRUE(std::isnan(countedR)) << k;
-        else EXPECT_NEAR(countedR, plainR, 1e-12) << k;
+        if (std::isnan(plainR)) {
+            EXPECT_TRUE(std::isnan(countedR)) << k;
+        } else {
+            EXPECT_NEAR(countedR, plainR, 1e-12) << k;
+        }
     }
 }
 
@@ -211,7 +214,9 @@ TEST_F(TimeWindowTest, GroupedPagesOfACountedTableDrawTheExpandedTables)
     std::vector<std::vector<double>> drawn[2];
     for (const int which : {0, 1}) {
         Open(which ? counted : expanded);
-        if (which) ASSERT_EQ(data->ChooseCounts(4), QString());
+        if (which) {
+            ASSERT_EQ(data->ChooseCounts(4), QString());
+        }
         ASSERT_EQ(A().ResponseMenu()->currentText(), "Y");
         ColourBy("G");
         for (const char* tab : {"Correlogram", "Variance Plot", "Spectrum"}) {
