@@ -1,7 +1,7 @@
 #include "demos/LargeWindow.h"
 
 #include "data/DataSource.h"
-#include "model/Extraction.h"
+#include "model/CountedExtraction.h"
 #include "windowkit/ChoiceTaker.h"
 #include "data/PopupPosition.h"
 #include "model/QtText.h"
@@ -23,8 +23,6 @@
 #include <cmath>
 
 using Arrays::At;
-
-using SamplingStatistics::Draw;
 
 LargeWindow::LargeWindow(DataSource& data)
     : ChildWindow(data, QStringLiteral("Law of Large Numbers"), QSize(400, 340), QSize(400, 340),
@@ -86,17 +84,24 @@ void LargeWindow::ResetPlot()
         Plot->Ymin = 0;
         Plot->Ymax = 1;
         const std::vector<char> same = SamplingStatistics::CellsReading(sheet.Column(column - 1), n, first, &Text::Equals);
-        MeanValue = static_cast<double>(std::count(same.begin() + 1, same.end(), char{1})) / n;
+        const std::vector<double> counts = SamplingStatistics::RowCounts(DataSet->Model(), n);
+        const SamplingStatistics::ObservationDraw draw(counts, n);
+        double inCategory = 0;
+        for (int row = 1; row <= n; ++row)
+            if (same[At(row)]) inCategory += counts.empty() ? 1.0 : counts[At(row)];
+        MeanValue = draw.Observations() > 0 ? inCategory / draw.Observations() : 0.0;
+        // Every row counted 0: nothing to draw from, the axes alone.
+        if (!(draw.Observations() > 0)) X.assign(1, 0.0);
         int hits = 0;
-        for (int i = 1; i <= Draws; ++i) {
-            if (same[At(Draw(n))]) ++hits;
+        for (int i = 1; draw.Observations() > 0 && i <= Draws; ++i) {
+            if (same[At(draw.Next())]) ++hits;
             X[At(i)] = static_cast<double>(hits) / i;
         }
     } else {
-        Numerics::Doubles values;
+        Numerics::CountedValues values;
         const int v = DataSet->Model().NumericOfColumn(column);
-        if (v >= 1) values = Extraction::Numerical(DataSet->Model(), v, QString()).Values;
-        const int count = UBound(values);
+        if (v >= 1) values = Extraction::CountedNumerical(DataSet->Model(), v, QString()).Sample;
+        const int count = UBound(values.Values);
         if (count < 1) {
             // Nothing to draw from: the axes alone.
             X.assign(1, 0.0);
@@ -104,12 +109,13 @@ void LargeWindow::ResetPlot()
             Plot->Ymax = 1;
             MeanValue = 0;
         } else {
-            Plot->Ymin = Numerics::Minimum(values);
-            Plot->Ymax = Numerics::Maximum(values);
-            MeanValue = Numerics::Mean(values);
+            Plot->Ymin = Numerics::Minimum(values.Values);
+            Plot->Ymax = Numerics::Maximum(values.Values);
+            MeanValue = Numerics::CountedMean(values);
+            const SamplingStatistics::ObservationDraw draw(values.Counts, count);
             double sum = 0;
             for (int i = 1; i <= Draws; ++i) {
-                sum += values[At(Draw(count))];
+                sum += values.Values[At(draw.Next())];
                 X[At(i)] = sum / i;
             }
         }
@@ -220,3 +226,5 @@ QStringList LargeWindow::TakeChoices(const QJsonObject& choices)
     sampled_ = false;
     return take.Unmet();
 }
+
+QString LargeWindow::CountsOwnSentence() const { return SamplingStatistics::DrawnFromCountsSentence(); }

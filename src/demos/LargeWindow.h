@@ -63,6 +63,9 @@ private:
 
     void FillPopups() override;
     void Refresh() override;
+    // Samples are drawn from the observations the counts stand for, and the window says so.
+    bool TakesCounts() const override { return true; }
+    QString CountsOwnSentence() const override;
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,6 +1,7 @@
 #include "demos/SamplingStatistics.h"
 
 #include "model/CellColumn.h"
+#include "model/DataModel.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Fits.h"
 #include "numerics/StringRoutines.h"
@@ -8,14 +9,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace SamplingStatistics {
 
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-int Count(const std::vector<double>& values) { return static_cast<int>(values.size()) - 1; }
 
 } // namespace
 
@@ -24,6 +24,36 @@ int Draw(int count)
     const double u = Platform::Rnd();
     // count u may round up to count itself for u just below 1.
     return static_cast<int>(std::min(1 + std::floor(count * u), static_cast<double>(count)));
+}
+
+ObservationDraw::ObservationDraw(std::vector<double> counts, int rows) : running_(std::move(counts)), rows_(rows)
+{
+    running_.resize(running_.empty() ? 0 : static_cast<std::size_t>(std::max(rows, 0)) + 1, 0.0);
+    if (!running_.empty()) running_[0] = 0;
+    for (std::size_t i = 1; i < running_.size(); ++i) running_[i] += running_[i - 1];
+}
+
+double ObservationDraw::Observations() const { return running_.empty() ? rows_ : running_.back(); }
+
+int ObservationDraw::Next() const
+{
+    if (running_.empty()) return Draw(rows_);
+    const double N = running_.back();
+    const double k = std::min(1 + std::floor(N * Platform::Rnd()), N);
+    return static_cast<int>(std::lower_bound(running_.begin() + 1, running_.end(), k) - running_.begin());
+}
+
+QString DrawnFromCountsSentence()
+{
+    return QStringLiteral("Each draw is one of the observations the counts stand for: a row is drawn in proportion to its count.");
+}
+
+std::vector<double> RowCounts(const DataModel& data, int rows)
+{
+    if (!data.Counted()) return {};
+    std::vector<double> counts(static_cast<std::size_t>(std::max(rows, 0)) + 1, 0.0);
+    for (int row = 1; row <= rows; ++row) counts[static_cast<std::size_t>(row)] = data.CountOf(row);
+    return counts;
 }
 
 std::vector<char> CellsReading(const CellColumn& column, int rows, const QString& text,
@@ -49,29 +79,28 @@ std::vector<char> CellsReading(const CellColumn& column, int rows, const QString
     return reading;
 }
 
-std::vector<double> SampleProportions(const std::vector<char>& hits, int n)
+std::vector<double> SampleProportions(const std::vector<char>& hits, const ObservationDraw& draw, int n)
 {
-    const int count = static_cast<int>(hits.size()) - 1;
     std::vector<double> proportions;
     proportions.reserve(1000);
     for (int sample = 0; sample < 1000; ++sample) {
         int drawn = 0;
-        for (int j = 0; j < n; ++j) drawn += hits[static_cast<std::size_t>(Draw(count))] != 0;
+        for (int j = 0; j < n; ++j) drawn += hits[static_cast<std::size_t>(draw.Next())] != 0;
         proportions.push_back(static_cast<double>(drawn) / n);
     }
     return proportions;
 }
 
-SampleMeans SampleMeansOf(const std::vector<double>& values, int n)
+SampleMeans SampleMeansOf(const Numerics::CountedValues& values, int n)
 {
-    const int count = Count(values);
-    const double mu = Numerics::Mean(values);
-    const double sigma = Numerics::StandardDeviation(values);
+    const ObservationDraw draw(values.Counts, static_cast<int>(values.Values.size()) - 1);
+    const double mu = Numerics::CountedMean(values);
+    const double sigma = Numerics::CountedStandardDeviation(values);
     SampleMeans means;
     for (int sample = 0; sample < 1000; ++sample) {
         double sum = 0, squares = 0;
         for (int j = 0; j < n; ++j) {
-            const double v = values[static_cast<std::size_t>(Draw(count))];
+            const double v = values.Values[static_cast<std::size_t>(draw.Next())];
             sum += v;
             squares += v * v;
         }
@@ -86,16 +115,16 @@ SampleMeans SampleMeansOf(const std::vector<double>& values, int n)
     return means;
 }
 
-SampleLines SampleLinesOf(const std::vector<double>& x, const std::vector<double>& y, int n)
+SampleLines SampleLinesOf(const Numerics::CountedPairs& pairs, int n)
 {
-    const int count = Count(x);
+    const ObservationDraw draw(pairs.Counts, static_cast<int>(pairs.X.size()) - 1);
     SampleLines lines;
     std::vector<double> sx(static_cast<std::size_t>(n) + 1), sy(static_cast<std::size_t>(n) + 1), b;
     for (int sample = 0; sample < 100; ++sample) {
         for (int j = 1; j <= n; ++j) {
-            const auto i = static_cast<std::size_t>(Draw(count));
-            sx[static_cast<std::size_t>(j)] = x[i];
-            sy[static_cast<std::size_t>(j)] = y[i];
+            const auto i = static_cast<std::size_t>(draw.Next());
+            sx[static_cast<std::size_t>(j)] = pairs.X[i];
+            sy[static_cast<std::size_t>(j)] = pairs.Y[i];
         }
         Numerics::LeastSquaresLine(sx, sy, b);
         lines.Intercept.push_back(b[0]);
@@ -136,19 +165,16 @@ Table LinesTable(const SampleLines& lines)
     return table;
 }
 
-Table Proportions(const std::vector<char>& hits, const QString& category, int n)
+Table Proportions(const std::vector<char>& hits, const ObservationDraw& draw, const QString& category, int n)
 {
-    return ProportionsTable(SampleProportions(hits, n), category);
+    return ProportionsTable(SampleProportions(hits, draw, n), category);
 }
 
-Table Means(const std::vector<double>& values, const QString& response, int n)
+Table Means(const Numerics::CountedValues& values, const QString& response, int n)
 {
     return MeansTable(SampleMeansOf(values, n), response);
 }
 
-Table Lines(const std::vector<double>& x, const std::vector<double>& y, int n)
-{
-    return LinesTable(SampleLinesOf(x, y, n));
-}
+Table Lines(const Numerics::CountedPairs& pairs, int n) { return LinesTable(SampleLinesOf(pairs, n)); }
 
 } // namespace SamplingStatistics

@@ -3,7 +3,7 @@
 #include "data/ColumnWriter.h"
 
 #include "data/DataSource.h"
-#include "model/Extraction.h"
+#include "model/CountedExtraction.h"
 #include "model/SheetModel.h"
 #include "demos/Choices.h"
 #include "windowkit/ChoiceTaker.h"
@@ -86,29 +86,35 @@ void SamplingVariability::GenerateButton_Action()
         const SheetModel& sheet = *data->Model().Sheet();
         const QString first = sheet.Cell(0, column - 1);
         const auto exactly = [](QStringView a, QStringView b) { return a == b; };
+        const SamplingStatistics::ObservationDraw draw(SamplingStatistics::RowCounts(data->Model(), sheet.RowCount()),
+                                                       sheet.RowCount());
+        if (!(draw.Observations() >= 1)) {
+            Platform::ShowMessage("There are no observations to sample.");
+            return;
+        }
         table = SamplingStatistics::Proportions(
-            SamplingStatistics::CellsReading(sheet.Column(column - 1), sheet.RowCount(), first, exactly), first, n);
+            SamplingStatistics::CellsReading(sheet.Column(column - 1), sheet.RowCount(), first, exactly), draw, first, n);
     } else if (predictor > 0) {
         if (data->Model().IsCategoricalColumn(predictor)) {
             Platform::ShowMessage("A categorical predictor has no least-squares line; choose a continuous one or None.");
             return;
         }
-        const Extraction::Pairs pairs = Extraction::NumericalBi(data->Model(), data->Model().NumericOfColumn(predictor),
-                                                                data->Model().NumericOfColumn(column), 0, 0, {}, {});
-        const std::vector<double>& x = pairs.X;
-        const std::vector<double>& y = pairs.Y;
-        if (x.size() < 2) {
+        const Extraction::CountedBi pairs = Extraction::WithCounts(
+            data->Model(), Extraction::NumericalBi(data->Model(), data->Model().NumericOfColumn(predictor),
+                                                   data->Model().NumericOfColumn(column), 0, 0, {}, {}));
+        if (pairs.Pairs.X.size() < 2) {
             Platform::ShowMessage("There are no complete pairs to sample.");
             return;
         }
-        table = SamplingStatistics::Lines(x, y, n);
+        table = SamplingStatistics::Lines(pairs.Pairs, n);
     } else {
-        const std::vector<double> values = Extraction::Numerical(data->Model(), data->Model().NumericOfColumn(column), {}).Values;
-        if (values.size() < 2) {
+        const Extraction::CountedColumn values =
+            Extraction::CountedNumerical(data->Model(), data->Model().NumericOfColumn(column), {});
+        if (values.Sample.Values.size() < 2) {
             Platform::ShowMessage("There are no values to sample.");
             return;
         }
-        table = SamplingStatistics::Means(values, response, n);
+        table = SamplingStatistics::Means(values.Sample, response, n);
     }
     const int rows = static_cast<int>(table.Columns.front().size());
     const int columns = static_cast<int>(table.Headings.size());
@@ -133,3 +139,5 @@ QStringList SamplingVariability::TakeChoices(const QJsonObject& choices)
     take.NumberItem("sampleSize", SampleMenu, kSampleSizes);
     return take.Unmet();
 }
+
+QString SamplingVariability::CountsOwnSentence() const { return SamplingStatistics::DrawnFromCountsSentence(); }

@@ -29,6 +29,9 @@ public:
 protected:
     void FillPopups() override;
     void Refresh() override {}
+    // Samples are drawn from the observations the counts stand for, and the window says so.
+    bool TakesCounts() const override { return true; }
+    QString CountsOwnSentence() const override;
     // As every sheet: Return presses Generate, Escape presses Cancel.
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -170,7 +170,7 @@ void ChildWindow::SayCounts()
 {
     // A sheet that edits the data shows no figures of its own.
     if (dynamic_cast<const EditsData*>(this)) return;
-    const QString notice = DataSet ? CountsNotice(DataSet->Doc(), TakesCounts(), DrawsRowsOnce()) : QString();
+    const QString notice = DataSet ? CountsNotice(DataSet->Doc(), TakesCounts(), DrawsRowsOnce(), CountsOwnSentence()) : QString();
     if (notice.isEmpty() && !countsNote_) return;
     if (!countsNote_) countsNote_ = new CountsNote(*this);
     countsNote_->Say(notice);

@@ -142,6 +142,9 @@ protected:
     // its count (a plot of single points, where repeating a point would show nothing more);
     // it says so where a window that does not take them says that.
     virtual bool DrawsRowsOnce() const { return false; }
+    // The window's own sentence on the counts (ending in a full stop): how it takes them,
+    // where that is worth saying, or why it does not; empty for nothing to say (or "not yet").
+    virtual QString CountsOwnSentence() const { return {}; }
 
     // ---- Building the controls ----
     // Places a control at its designed rectangle with its anchors (AnchoredLayout).

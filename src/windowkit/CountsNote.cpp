@@ -15,7 +15,7 @@ constexpr int kInset = 4;
 
 QString RowsOnceNotice() { return QStringLiteral("Each point is one row and stands for its count of observations."); }
 
-QString CountsNotice(const DataDocument& doc, bool takesCounts, bool rowsOnce)
+QString CountsNotice(const DataDocument& doc, bool takesCounts, bool rowsOnce, const QString& ownSentence)
 {
     if (doc.CountsColumn() < 1) return {};
     if (const QString& refusal = doc.CountsRefusal(); !refusal.isEmpty()) {
@@ -24,7 +24,8 @@ QString CountsNotice(const DataDocument& doc, bool takesCounts, bool rowsOnce)
         return said + QStringLiteral(". Each row counts once here until the counts are mended.");
     }
     if (rowsOnce) return RowsOnceNotice();
-    if (takesCounts) return {};
+    if (takesCounts) return ownSentence;
+    if (!ownSentence.isEmpty()) return QStringLiteral("Each row counts once here: ") + ownSentence;
     return QStringLiteral("Each row counts once here: this window does not take the counts yet.");
 }
 

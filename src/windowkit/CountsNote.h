@@ -12,8 +12,10 @@ class QWidget;
 
 // The notice for a window that takes the counts (takesCounts) or not, on the document as it
 // stands; empty when there is nothing to say. A window that takes them by drawing each row
-// once as a point (rowsOnce) says that each point stands for its count.
-QString CountsNotice(const DataDocument& doc, bool takesCounts, bool rowsOnce = false);
+// once as a point (rowsOnce) says that each point stands for its count. A window's own
+// sentence (ownSentence) says how it takes them, or, when it does not, why, in place of
+// "not yet".
+QString CountsNotice(const DataDocument& doc, bool takesCounts, bool rowsOnce = false, const QString& ownSentence = {});
 
 // What a window drawing each row once as a point says while the counts are in force.
 QString RowsOnceNotice();

@@ -77,7 +77,7 @@ std::vector<GraphKind> Kinds()
         {"VisualiseEffectsPlot", {Takes, RowsOnceLevelled}},
         {"VisualiseBarChart", {Takes, Takes}},
         {"VisualiseLogisticPlot", {Takes}},
-        {"VisualiseTimePlot", {RowsOnce, Not, Not, Not, Not}},
+        {"VisualiseTimePlot", {RowsOnce, TakesRowsOnce, Takes, Takes, Takes}},
         {"VisualiseCircularPlot", {RowsOnce}},
     };
 }

@@ -53,16 +53,21 @@ std::vector<CountedTables::Table> AnalysisTables()
 }
 
 // Every window kind that reads a data set, by its command, and whether it takes the counts.
+// A demonstration that draws at random says how it takes them (Says); what it draws from a
+// table given as counts is compared in its own tests, under scripted uniform numbers.
 struct WindowKind {
     const char* Command;
     bool TakesCounts;
+    const char* Says = nullptr;
 };
+const char* const kDrawnFromCounts =
+    "Each draw is one of the observations the counts stand for: a row is drawn in proportion to its count.";
 const WindowKind kWindowKinds[] = {
     {"SummariseStatistics", true},       {"SummarisePCA", true},          {"SummariseCorrespondence", true},
     {"AnalyseCategorical", true},        {"AnalyseChiSquare", true},      {"AnalyseContinuous", true},
     {"AnalyseCompareGroups", true},      {"AnalyseTwoWayANOVA", true},    {"AnalyseRegression", true},
     {"AnalyseMultipleRegression", true}, {"AnalyseLogisticRegression", true},
-    {"LearnSamplingVariability", false}, {"LearnLargeNumbers", false},
+    {"LearnSamplingVariability", true, kDrawnFromCounts}, {"LearnLargeNumbers", true, kDrawnFromCounts},
 };
 
 // The line a window adds where it lists its n ("1 row counted 0 is left out."), with the line
@@ -179,7 +184,8 @@ TEST_F(CountsWindows, EachWindowCopiesWhatItCopiesOnTheExpandedTableOrSaysItCoun
             ChildWindow* onExpanded = Open(expanded, kind.Command);
             ASSERT_NE(onExpanded, nullptr);
             EXPECT_EQ(onExpanded->CountsSaid(), QString()) << "the expanded table names no counts";
-            const std::vector<Copy> expected = kind.TakesCounts ? Copies(*onExpanded) : std::vector<Copy>();
+            const bool compared = kind.TakesCounts && !kind.Says;
+            const std::vector<Copy> expected = compared ? Copies(*onExpanded) : std::vector<Copy>();
             onExpanded->CloseWindow();
 
             ChildWindow* onCounted = Open(counted, kind.Command);
@@ -187,6 +193,11 @@ TEST_F(CountsWindows, EachWindowCopiesWhatItCopiesOnTheExpandedTableOrSaysItCoun
             if (!kind.TakesCounts) {
                 EXPECT_TRUE(onCounted->CountsSaid().startsWith(QStringLiteral("Each row counts once here")))
                     << onCounted->CountsSaid().toStdString();
+                onCounted->CloseWindow();
+                continue;
+            }
+            if (kind.Says) {
+                EXPECT_EQ(onCounted->CountsSaid(), QString::fromLatin1(kind.Says));
                 onCounted->CloseWindow();
                 continue;
             }

@@ -24,11 +24,15 @@ namespace {
 class SamplingVariabilityTest : public AppHarness {
 protected:
     SamplingVariability::Access A() const { return {*sheet}; }
-    void OpenOn(const QString& text)
+    // The sheet on the table, its column counts (from 1) named the counts first, if any.
+    void OpenOn(const QString& text, int counts = 0)
     {
         auto data = std::make_unique<DataWindow>();
         data->ImportData(text);
         source = ShowData(std::move(data));
+        if (counts > 0) {
+            ASSERT_EQ(source->ChooseCounts(counts), QString());
+        }
         app.Dispatch(QStringLiteral("LearnSamplingVariability"));
         sheet = frame.findChild<SamplingVariability*>();
         ASSERT_NE(sheet.data(), nullptr);
@@ -157,7 +161,7 @@ TEST(SamplingStatistics, EqualValuesGiveNoNaNSd)
 {
     Platform::SequenceRandom uniform({0.1, 0.6, 0.3, 0.9, 0.5});
     for (double v : {0.1, 0.7, 1e10 + 0.3, 1.1}) {
-        const auto table = SamplingStatistics::Means({0.0, v, v, v, v, v, v, v}, QStringLiteral("V"), 9);
+        const auto table = SamplingStatistics::Means(Numerics::CountedOnce({0.0, v, v, v, v, v, v, v}), QStringLiteral("V"), 9);
         ASSERT_EQ(table.Columns[1].size(), 1000u) << v; // one sd per sample
         for (const QString& sd : table.Columns[1]) {
             ASSERT_NE(sd, QStringLiteral("NaN")) << v;
@@ -212,15 +216,15 @@ TEST(SamplingStatistics, TheNumbersOfScriptedSamplesAgreeWithR)
     std::vector<double> proportions;
     {
         Platform::SequenceRandom uniform(uniforms);
-        means = SamplingStatistics::SampleMeansOf(x, 4);
+        means = SamplingStatistics::SampleMeansOf(Numerics::CountedOnce(x), 4);
     }
     {
         Platform::SequenceRandom uniform(uniforms);
-        lines = SamplingStatistics::SampleLinesOf(x, y, 4);
+        lines = SamplingStatistics::SampleLinesOf(Numerics::CountedPairs{x, y, std::vector<double>(x.size(), 1.0)}, 4);
     }
     {
         Platform::SequenceRandom uniform(uniforms);
-        proportions = SamplingStatistics::SampleProportions(a, 4);
+        proportions = SamplingStatistics::SampleProportions(a, SamplingStatistics::ObservationDraw({}, 5), 4);
     }
     ASSERT_EQ(means.Mean.size(), 1000u);
     ASSERT_EQ(lines.Slope.size(), 100u);
@@ -269,6 +273,66 @@ TEST_F(SamplingVariabilityTest, EscapeWhereTheFocusIsCancelsTheSheet)
         EXPECT_EQ(Front() != source, key == Qt::Key_Return) << key;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << key;
     }
+}
+
+// A table given as counts, its first row counted, and the same table with each row repeated
+// its count times in place (the counts column left out).
+const QString kCountedSample =
+    QStringLiteral("X\tY\tG\tn\n1\t2\ta\t3\n2\t3\tb\t0\n3\t5\ta\t40\n4\t4\tb\t1\n10\t11\tc\t6\n2.5\t7\tb\t2\n");
+
+QString ExpandedSample()
+{
+    const QStringList lines = kCountedSample.split('\n', Qt::SkipEmptyParts);
+    QString text = lines[0].section('\t', 0, -2) + '\n';
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        text += (lines[i].section('\t', 0, -2) + '\n').repeated(lines[i].section('\t', -1).toInt());
+    return text;
+}
+
+// Under the same uniform numbers each shape of the generated data window holds, cell for cell,
+// what it holds on the expanded table: the draws are of observations, a row counted 0 never.
+TEST_F(SamplingVariabilityTest, CountsDrawTheExpandedTablesObservations)
+{
+    const std::vector<double> uniforms{0.0, 0.13, 0.5, 0.77, 0.9999999999999999, 0.31, 0.62, 0.05, 0.93};
+    const struct {
+        int Response, Predictor;
+    } shapes[] = {{0, 0}, {1, 1}, {2, 0}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.Response);
+        std::vector<std::vector<std::string>> generated;
+        for (const bool counted : {false, true}) {
+            OpenOn(counted ? kCountedSample : ExpandedSample(), counted ? 4 : 0);
+            EXPECT_EQ(sheet->CountsSaid(), counted ? SamplingStatistics::DrawnFromCountsSentence() : QString());
+            Platform::SequenceRandom uniform(uniforms);
+            DataWindow* table = Generate(shape.Response, shape.Predictor, "9");
+            ASSERT_NE(table, nullptr);
+            std::vector<std::string> rows;
+            for (int row = 0; row < table->Model().Sheet()->RowCount(); ++row) rows.push_back(Row(*table, row));
+            generated.push_back(rows);
+        }
+        ASSERT_EQ(generated[1].size(), generated[0].size());
+        EXPECT_EQ(generated[1], generated[0]);
+    }
+}
+
+TEST(ObservationDraw, DrawsRowsInProportionToTheirCounts)
+{
+    // u runs over the 10 observations of counts 2, 0, 7, 1: each observation's uniform k / 10
+    // lands in the row holding it; every count 1 is the plain draw.
+    const SamplingStatistics::ObservationDraw draw({0, 2, 0, 7, 1}, 4);
+    EXPECT_EQ(draw.Observations(), 10);
+    std::vector<double> uniforms;
+    for (int k = 0; k < 10; ++k) uniforms.push_back(k / 10.0 + 0.05);
+    uniforms.push_back(0.9999999999999999);
+    Platform::SequenceRandom uniform(uniforms);
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < uniforms.size(); ++i) rows.push_back(draw.Next());
+    EXPECT_EQ(rows, (std::vector<int>{1, 1, 3, 3, 3, 3, 3, 3, 3, 4, 4}));
+    const SamplingStatistics::ObservationDraw once({}, 4);
+    uniform.Next = 0;
+    rows.clear();
+    for (std::size_t i = 0; i < uniforms.size(); ++i) rows.push_back(once.Next());
+    EXPECT_EQ(rows, (std::vector<int>{1, 1, 2, 2, 2, 3, 3, 4, 4, 4, 4}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "numerics/Descriptive.h"
 #include "numerics/Fits.h"
 #include "numerics/StopFlag.h"
+#include "plots/time/RunMeasures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,24 +22,13 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 int Count(const std::vector<double>& y) { return std::max(static_cast<int>(y.size()) - 1, 0); }
 
-bool AllEqual(const std::vector<double>& x)
-{
-    return std::all_of(x.begin() + 1, x.end(), [&](double v) { return v == x[1]; });
-}
-
 // Whether the direct sums of lags 1..K over n values cost less than the transform. The direct
 // sums cost about n K products; the transform two real transforms of N >= 2n padded values,
 // about N log2 N butterflies, each dearer once the N values leave the caches. Measured in the
 // release build on one core (series of 1,000 to 1,000,000 values, lags 10 to 5,000): about
 // 0.8 ns a product, and per butterfly 4.5 ns up to 2^15 values, 15 ns up to 2^20 and 22 ns
 // beyond. So at 100,000 values the sums go directly up to about 900 lags.
-bool DirectSumsAreCheaper(int n, int K)
-{
-    double N = 1;
-    while (N < 2.0 * n) N *= 2;
-    const double perButterfly = N <= 32768 ? 4.5 : N <= 1048576 ? 15 : 22;
-    return 0.8 * n * K <= perButterfly * N * std::log2(N);
-}
+bool DirectSumsAreCheaper(int n, int K) { return 0.8 * n * K <= TransformNanoseconds(n); }
 
 // Lags summed side by side in one pass over the series.
 constexpr int kLagBlock = 8;
@@ -75,16 +65,15 @@ void LagBlockSums(const std::vector<double>& d, int n, int first, double* C)
 
 } // namespace
 
-double LagCorrelation(const std::vector<double>& y, int k)
+double TransformNanoseconds(double n)
 {
-    const int pairs = Count(y) - k;
-    if (k < 0 || pairs < 2) return kNaN;
-    std::vector<double> leading(y.begin(), y.begin() + 1 + pairs);
-    std::vector<double> lagged{0.0};
-    lagged.insert(lagged.end(), y.begin() + 1 + k, y.end());
-    if (AllEqual(leading) || AllEqual(lagged)) return kNaN;
-    return Numerics::Correlation(leading, lagged);
+    double N = 1;
+    while (N < 2.0 * n) N *= 2;
+    const double perButterfly = N <= 32768 ? 4.5 : N <= 1048576 ? 15 : 22;
+    return perButterfly * N * std::log2(N);
 }
+
+double LagCorrelation(const std::vector<double>& y, int k) { return LagCorrelation(Numerics::CountedOnce(y), k); }
 
 std::vector<double> DirectAutocorrelations(const std::vector<double>& y, int K, const std::atomic<bool>* stop)
 {
@@ -142,27 +131,10 @@ std::vector<double> Autocorrelations(const std::vector<double>& y, int K, const 
 
 std::vector<VariancePoint> VariancePoints(const std::vector<double>& y, int largest)
 {
-    const int n = Count(y);
-    std::vector<VariancePoint> points;
-    for (int c = 1; c <= largest; ++c) {
-        const int blocks = n / c;
-        if (blocks < 2) continue;
-        std::vector<double> means(static_cast<std::size_t>(blocks) + 1, 0.0);
-        for (int b = 0; b < blocks; ++b) {
-            double sum = 0;
-            for (int i = 1; i <= c; ++i) sum += y[static_cast<std::size_t>(b * c + i)];
-            means[static_cast<std::size_t>(b) + 1] = sum / c;
-        }
-        if (AllEqual(means)) continue;
-        const double sd = Numerics::StandardDeviation(means);
-        const double variance = sd * sd;
-        if (!(variance > 0) || !std::isfinite(variance)) continue;
-        points.push_back({Numerics::Log10(c), Numerics::Log10(variance)});
-    }
-    return points;
+    return VariancePoints(Numerics::CountedOnce(y), largest);
 }
 
-int WholeSeriesBlocks(int n) { return std::clamp(n / 10, 2, 10); }
+int WholeSeriesBlocks(long long n) { return static_cast<int>(std::clamp(n / 10, 2LL, 10LL)); }
 
 int PerLevelBlocks(double largestCount)
 {

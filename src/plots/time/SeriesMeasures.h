@@ -8,7 +8,8 @@
 namespace TimeSeries {
 
 // The Pearson correlation of y(i) with y(i + k), i = 1 .. n - k, each array about its own
-// mean; NaN with fewer than two pairs or when either array holds one value only.
+// mean; NaN with fewer than two pairs or when either array holds one value only. The same
+// as the runs of RunMeasures.h, each value counted once.
 double LagCorrelation(const std::vector<double>& y, int k);
 
 // r(1 .. K) from index 1: r(k) = C(k) / S, with the mean and S the sum of squared deviations
@@ -18,6 +19,9 @@ double LagCorrelation(const std::vector<double>& y, int k);
 // A stop raised (numerics/StopFlag.h) ends the sums between blocks of lags: what they hand back
 // then is unfinished and only for throwing away.
 std::vector<double> Autocorrelations(const std::vector<double>& y, int K, const std::atomic<bool>* stop = nullptr);
+// About what the transforms of Autocorrelations cost on n values, in nanoseconds of one core
+// (measured in the release build); Periodogram's one transform of half as many costs less.
+double TransformNanoseconds(double n);
 // The direct sums alone, for checking the transform: each lag's products added in the order of
 // the series.
 std::vector<double> DirectAutocorrelations(const std::vector<double>& y, int K,
@@ -31,12 +35,12 @@ struct VariancePoint {
 };
 // The points of block sizes 1 .. largest, in that order, cutting y(1 .. n) into consecutive
 // complete blocks. A block size with fewer than two blocks or whose block means are all equal
-// has no finite log variance and gives no point.
+// has no finite log variance and gives no point. The runs of RunMeasures.h, each counted once.
 std::vector<VariancePoint> VariancePoints(const std::vector<double>& y, int largest);
 
 // The largest block size: a whole series floors n / 10, the per-level plot rounds the largest
 // level count / 10; both are held within 2 .. 10.
-int WholeSeriesBlocks(int n);
+int WholeSeriesBlocks(long long n);
 int PerLevelBlocks(double largestCount);
 
 // The least-squares line through the points; Fitted is false through fewer than two.

@@ -4,12 +4,15 @@
 #include "numerics/Descriptive.h"
 #include "numerics/StopFlag.h"
 #include "numerics/StringRoutines.h"
+#include "platform/Memory.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
 #include "plots/time/Series.h"
+#include "plots/time/RunMeasures.h"
 #include "plots/time/SeriesMeasures.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace TimeSeries {
@@ -21,6 +24,15 @@ void ResponseRange(const Series& series, double& low, double& high)
 {
     low = Numerics::Minimum(series.Response);
     high = Numerics::Maximum(series.Response);
+}
+
+// The range of the observations: the rows counted 0 left out, unless every row is.
+void ObservedRange(const Series& series, double& low, double& high)
+{
+    const Numerics::CountedValues observed = WholeRuns(series);
+    if (RunCount(observed) < 1) return ResponseRange(series, low, high);
+    low = Numerics::Minimum(observed.Values);
+    high = Numerics::Maximum(observed.Values);
 }
 
 // The groups a drawing visits: 0 for an ungrouped series, else 1 .. the number of groups.
@@ -40,7 +52,33 @@ std::vector<double> Lags(int K)
     return lags;
 }
 
+// The observations of the longest group (ungrouped: of the series), each row counted once
+// unless counted.
+double LongestLevel(const Series& series, bool counted)
+{
+    if (!series.Grouped()) return counted ? series.Observations() : static_cast<double>(series.Count());
+    if (series.LevelCount() < 1) return 0.0;
+    // The groups' observations counted; the groups' rows where the counts are not taken.
+    if (counted || !series.Counted()) return Numerics::Maximum(series.LevelCounts);
+    std::size_t rows = 0;
+    for (int g = 1; g <= series.LevelCount(); ++g) rows = std::max(rows, LevelResponses(series, g).size() - 1);
+    return static_cast<double>(rows);
+}
+
 } // namespace
+
+std::int64_t CountedMeasureBytes(const Series& series)
+{
+    const double bytes = 24.0 * series.Observations();
+    return bytes >= 9e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(bytes);
+}
+
+bool CountsTakenAlong(const Series& series)
+{
+    if (!series.Counted()) return false;
+    const std::int64_t available = Platform::AvailableMemory();
+    return available < 0 || CountedMeasureBytes(series) <= available;
+}
 
 void DrawPoints(PlotClass& plot, const std::vector<double>& x, const std::vector<double>& y, Colour colour)
 {
@@ -68,20 +106,23 @@ void DrawTimePlot(PlotClass& plot, const Series& series, const QString& timeCapt
 
 LagTexts DrawLagPlot(PlotClass& plot, const Series& series, int k)
 {
-    ResponseRange(series, plot.Ymin, plot.Ymax);
+    ObservedRange(series, plot.Ymin, plot.Ymax);
     plot.VerticalAxis(series.Caption + QStringLiteral(" (n + ") + QString::number(k) + u')');
-    ResponseRange(series, plot.Xmin, plot.Xmax);
+    ObservedRange(series, plot.Xmin, plot.Xmax);
     plot.HorizontalAxis(series.Caption + QStringLiteral(" (n)"));
     LagTexts texts;
     texts.Lag = QStringLiteral("Lag = ") + QString::number(k);
+    // A point for each stretch of equal pairs of the expanded series (ForEachLagSegment), in
+    // the order it would draw them one by one: the same picture, each point once.
     for (int level : DrawnLevels(series)) {
-        const std::vector<double> y = LevelResponses(series, level);
-        const int m = static_cast<int>(y.size()) - 1;
+        const Numerics::CountedValues runs = LevelRuns(series, level);
         const Colour colour = GroupColourOf(series, level);
-        for (int i = 1; i <= m - k; ++i) plot.DrawPoint(y[i], y[i + k], colour);
+        ForEachLagSegment(runs, k, [&](int a, int b, long long) {
+            plot.DrawPoint(runs.Values[static_cast<std::size_t>(a)], runs.Values[static_cast<std::size_t>(b)], colour);
+        });
     }
     if (!series.Grouped()) {
-        const double r = LagCorrelation(series.Response, k);
+        const double r = LagCorrelation(LevelRuns(series, 0), k);
         QString text = QStringLiteral("r = ");
         if (std::isfinite(r)) text += QString::fromStdString(StringRoutines::Format(r, "+0.0000;-0.0000;0.0000"));
         texts.Correlation = text;
@@ -94,9 +135,8 @@ void DrawCorrelogram(PlotClass& plot, const Series& series, const std::atomic<bo
     plot.Ymin = -1;
     plot.Ymax = 1;
     plot.VerticalAxis(QStringLiteral("Correlation"));
-    const double longest = series.Grouped()
-                               ? (series.LevelCount() > 0 ? Numerics::Maximum(series.LevelCounts) : 0.0)
-                               : static_cast<double>(series.Count());
+    const bool counted = CountsTakenAlong(series);
+    const double longest = LongestLevel(series, counted);
     const int K = static_cast<int>(std::floor(longest / 2));
     plot.Xmin = 0;
     plot.Xmax = K + 1;
@@ -111,7 +151,8 @@ void DrawCorrelogram(PlotClass& plot, const Series& series, const std::atomic<bo
     for (int level : levels) {
         if (Numerics::Stopped(stop)) return;
         plot.SetColour(GroupColourOf(series, level));
-        const std::vector<double> r = Autocorrelations(LevelResponses(series, level), K, stop);
+        const std::vector<double> r = counted ? CountedAutocorrelations(LevelRuns(series, level), K, stop)
+                                              : Autocorrelations(LevelResponses(series, level), K, stop);
         if (Numerics::Stopped(stop)) return;
         // A lag whose correlation is undefined has no place: the lines beside it are left out.
         plot.DrawClipPolyline(lags, r);

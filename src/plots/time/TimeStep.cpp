@@ -33,7 +33,7 @@ void DrawTab(PlotClass& plot, const Series& series, const TimeChoice& choice, Ti
     case TimeTab::Lag: drawn.Lag = DrawLagPlot(plot, series, choice.Lag); break;
     case TimeTab::Correlogram: DrawCorrelogram(plot, series, stop, progress); break;
     case TimeTab::Variance: drawn.Variance = DrawVariancePlot(plot, series); break;
-    case TimeTab::Spectrum: DrawPeriodogram(plot, series); break;
+    case TimeTab::Spectrum: DrawPeriodogram(plot, series, stop); break;
     }
 }
 

@@ -3,8 +3,10 @@
 #include "data/AppServices.h"
 #include "data/DataSource.h"
 #include "model/Extraction.h"
+#include "model/OpeningCost.h"
 #include "model/Transforms.h"
 #include "numerics/Sorting.h"
+#include "platform/Memory.h"
 #include "plot/Canvas.h"
 #include "plot/Colours.h"
 #include "plot/PictureCopy.h"
@@ -25,6 +27,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -255,14 +258,33 @@ void TimeWindow::DrawPlot()
         [this, tab, source](TimeSeries::TimeDrawn& drawn) { ShowDrawn(drawn, tab, source); }, [this] { DrawPlot(); });
 }
 
-bool TimeWindow::DrawsRowsOnce() const { return ShownTab() == TimeTab::Time; }
+bool TimeWindow::DrawsRowsOnce() const { return ShownTab() == TimeTab::Time || ShownTab() == TimeTab::Lag; }
+
+bool TimeWindow::TakesCounts() const
+{
+    const TimeTab tab = ShownTab();
+    return (tab != TimeTab::Correlogram && tab != TimeTab::Spectrum) || !series_ || !series_->Counted() ||
+           TimeSeries::CountsTakenAlong(*series_);
+}
+
+QString TimeWindow::CountsOwnSentence() const
+{
+    if (TakesCounts()) return {};
+    // "the correlogram of the counted observations needs about 24 GB and this machine has 7.6 GB available."
+    QString refusal = OpeningCost::Refusal(TimeSeries::CountedMeasureBytes(*series_), Platform::AvailableMemory());
+    refusal.replace(0, 3, QStringLiteral("the %1 of the counted observations")
+                              .arg(ShownTab() == TimeTab::Correlogram ? QStringLiteral("correlogram") : QStringLiteral("spectrum")));
+    return refusal + u'.';
+}
 
 void TimeWindow::ShowDrawn(TimeSeries::TimeDrawn& drawn, TimeTab tab, const SeriesSource& source)
 {
+    if (drawn.Plot) {
+        series_ = std::move(drawn.Drawn);
+        seriesSource_ = source;
+    }
     SayCounts();
     if (!drawn.Plot) return;
-    series_ = std::move(drawn.Drawn);
-    seriesSource_ = source;
     if (drawn.Lag) {
         LagText->setText(drawn.Lag->Lag);
         pages_.Want(CorrelationText, drawn.Lag->Correlation.has_value());

@@ -71,10 +71,12 @@ private:
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
     void BeforeUpdate() override { StopMusic(); }
-    // The Time tab's points take the counts, each row drawn once; the lag plot (pairs of
-    // neighbouring rows), correlogram, variance and spectrum count each row once.
-    bool TakesCounts() const override { return DrawsRowsOnce(); }
+    // Every tab takes the counts (TimeDrawings.h): the time plot and the lag plot draw each
+    // point once; a correlogram or spectrum of too many counted observations counts each row
+    // once and says why.
+    bool TakesCounts() const override;
     bool DrawsRowsOnce() const override;
+    QString CountsOwnSentence() const override;
     void ResetPlayButton();
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;

@@ -6,6 +6,7 @@
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
 #include "plots/time/Series.h"
+#include "plots/time/RunMeasures.h"
 #include "plots/time/SeriesMeasures.h"
 
 #include <algorithm>
@@ -31,13 +32,13 @@ VarianceTexts DrawVariancePlot(PlotClass& plot, const Series& series)
     std::vector<LevelVariances> levels;
     int M = 0;
     if (!series.Grouped()) {
-        M = WholeSeriesBlocks(series.Count());
-        levels.push_back({0, VariancePoints(series.Response, M), {}});
+        M = WholeSeriesBlocks(static_cast<long long>(series.Observations()));
+        levels.push_back({0, VariancePoints(LevelRuns(series, 0), M), {}});
     } else {
         M = PerLevelBlocks(series.LevelCount() > 0 ? Numerics::Maximum(series.LevelCounts) : 0.0);
         for (int f = 1; f <= series.LevelCount(); ++f) {
             const int largest = std::min(M, static_cast<int>(series.LevelCounts[static_cast<std::size_t>(f)]));
-            levels.push_back({f, VariancePoints(LevelResponses(series, f), largest), {}});
+            levels.push_back({f, VariancePoints(LevelRuns(series, f), largest), {}});
         }
     }
     double lowest = std::numeric_limits<double>::infinity();
@@ -79,9 +80,10 @@ VarianceTexts DrawVariancePlot(PlotClass& plot, const Series& series)
     return texts;
 }
 
-void DrawPeriodogram(PlotClass& plot, const Series& series)
+void DrawPeriodogram(PlotClass& plot, const Series& series, const std::atomic<bool>* stop)
 {
-    const std::vector<double> P = Periodogram(series.Response);
+    const std::vector<double> P =
+        CountsTakenAlong(series) ? CountedPeriodogram(WholeRuns(series), stop) : Periodogram(series.Response);
     const int half = static_cast<int>(P.size()) - 1;
     const int N = 2 * half;
     plot.Xmin = 0;

@@ -161,3 +161,45 @@ TEST_F(LargeWindowTest, AContinuousVariableWithoutValuesInTheSliceShowsTheAxesOn
 }
 
 } // namespace
+
+namespace {
+
+// Under the same uniform numbers the counted table's sample is the expanded table's (each row
+// repeated its count times in place): the draws, the reference line and the range are those
+// of the observations, a row counted 0 never drawn. Its first row is counted.
+TEST_F(LargeWindowTest, CountsDrawTheExpandedTablesObservations)
+{
+    const QString counted = QStringLiteral("X\tG\tn\n2\tb\t3\n9\ta\t0\n1\ta\t40\n4\tb\t1\n0.5\tc\t6\n");
+    const QString expanded = QStringLiteral("X\tG\n") + QStringLiteral("2\tb\n").repeated(3) +
+                             QStringLiteral("1\ta\n").repeated(40) + QStringLiteral("4\tb\n") +
+                             QStringLiteral("0.5\tc\n").repeated(6);
+    for (const int variable : {0, 1}) {
+        SCOPED_TRACE(variable);
+        struct Sample {
+            std::vector<double> X;
+            double Mean, Low, High;
+        };
+        std::vector<Sample> samples;
+        for (const QString& text : {expanded, counted}) {
+            Open(text);
+            if (text == counted) {
+                ASSERT_EQ(data->ChooseCounts(3), QString());
+                EXPECT_EQ(window->CountsSaid(),
+                          QStringLiteral("Each draw is one of the observations the counts stand for: a row is "
+                                         "drawn in proportion to its count."));
+            }
+            A().VariableMenu()->setCurrentIndex(variable);
+            Steps(148);
+            random.Next = 0;
+            A().PlayButton()->click();
+            ASSERT_EQ(A().X().size(), LargeWindow::Draws + 1u);
+            samples.push_back({A().X(), A().MeanValue(), window->CurrentPlot()->Ymin, window->CurrentPlot()->Ymax});
+        }
+        EXPECT_EQ(samples[1].X, samples[0].X);
+        EXPECT_NEAR(samples[1].Mean, samples[0].Mean, 1e-15);
+        EXPECT_EQ(samples[1].Low, samples[0].Low);
+        EXPECT_EQ(samples[1].High, samples[0].High);
+    }
+}
+
+} // namespace
