@@ -10,7 +10,6 @@ namespace TimeSeries {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double ValueOf(const Numerics::CountedValues& runs, int a) { return runs.Values[static_cast<std::size_t>(a)]; }
 

@@ -18,7 +18,6 @@ namespace TimeSeries {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 int Count(const std::vector<double>& y) { return std::max(static_cast<int>(y.size()) - 1, 0); }
 

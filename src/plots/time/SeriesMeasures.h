@@ -3,9 +3,13 @@
 // lag correlation, the autocorrelations, the variances of block means and the periodogram.
 // Undefined values are NaN, so that a drawing can leave them out.
 #include <atomic>
+#include <limits>
 #include <vector>
 
 namespace TimeSeries {
+
+// What a measure that is not defined reads.
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The Pearson correlation of y(i) with y(i + k), i = 1 .. n - k, each array about its own
 // mean; NaN with fewer than two pairs or when either array holds one value only. The same
