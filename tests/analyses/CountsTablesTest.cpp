@@ -261,16 +261,17 @@ TEST_F(CountsTablesTest, RsTablesGivenAsCountsAgreeWithR)
     }
 }
 
-// A row counted 0 counts for nothing, a large count as that many rows; a window that does
-// not take the counts says so in its result and its Copy; counts made bad by an edit stand
-// aside and every window says why, the two-way tables counting each row once meanwhile.
-TEST_F(CountsTablesTest, AWindowThatDoesNotTakeTheCountsSaysSo)
+// A window that takes the counts its own way says how (Large Numbers draws observations);
+// counts made bad by an edit stand aside and every window says why, the two-way tables
+// counting each row once meanwhile.
+TEST_F(CountsTablesTest, AWindowSaysHowItTakesTheCountsAndBadCountsStandAside)
 {
     Show(CountTables()[1].Text, QStringLiteral("n"));
     WindowHandle<ChildWindow> other;
     other = OpenThrough<ChildWindow>("LearnLargeNumbers");
     ASSERT_NE(other.get(), nullptr);
-    const QString once = QStringLiteral("Each row counts once here: this window does not take the counts yet.");
+    const QString once =
+        QStringLiteral("Each draw is one of the observations the counts stand for: a row is drawn in proportion to its count.");
     EXPECT_EQ(other->CountsSaid(), once);
     // Its Copy is a picture, which no text stands in front of.
     EXPECT_FALSE(Copied(*other).startsWith(once));

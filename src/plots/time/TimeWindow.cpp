@@ -272,7 +272,7 @@ QString TimeWindow::CountsOwnSentence() const
     if (TakesCounts()) return {};
     // "the correlogram of the counted observations needs about 24 GB and this machine has 7.6 GB available."
     QString refusal = OpeningCost::Refusal(TimeSeries::CountedMeasureBytes(*series_), Platform::AvailableMemory());
-    refusal.replace(0, 3, QStringLiteral("the %1 of the counted observations")
+    refusal.replace(0, 2, QStringLiteral("the %1 of the counted observations")
                               .arg(ShownTab() == TimeTab::Correlogram ? QStringLiteral("correlogram") : QStringLiteral("spectrum")));
     return refusal + u'.';
 }

@@ -197,7 +197,7 @@ TEST_F(TimeWindowTest, CorrelogramAndSpectrumTooLargeForTheMemoryAvailableSayWhy
     };
     for (const auto& c : cases) {
         ShowTab(c.Tab);
-        EXPECT_EQ(window->CountsSaid(), c.Said) << c.Tab;
+        EXPECT_EQ(window->CountsSaid().toStdString(), c.Said.toStdString()) << c.Tab;
     }
     // Each row once: the correlogram's lags are half the four rows'.
     ShowTab("Correlogram");
