@@ -131,8 +131,9 @@ public:
     // kind and arrays depend on its own cells, the observations and the kind given alone,
     // so every other column keeps its kind, arrays, type flags and counted levels, moved to
     // its variables' new indices. A column is judged anew all the same where it is new, the
-    // observations changed, the kind given is not the one it has, or its kind was given
-    // last time and is now to be judged. The model equals one classified whole.
+    // observations changed, the kind given is not the one it has, or, none given, its kind
+    // was given last time or its first cell naming a kind (a sort moves the cells) now
+    // names the other. The model equals one classified whole.
     void ClassifyChanged(const std::vector<int>& changed, const std::vector<ColumnKind>& kinds = {});
     bool IsCategoricalVariable(int column, Parallel::PieceSteps* steps = nullptr) const;   // sheet column from 0
     // The whole model of a sheet just filled: classified, every observation in the slice,
