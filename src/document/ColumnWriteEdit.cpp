@@ -63,8 +63,9 @@ void ColumnWriteEdit::Write()
         const int c = w.Column >= 0 ? w.Column : doc_.AppendColumn(w.Heading);
         if (w.Cells) doc_.SetColumn(c, *w.Cells, w.Residuals);
     }
-    // The columns written are judged afresh, the others keep the types chosen for them.
-    doc_.Classify();
+    // The columns written are judged afresh, the others keep their kinds, arrays, levels
+    // and the types chosen for them.
+    doc_.Classify({}, DataDocument::Judging::Changed);
 }
 
 void ColumnWriteEdit::Restore()
@@ -75,10 +76,11 @@ void ColumnWriteEdit::Restore()
     for (const Replaced& r : replaced_) {
         sheet.SetHeading(r.Column, r.Heading);
         sheet.SetColumn(r.Column, r.Cells);
+        doc_.CellsChanged(r.Column + 1);
         sheet.SetLeftOutOfFile(r.Column, r.LeftOut);
         sheet.SetRightAligned(r.Column, true);
     }
-    doc_.Classify(kindsBefore_);
+    doc_.Classify(kindsBefore_, DataDocument::Judging::Changed);
     undo_.Put(doc_);
 }
 

@@ -361,8 +361,15 @@ private:
     // for every column that still has both kinds, save the columns written since the last
     // classification (SetColumn), which are judged afresh, as is every column of a new table.
     // Given kinds (by column from 1), the columns keep those kinds rather than being judged:
-    // Undo and Redo put back the kinds of the state they return to.
-    void Classify(const std::vector<DataModel::ColumnKind>& kinds = {});
+    // Undo and Redo put back the kinds of the state they return to. With Judging::Changed
+    // only the columns whose cells changed since the last classification (CellsChanged),
+    // and those added at the right, are judged: the others keep their arrays and counted
+    // levels (DataModel::ClassifyChanged). That is for edits that write whole columns in
+    // place or at the right; one that moves columns or rows has every column judged.
+    enum class Judging { Every, Changed };
+    void Classify(const std::vector<DataModel::ColumnKind>& kinds = {}, Judging judging = Judging::Every);
+    // Column c's (from 1) cells changed since the last classification.
+    void CellsChanged(int c);
     // Every column right-aligned; the columns that came with the data edit in place.
     void StyleColumns();
     // A new empty column at the right of the sheet; its index from 0.
@@ -505,6 +512,8 @@ private:
     // new since then: the next Classify keeps no type of theirs.
     std::vector<int> written_;
     bool newTable_ = true;
+    // The columns (from 1) whose cells changed since the last classification, written or typed.
+    std::vector<int> changed_;
     // True while the history is rebuilt or let go: its steps then do nothing.
     bool replaying_ = false;
     std::vector<DocumentView*> views_;

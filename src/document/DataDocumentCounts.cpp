@@ -29,9 +29,9 @@ void DataDocument::FollowCounts()
     // none: counts that changed count the levels again, in the orders chosen.
     const auto before = model_.Count().Entries();
     const auto now = reading.Counts.Entries();
-    const bool changed = before != now && *before != *now;
+    // Counts alike stay the very array they are: the levels counted from it stand.
+    if (before == now || *before == *now) return;
     model_.SetCount(std::move(reading.Counts));
-    if (!changed) return;
     model_.GetGroups();
     KeepChosenOrders();
 }

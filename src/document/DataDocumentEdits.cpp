@@ -25,6 +25,7 @@ void DataDocument::NewTable()
     StopSort();
     newTable_ = true;
     written_.clear();
+    changed_.clear();
     countsColumn_ = 0;
     ForgetHistory();
     ForgetChosenOrders();
@@ -69,7 +70,7 @@ std::vector<DataModel::ColumnKind> DataDocument::ColumnKinds() const
     return kinds;
 }
 
-void DataDocument::Classify(const std::vector<DataModel::ColumnKind>& kinds)
+void DataDocument::Classify(const std::vector<DataModel::ColumnKind>& kinds, Judging judging)
 {
     // A sort still to land is done first: classifying reads the rows as it leaves them.
     SettleSort();
@@ -89,9 +90,11 @@ void DataDocument::Classify(const std::vector<DataModel::ColumnKind>& kinds)
         if (k < 1 || n < 1 || std::find(written_.begin(), written_.end(), c) != written_.end()) continue;
         chosen.push_back({c, model_.IsCategoricalColumn(c), model_.IsContinuousColumn(c)});
     }
+    if (judging == Judging::Changed && !newTable_) model_.ClassifyChanged(changed_, kinds);
+    else model_.ClassifyColumns(kinds);
     newTable_ = false;
     written_.clear();
-    model_.ClassifyColumns(kinds);
+    changed_.clear();
     bool changed = false;
     for (const Chosen& was : chosen) {
         const int k = model_.CategoricalOfColumn(was.Column);
@@ -118,6 +121,12 @@ void DataDocument::SetColumn(int c, CellColumn cells, bool residuals)
     sheet_->SetColumn(c, std::move(cells));
     sheet_->SetLeftOutOfFile(c, residuals);
     written_.push_back(c + 1);
+    CellsChanged(c + 1);
+}
+
+void DataDocument::CellsChanged(int c)
+{
+    if (std::find(changed_.begin(), changed_.end(), c) == changed_.end()) changed_.push_back(c);
 }
 
 void DataDocument::ColourBy(int variable)
@@ -129,6 +138,9 @@ void DataDocument::TakeCell(int row, int column) { TakeCells(row, row, column); 
 
 void DataDocument::TakeCells(int first, int last, int column)
 {
+    // The model follows the typed cells in place, but their column's kind and the facts of
+    // its values are judged again only when it is next classified.
+    CellsChanged(column + 1);
     first = std::max(first, 0);
     last = std::min(last, model_.Observations() - 1);
     if (first > last) return;

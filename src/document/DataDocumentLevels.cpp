@@ -43,7 +43,11 @@ void DataDocument::SetChosenOrder(int c, std::vector<QString> labels)
 {
     if (c < 1) return;
     if (c > UBound(chosenOrders_)) Redim(chosenOrders_, c);
-    chosenOrders_[At(c)] = UBound(labels) >= 1 ? std::move(labels) : std::vector<QString>{};
+    std::vector<QString> order = UBound(labels) >= 1 ? std::move(labels) : std::vector<QString>{};
+    // The levels as they stand may be in the order given before, which putting this one on
+    // them would not undo: they are counted again first.
+    if (order != chosenOrders_[At(c)]) model_.ForgetLevels(model_.CategoricalOfColumn(c));
+    chosenOrders_[At(c)] = std::move(order);
 }
 
 std::vector<int> DataDocument::SliceLabelOrder(int c, const TextIndex& labels) const

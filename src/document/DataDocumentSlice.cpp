@@ -241,9 +241,7 @@ void DataDocument::LandCount(const std::shared_ptr<LevelCount>& count)
     }
     DataModel& part = count->Part();
     model_.f_Sliced = std::move(part.f_Sliced);
-    model_.f_Group = std::move(part.f_Group);
-    model_.f_Groups = std::move(part.f_Groups);
-    model_.f_Code = std::move(part.f_Code);
+    model_.TakeLevels(part);
     model_.UpdateVariableTally();
     for (LevelCount::Labels& labels : count->Listed()) {
         std::erase_if(sliceLabels_, [&](const LevelCount::Labels& kept) { return kept.Column == labels.Column; });

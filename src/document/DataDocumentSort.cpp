@@ -42,10 +42,8 @@ void DataDocument::TakeSort(RowSort& sort)
     model_.f_Continuous = std::move(part.f_Continuous);
     model_.f_Present = std::move(part.f_Present);
     model_.f_Categorical = std::move(part.f_Categorical);
-    model_.f_Group = std::move(part.f_Group);
-    model_.f_Groups = std::move(part.f_Groups);
-    model_.f_Code = std::move(part.f_Code);
     model_.f_Sliced = std::move(part.f_Sliced);
+    model_.TakeLevels(part);
     model_.f_ColourLevel = std::move(part.f_ColourLevel);
     model_.f_Count = std::move(part.f_Count);
     model_.UpdateVariableTally();

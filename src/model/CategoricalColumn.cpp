@@ -30,17 +30,35 @@ void CategoricalColumn::Reorder(const std::vector<int>& order)
     codes_ = std::make_shared<std::vector<std::uint32_t>>(Reordering::Gathered(*codes_, order, 1));
 }
 
+namespace {
+
+// Whether the note names the array itself (not merely one at the same address since).
+bool SameOwner(const std::weak_ptr<const void>& noted, const std::weak_ptr<const void>& now)
+{
+    return !noted.owner_before(now) && !now.owner_before(noted);
+}
+
+} // namespace
+
+bool CategoricalColumn::Holds(const Source& source) const
+{
+    return source.Writes == writes_ && SameOwner(source.Codes, std::weak_ptr<const void>(codes_)) &&
+           SameOwner(source.Texts, std::weak_ptr<const void>(texts_));
+}
+
 void CategoricalColumn::Set(std::size_t j, const QString& text)
 {
     const std::uint32_t code = CodeOf(text);
     Unshared(codes_)[j] = code;
     textsUnequal_ = false;
+    ++writes_;
 }
 
 std::uint32_t CategoricalColumn::AddText(const QString& text)
 {
     Unshared(texts_).push_back(text);
     textsUnequal_ = false;
+    ++writes_;
     return Texts();
 }
 
@@ -57,6 +75,7 @@ std::uint32_t CategoricalColumn::CodeOf(const QString& text)
     const auto [code, isNew] = index_.Insert(qHash(text), [&](std::uint32_t n) { return (*texts_)[n] == text; });
     if (isNew) {
         Unshared(texts_).push_back(text);
+        ++writes_;
         indexed_ = code;
     }
     return code;

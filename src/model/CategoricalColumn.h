@@ -64,19 +64,41 @@ public:
     std::uint32_t CodeAt(std::size_t j) const { return (*codes_)[j]; }
     // Every code in place (index j the code of observation j), for a pass over them all.
     const std::uint32_t* CodeData() const { return codes_->data(); }
-    void SetCode(std::size_t j, std::uint32_t code) { Unshared(codes_)[j] = code; }
+    void SetCode(std::size_t j, std::uint32_t code)
+    {
+        Unshared(codes_)[j] = code;
+        ++writes_;
+    }
     // The distinct texts: codes 1 .. Texts(), code 0 the empty text.
     std::uint32_t Texts() const { return static_cast<std::uint32_t>(texts_->size()) - 1; }
     const QString& TextOfCode(std::uint32_t code) const { return (*texts_)[code]; }
     // A new code for a non-empty text the column does not hold yet (the caller knows).
     std::uint32_t AddText(const QString& text);
     // Room for this many distinct texts before their list grows.
-    void ReserveTexts(std::size_t count) { Unshared(texts_).reserve(count + 1); }
+    void ReserveTexts(std::size_t count)
+    {
+        Unshared(texts_).reserve(count + 1);
+        ++writes_;
+    }
     // True when no two of the texts are known to be equal under the system's text
     // equality (as its maker knew when handing them over); a text set or added since may
     // equal another, so either makes it false. A level index can then take the codes as
     // they are, without looking a text up.
     bool TextsUnequal() const { return textsUnequal_; }
+
+    // ---- Where the texts come from, for work that may be spared ----
+    // The arrays the column reads and how often it has written into them in place: while a
+    // column still reads the arrays noted and has written no more, every observation holds
+    // the text it held when noted. The note keeps no array alive: a write into an array
+    // another holder shares copies it first, so the array noted can change only through
+    // this column (or a copy of it, which carries the count with it).
+    struct Source {
+        std::weak_ptr<const void> Codes;
+        std::weak_ptr<const void> Texts;
+        std::uint64_t Writes = 0;
+    };
+    Source Noted() const { return {codes_, texts_, writes_}; }
+    bool Holds(const Source& source) const;
 
     // Equal when every observation's text is equal.
     friend bool operator==(const CategoricalColumn& a, const CategoricalColumn& b);
@@ -92,6 +114,8 @@ private:
     HashSlots index_;
     std::uint32_t indexed_ = 0;
     bool textsUnequal_ = false;
+    // Writes into the arrays in place (Noted).
+    std::uint64_t writes_ = 0;
 };
 
 class CategoricalColumn::Cell : public QString {

@@ -578,8 +578,10 @@ void CellColumn::Resize(int rows)
 {
     const auto n = static_cast<std::size_t>(rows < 0 ? 0 : rows);
     kinds_.resize(n, Kind::Empty);
-    if (values_) WritableNumbers().resize(n + 1, 0.0);
-    if (codes_) WritableCodes().resize(n + 1, 0);
+    // Arrays of the length already are left shared: a column handed to the sheet whole (a
+    // column an edit wrote, kept for its Redo too) would otherwise be copied for nothing.
+    if (values_ && values_->size() != n + 1) WritableNumbers().resize(n + 1, 0.0);
+    if (codes_ && codes_->size() != n + 1) WritableCodes().resize(n + 1, 0);
 }
 
 CellColumn CellColumn::Reordered(const std::vector<int>& order) const

@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -125,6 +126,15 @@ public:
     // judge it anew, so Undo puts back the kinds a state had rather than judging its cells
     // again. Columns past the end of kinds are judged.
     bool ClassifyColumns(const std::vector<ColumnKind>& kinds, const Parallel::Report& progress = {});
+    // The same where only the cells of the columns `changed` (from 1) changed since the last
+    // classification, and columns may have been added or dropped at the right: a column's
+    // kind and arrays depend on its own cells, the observations and the kind given alone,
+    // so every other column keeps its kind, arrays, type flags and counted levels, moved to
+    // its variables' new indices. A column is judged anew all the same where it is new, the
+    // observations changed, the kind given is not the one it has, or, none given, its kind
+    // was given last time or its first cell naming a kind (a sort moves the cells) now
+    // names the other. The model equals one classified whole.
+    void ClassifyChanged(const std::vector<int>& changed, const std::vector<ColumnKind>& kinds = {});
     bool IsCategoricalVariable(int column, Parallel::PieceSteps* steps = nullptr) const;   // sheet column from 0
     // The whole model of a sheet just filled: classified, every observation in the slice,
     // the levels; progress as ClassifyColumns.
@@ -189,9 +199,17 @@ public:
     bool IsContinuousColumn(int c) const;
 
     // ---- Levels ----
-    // The levels of every categorical variable; progress as ClassifyColumns.
+    // The levels of every categorical variable; progress as ClassifyColumns. A variable
+    // whose texts, slice flags, counts and observations are those its levels were last
+    // counted from (by GetGroups or GetGroup) keeps them as they stand, orders put on them
+    // since (the document's chosen orders) included: counting them again would give the
+    // same, and an identifier of a million rows takes a good part of a second.
     bool GetGroups(const Parallel::Report& progress = {});
+    // The levels of categorical variable k counted again, whatever they were counted from.
     void GetGroup(int k, Parallel::PieceSteps* steps = nullptr);
+    // The levels of part (a part of this model counted beside the window, whose texts are
+    // this model's) become this model's, with what they were counted from.
+    void TakeLevels(DataModel& part);
     int GroupID(int k, const QString& label) const;
     void Names(int k, std::vector<QString>& labels) const;
     // Identifier-like: more levels than 0.9 of every row of the sheet, in a sheet of more
@@ -240,8 +258,36 @@ protected:
     // threads: smaller tables are classified and levelled on the calling thread alone.
     bool WorthThreads(int columns) const { return static_cast<double>(f_Observations) * columns >= 1 << 16; }
     // GetGroup, told how many observations from the first on are sliced in (SlicedRun),
-    // which GetGroups works out once for every variable.
-    void GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun);
+    // which GetGroups works out once for every variable, and the slice flags as Counted
+    // shares them; notes what the levels were counted from once they are whole.
+    void GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun, const std::shared_ptr<const std::vector<bool>>& slice);
+    // What categorical variable k's levels were counted from: its texts, the slice flags, the
+    // counts (shared, so a write to them copies first) and the observations.
+    struct LevelSource {
+        CategoricalColumn::Source Texts;
+        std::shared_ptr<const std::vector<bool>> Slice;
+        std::shared_ptr<const std::vector<double>> Counts;
+        int Observations = -1;
+    };
+    std::vector<LevelSource> levelSources_{LevelSource{}};
+    // The slice flags as they stand, shared by every variable counted under them.
+    std::shared_ptr<const std::vector<bool>> countedSlice_;
+    std::shared_ptr<const std::vector<bool>> CountedSlice();
+    // Variable k's levels are counted again by the next GetGroups (the document put another
+    // order on them than the one they stand in).
+    void ForgetLevels(int k)
+    {
+        if (k >= 1 && k <= UBound(levelSources_)) levelSources_[static_cast<std::size_t>(k)] = LevelSource();
+    }
+    // Whether variable k's levels were counted from what they would be counted from now.
+    bool LevelsStand(int k, const std::shared_ptr<const std::vector<bool>>& slice) const;
+    // The classification, every column judged except those kept (by column from 1), which
+    // keep what the last one gave them.
+    bool Classify(const std::vector<ColumnKind>& kinds, const std::vector<char>& kept, const Parallel::Report& progress);
+    // By column from 1: whether its kind was given rather than judged when it was last
+    // classified, and the observations the arrays were classified for.
+    std::vector<char> kindGiven_{0};
+    int classifiedObservations_ = -1;
     // How many observations from the first on are sliced in, up to the first that is not.
     int SlicedRun() const;
 

@@ -435,7 +435,65 @@ DataModel::ColumnKind DataModel::KindOfColumn(int c) const
 
 bool DataModel::ClassifyColumns(const std::vector<ColumnKind>& kinds, const Parallel::Report& progress)
 {
+    return Classify(kinds, {}, progress);
+}
+
+void DataModel::ClassifyChanged(const std::vector<int>& changed, const std::vector<ColumnKind>& kinds)
+{
     const int columns = f_Sheet->ColumnCount();
+    std::vector<char> kept(At(columns) + 1, 0);
+    if (f_Observations == classifiedObservations_) {
+        for (int c = 1; c <= std::min(columns, UBound(f_Variable)); ++c) {
+            if (std::find(changed.begin(), changed.end(), c) != changed.end()) continue;
+            // A kind given is kept as it is; one judged hangs first on the first cell that
+            // names a kind, which a sort may have changed (cheap to look at), then on the
+            // count of distinct texts, which only the cells or a kind given last time change.
+            const ColumnKind kind = KindOfColumn(c);
+            const bool givenBefore = c <= UBound(kindGiven_) && kindGiven_[At(c)];
+            kept[At(c)] = c <= UBound(kinds) ? kinds[At(c)] == kind
+                                             : !givenBefore && (kind == ColumnKind::Categorical) == IsCategoricalVariable(c - 1);
+        }
+    }
+    Classify(kinds, kept, {});
+}
+
+namespace {
+
+// What the columns kept by a classification take over from the one before: the model's
+// arrays as they stood, moved out before the new ones are made.
+struct Classified {
+    std::vector<int> categoricalOfColumn;
+    std::vector<int> numericOfColumn;
+    std::vector<CategoricalColumn> categorical;
+    std::vector<NumberColumn> continuous;
+    std::vector<std::vector<bool>> present;
+    std::vector<bool> integerValued;
+    std::vector<double> range;
+    std::vector<int> values;
+    std::vector<bool> treatAsCategorical;
+    std::vector<bool> treatAsContinuous;
+    std::vector<char> kindGiven;
+
+    // Entry i of a by-variable or by-column array, as read from a list that may be shorter.
+    template <class T>
+    static T Of(const std::vector<T>& list, int i)
+    {
+        return i >= 1 && i <= UBound(list) ? list[At(i)] : T();
+    }
+};
+
+} // namespace
+
+bool DataModel::Classify(const std::vector<ColumnKind>& kinds, const std::vector<char>& kept, const Parallel::Report& progress)
+{
+    const int columns = f_Sheet->ColumnCount();
+    const auto keeps = [&](int c) { return c <= UBound(kept) && kept[At(c)]; };
+    const bool keeping = std::any_of(kept.begin(), kept.end(), [](char k) { return k != 0; });
+    Classified before;
+    if (keeping)
+        before = {std::move(categoricalOfColumn_), std::move(numericOfColumn_), std::move(f_Categorical),
+                  std::move(f_Continuous), std::move(f_Present), std::move(f_IntegerValued), std::move(f_ContinuousRange),
+                  std::move(f_Values), std::move(f_TreatAsCategorical), std::move(f_TreatAsContinuous), std::move(kindGiven_)};
     f_Variable.assign(1, QString());
     f_ContinuousVariable.assign(1, QString());
     f_CategoricalVariable.assign(1, QString());
@@ -460,6 +518,12 @@ bool DataModel::ClassifyColumns(const std::vector<ColumnKind>& kinds, const Para
     Parallel::Steps judgingSteps(columns * columnSteps, Parallel::Part(progress, 0.0, judging));
     Parallel::ForEach(columns, [&](int i) {
         Parallel::PieceSteps steps(&judgingSteps, columnSteps);
+        if (keeps(i + 1)) {
+            const bool numeric = Classified::Of(before.numericOfColumn, i + 1) > 0;
+            const bool categorical = Classified::Of(before.categoricalOfColumn, i + 1) > 0;
+            judged[At(i + 1)] = !numeric ? Judged::Categorical : categorical ? Judged::NumericGroup : Judged::Numeric;
+            return;
+        }
         const std::optional<ColumnKind> kept =
             i + 1 <= UBound(kinds) ? std::optional<ColumnKind>(kinds[At(i + 1)]) : std::nullopt;
         if (kept ? *kept == ColumnKind::Categorical : IsCategoricalVariable(i, &steps)) return;
@@ -472,19 +536,22 @@ bool DataModel::ClassifyColumns(const std::vector<ColumnKind>& kinds, const Para
     for (int c = 1; c <= columns; ++c) {
         const QString& heading = f_Sheet->Heading(c - 1);
         f_Variable.push_back(heading);
+        // A column kept keeps the types chosen for it; one judged takes its kind's own.
+        const int keptCategorical = keeps(c) ? Classified::Of(before.categoricalOfColumn, c) : 0;
+        const int keptNumeric = keeps(c) ? Classified::Of(before.numericOfColumn, c) : 0;
         if (judged[At(c)] == Judged::Categorical) {
             f_CategoricalVariable.push_back(heading);
             f_PossiblyContinuous.push_back(false);
-            f_TreatAsCategorical.push_back(true);
+            f_TreatAsCategorical.push_back(keptCategorical > 0 ? Classified::Of(before.treatAsCategorical, keptCategorical) : true);
             categoricalIndex[At(c)] = UBound(f_CategoricalVariable);
         } else {
             f_ContinuousVariable.push_back(heading);
-            f_TreatAsContinuous.push_back(true);
+            f_TreatAsContinuous.push_back(keptNumeric > 0 ? Classified::Of(before.treatAsContinuous, keptNumeric) : true);
             numericIndex[At(c)] = UBound(f_ContinuousVariable);
             if (judged[At(c)] == Judged::NumericGroup) {
                 f_CategoricalVariable.push_back(heading);
                 f_PossiblyContinuous.push_back(true);
-                f_TreatAsCategorical.push_back(false);
+                f_TreatAsCategorical.push_back(keptCategorical > 0 && Classified::Of(before.treatAsCategorical, keptCategorical));
                 categoricalIndex[At(c)] = UBound(f_CategoricalVariable);
             }
         }
@@ -511,6 +578,20 @@ bool DataModel::ClassifyColumns(const std::vector<ColumnKind>& kinds, const Para
         const int c = i + 1;
         const CellColumn& cells = f_Sheet->Column(c - 1);
         Parallel::PieceSteps steps(&fillingSteps, columnSteps);
+        if (keeps(c)) {
+            // Its arrays move to its variables' new places, each column writing only its own.
+            if (const int a = categoricalIndex[At(c)]; a > 0)
+                f_Categorical[At(a)] = std::move(before.categorical[At(before.categoricalOfColumn[At(c)])]);
+            if (const int b = numericIndex[At(c)]; b > 0) {
+                const int old = before.numericOfColumn[At(c)];
+                f_Continuous[At(b)] = std::move(before.continuous[At(old)]);
+                f_Present[At(b)] = std::move(before.present[At(old)]);
+                integerValued[At(b)] = Classified::Of(before.integerValued, old) ? 1 : 0;
+                f_ContinuousRange[At(b)] = Classified::Of(before.range, old);
+            }
+            f_Values[At(c)] = Classified::Of(before.values, c);
+            return;
+        }
         // Only a numeric column reads its texts' numbers: a categorical one of many
         // distinct texts (an identifier) is spared a pass over them.
         const std::vector<TextFacts> textFacts =
@@ -547,6 +628,31 @@ bool DataModel::ClassifyColumns(const std::vector<ColumnKind>& kinds, const Para
     for (int b = 1; b <= numerics; ++b) f_IntegerValued[At(b)] = integerValued[At(b)] != 0;
     columnOfCategorical_ = ColumnsOfVariables(categoricalIndex, UBound(f_CategoricalVariable));
     columnOfNumeric_ = ColumnsOfVariables(numericIndex, UBound(f_ContinuousVariable));
+    // A kept categorical variable keeps its levels and what they were counted from, at its
+    // new index; the others are counted by GetGroups.
+    if (keeping) {
+        std::vector<QStringVector> group(At(categoricals) + 1);
+        std::vector<int> groups(At(categoricals) + 1, 0);
+        std::vector<CodeColumn> code(At(categoricals) + 1);
+        std::vector<LevelSource> sources(At(categoricals) + 1);
+        for (int c = 1; c <= columns; ++c) {
+            const int a = categoricalIndex[At(c)];
+            const int old = keeps(c) ? Classified::Of(before.categoricalOfColumn, c) : 0;
+            if (a < 1 || old < 1 || old > UBound(f_Group) || old > UBound(f_Groups) || old > UBound(f_Code)) continue;
+            group[At(a)] = std::move(f_Group[At(old)]);
+            groups[At(a)] = f_Groups[At(old)];
+            code[At(a)] = std::move(f_Code[At(old)]);
+            if (old <= UBound(levelSources_)) sources[At(a)] = std::move(levelSources_[At(old)]);
+        }
+        f_Group = std::move(group);
+        f_Groups = std::move(groups);
+        f_Code = std::move(code);
+        levelSources_ = std::move(sources);
+    }
+    kindGiven_.assign(At(columns) + 1, 0);
+    for (int c = 1; c <= columns; ++c)
+        kindGiven_[At(c)] = keeps(c) ? Classified::Of(before.kindGiven, c) : c <= UBound(kinds) ? 1 : 0;
+    classifiedObservations_ = f_Observations;
     categoricalOfColumn_ = std::move(categoricalIndex);
     numericOfColumn_ = std::move(numericIndex);
     return true;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 
@@ -69,20 +70,50 @@ bool DataModel::GetGroups(const Parallel::Report& progress)
         // Each variable's codes are sized by GetGroup: a row of codes copied into every
         // entry, the unused entry 0 too, cost two arrays of the observations' size more.
         f_Code.assign(At(count) + 1, CodeColumn());
+        levelSources_.assign(At(count) + 1, LevelSource());
     }
+    if (UBound(levelSources_) != count) levelSources_.assign(At(count) + 1, LevelSource());
     f_NonIndexVariables = 0;
     f_BinaryVariables = 0;
+    const std::shared_ptr<const std::vector<bool>> slice = CountedSlice();
+    std::vector<int> stale;
+    for (int k = 1; k <= count; ++k)
+        if (!LevelsStand(k, slice)) stale.push_back(k);
     // Each variable's levels are its own, so the variables are done side by side when
     // there are enough observations to be worth it.
-    Parallel::Steps steps(std::int64_t{count} * f_Observations, progress);
+    const int counting = static_cast<int>(stale.size());
+    Parallel::Steps steps(std::int64_t{counting} * f_Observations, progress);
     const int slicedRun = SlicedRun();
-    Parallel::ForEach(count, [&](int i) {
+    Parallel::ForEach(counting, [&](int i) {
         Parallel::PieceSteps piece(&steps, f_Observations);
-        GetGroup(i + 1, &piece, slicedRun);
-    }, WorthThreads(count), &steps);
+        GetGroup(stale[At(i)], &piece, slicedRun, slice);
+    }, WorthThreads(counting), &steps);
     if (steps.Stopped()) return false;
     UpdateVariableTally();
     return true;
+}
+
+std::shared_ptr<const std::vector<bool>> DataModel::CountedSlice()
+{
+    if (!countedSlice_ || *countedSlice_ != f_Sliced) countedSlice_ = std::make_shared<const std::vector<bool>>(f_Sliced);
+    return countedSlice_;
+}
+
+bool DataModel::LevelsStand(int k, const std::shared_ptr<const std::vector<bool>>& slice) const
+{
+    if (k < 1 || k > UBound(levelSources_) || k > UBound(f_Categorical) || k > UBound(f_Groups)) return false;
+    const LevelSource& source = levelSources_[At(k)];
+    return source.Observations == f_Observations && source.Slice == slice && source.Counts == f_Count.Entries() &&
+           f_Categorical[At(k)].Holds(source.Texts);
+}
+
+void DataModel::TakeLevels(DataModel& part)
+{
+    f_Group = std::move(part.f_Group);
+    f_Groups = std::move(part.f_Groups);
+    f_Code = std::move(part.f_Code);
+    levelSources_ = std::move(part.levelSources_);
+    countedSlice_ = std::move(part.countedSlice_);
 }
 
 int DataModel::SlicedRun() const
@@ -91,11 +122,18 @@ int DataModel::SlicedRun() const
     return static_cast<int>(std::find(first, f_Sliced.end(), false) - first);
 }
 
-void DataModel::GetGroup(int k, Parallel::PieceSteps* steps) { GetGroup(k, steps, SlicedRun()); }
+void DataModel::GetGroup(int k, Parallel::PieceSteps* steps)
+{
+    if (UBound(levelSources_) < UBound(f_Group)) levelSources_.resize(f_Group.size());
+    GetGroup(k, steps, SlicedRun(), CountedSlice());
+}
 
-void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
+void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun,
+                         const std::shared_ptr<const std::vector<bool>>& slice)
 {
     if (k < 1 || k > UBound(f_Group) || k > UBound(f_Categorical) || k > UBound(f_Code)) return;
+    // Not counted whole (stopped on the way), the levels stand on nothing.
+    if (k <= UBound(levelSources_)) levelSources_[At(k)] = LevelSource();
     const CategoricalColumn& texts = f_Categorical[At(k)];
     const int observations = f_Observations;
     // Only observations up to here can be included (a text inside the slice).
@@ -196,6 +234,7 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
     if (!pass([&](int j, std::uint32_t t) { codes[j] = level[t]; })) return;
     f_Code[At(k)] = std::move(code);
     f_Groups[At(k)] = n;
+    if (k <= UBound(levelSources_)) levelSources_[At(k)] = {texts.Noted(), slice, countOf.Entries(), observations};
 }
 
 int DataModel::GroupID(int k, const QString& label) const

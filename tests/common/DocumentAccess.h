@@ -20,6 +20,7 @@ struct DataDocument::Access {
     bool TreatColumnAs(int c, bool categorical) { return d.TreatColumnAs(c, categorical); }
     void SetSliceConditions(std::vector<SliceCondition> conditions) { d.SetSliceConditions(std::move(conditions)); }
     void Slice() { d.Slice(); }
+    void SetChosenOrder(int c, std::vector<QString> labels) { d.SetChosenOrder(c, std::move(labels)); }
     void TakeTable(BuiltTable table) { d.TakeTable(std::move(table)); }
     // The sheet writable, as no window holds it: a column made to refuse edits.
     SheetModel& Sheet() { return d.EditSheet(); }
