@@ -82,6 +82,23 @@ protected:
     void Settle() { QCoreApplication::processEvents(); }
 };
 
+namespace {
+
+// The table's values with their positive counts, sorted: its observations, as R repeats them.
+Numerics::CountedValues CountedTabsObservations(const CountedTable& t)
+{
+    Numerics::CountedValues sample;
+    for (std::size_t i = 0; i < t.X.size(); ++i)
+        if (t.W[i] > 0) {
+            sample.Values.push_back(t.X[i]);
+            sample.Counts.push_back(t.W[i]);
+        }
+    Numerics::SortCounted(sample);
+    return sample;
+}
+
+} // namespace
+
 TEST_F(CountedTabsTest, HistogramBarsCountTheObservationsAsR)
 {
     for (const CountedTable& t : Tables()) {
@@ -108,13 +125,7 @@ TEST_F(CountedTabsTest, BoxFiguresAreThoseOfTheRepeatedValuesAsR)
     for (const CountedTable& t : Tables()) {
         SCOPED_TRACE(t.Name);
         const std::string name = t.Name;
-        Numerics::CountedValues sample;
-        for (std::size_t i = 0; i < t.X.size(); ++i)
-            if (t.W[i] > 0) {
-                sample.Values.push_back(t.X[i]);
-                sample.Counts.push_back(t.W[i]);
-            }
-        Numerics::SortCounted(sample);
+        const Numerics::CountedValues sample = CountedTabsObservations(t);
         const Univariate::BoxFigures f = Univariate::FiguresOf(sample);
         EXPECT_EQ(f.Observations, R(name + ".N"));
         ExpectNear(f.Q1, R(name + ".q1"), "Q1");
@@ -175,13 +186,7 @@ TEST_F(CountedTabsTest, QuantilePlotsPlaceEachRowAmongTheObservationsAsR)
         SCOPED_TRACE(t.Name);
         const std::string name = t.Name;
         // Tukey's r of the observations, each value repeated its count, at three lambdas.
-        Numerics::CountedValues sample;
-        for (std::size_t i = 0; i < t.X.size(); ++i)
-            if (t.W[i] > 0) {
-                sample.Values.push_back(t.X[i]);
-                sample.Counts.push_back(t.W[i]);
-            }
-        Numerics::SortCounted(sample);
+        const Numerics::CountedValues sample = CountedTabsObservations(t);
         for (const char* lambda : {"-1.05", "0.15", "1"})
             ExpectNear(Univariate::TukeyCorrelation(sample, std::stod(lambda)), R(name + ".tukey." + lambda),
                        std::string("r at lambda ") + lambda);
