@@ -12,6 +12,7 @@
 #include <limits>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,14 @@ constexpr double kGrowthFactor = 20;  // a largest change growing more than this
 // A case fitted with a probability this near 0 or 1 (its weight p (1 - p) below it) tells the
 // fit nothing more: the estimates could move it further at no cost.
 constexpr double kNearCertain = 1e-10;
+// A step that raises the deviance by more than this share of it (of 1 below 1) went past the
+// maximum: it is halved, at most kHalvings times, until the deviance falls. A Newton step of
+// the logistic likelihood does so only from far away: a first step from the observed rates
+// can land where a case is fitted within 1e-30 of its wrong outcome, and the step from there
+// loses its digits. Steps that lower the deviance are taken whole, so every other fit follows
+// the same path to the last bit.
+constexpr double kRise = 1e-9;
+constexpr int kHalvings = 30;
 
 using Arrays::At;
 
@@ -224,6 +233,9 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
 
     std::vector<double> change(At(k + 1), 0.0);
     double largest = 0.0;
+    // The weights and working responses are those at b already, and its deviance is known.
+    bool filled = false;
+    double deviance = 0.0;
     StepOutcome outcome = OneSidedTerm(X, response.sign) ? StepOutcome::Diverged : StepOutcome::Continue;
     for (int step = 1; outcome == StepOutcome::Continue; ++step) {
         if (step > LogisticStepLimit) {
@@ -232,7 +244,7 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
         }
         ++newtonSteps;
         const double previous = largest;
-        const double deviance = response.Fill(b);
+        if (!std::exchange(filled, false)) deviance = response.Fill(b);
         if (control.Progress) control.Progress(step, deviance);
         if (!weighted.Refactor(response.weight, &response.working) || control.Stopped()) {
             outcome = StepOutcome::Stopped;
@@ -242,22 +254,42 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
         double rss = 0.0;
         const std::vector<double> solution = weighted.Solve(rss);
 
-        largest = 0.0;
-        double relative = 0.0; // the largest change beside its estimate's size (at least 1)
         bool finite = true;
         for (int j = 1; j <= k; ++j) {
             fit.Aliased.Element[At(j)] = factor.Aliased(j);
             const double next = factor.Aliased(j) ? 0.0 : solution[At(j)];
             change[At(j)] = next - b[At(j)];
             b[At(j)] = next;
-            if (std::abs(change[At(j)]) > largest) largest = std::abs(change[At(j)]);
-            relative = std::max(relative, std::abs(change[At(j)]) / std::max(1.0, std::abs(next)));
             finite = finite && std::isfinite(next) && std::isfinite(change[At(j)]);
         }
+        bool halved = false;
+        if (finite) {
+            double now = response.Fill(b);
+            filled = true;
+            for (int halving = 1; halving <= kHalvings && std::isfinite(now) && now > deviance + kRise * std::max(1.0, deviance);
+                 ++halving) {
+                for (int j = 1; j <= k; ++j) {
+                    change[At(j)] /= 2;
+                    b[At(j)] -= change[At(j)];
+                }
+                now = response.Fill(b);
+                halved = true;
+            }
+            deviance = now;
+        }
+        largest = 0.0;
+        double relative = 0.0; // the largest change beside its estimate's size (at least 1)
+        for (int j = 1; j <= k; ++j) {
+            largest = std::max(largest, std::abs(change[At(j)]));
+            relative = std::max(relative, std::abs(change[At(j)]) / std::max(1.0, std::abs(b[At(j)])));
+        }
         // A case fitted with a probability of exactly 0 or 1 on the wrong side makes the step
-        // infinite or NaN; such estimates must never pass as converged.
+        // infinite or NaN; such estimates must never pass as converged. A halved step is no
+        // sign of convergence: the full step was not taken.
         if (!finite)
             outcome = StepOutcome::Diverged;
+        else if (halved)
+            continue;
         else if (relative < kConverged && response.LargestPredictorChange(change) < kConverged)
             outcome = StepOutcome::Converged;
         else if (previous > 0 && largest / previous > kGrowthFactor)

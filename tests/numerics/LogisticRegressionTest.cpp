@@ -56,6 +56,37 @@ TEST(LogisticRegression, WorkedTenPoints)
     EXPECT_TRUE(messages.Sentences.empty());
 }
 
+// A first step from the observed rates that lands far out (a case fitted at 1e-31 on its
+// wrong side) raises the deviance, and is halved until it falls: the fit then finds R's
+// estimates, with or without counts, where it used to end with no estimates. R's glm on the
+// repeated rows: -10.168053750277432, -7.9732386610453032, standard errors
+// 1.0213577188283174, 1.2250097545055085.
+TEST(LogisticRegression, AFirstStepThatOvershootsIsHalvedAndFindsRsEstimates)
+{
+    const std::vector<double> values{0, -1.5, -0.5}, outcomes{1, 1, 0}, counts{2, 7, 1454};
+    std::vector<double> x{0.0}, y{0.0};
+    for (std::size_t c = 0; c < values.size(); ++c)
+        for (int r = 0; r < counts[c]; ++r) {
+            x.push_back(values[c]);
+            y.push_back(outcomes[c]);
+        }
+    const std::vector<double> counted{0.0, 2, 7, 1454};
+    Numerics::LogisticControl control;
+    control.Counts = &counted;
+    const struct {
+        const char* how;
+        RegressionSolution fit;
+    } fits[] = {{"repeated rows", Numerics::LogisticRegression(Design({x}), y)},
+                {"counts", Numerics::LogisticRegression(Design({Items({0, -1.5, -0.5})}), Items({1, 1, 0}), control)}};
+    for (const auto& f : fits) {
+        ASSERT_FALSE(f.fit.Diverged) << f.how;
+        EXPECT_NEAR(f.fit.Estimate.Element[1], -10.168053750277432, 1e-8 * 10.17) << f.how;
+        EXPECT_NEAR(f.fit.Estimate.Element[2], -7.9732386610453032, 1e-8 * 7.97) << f.how;
+        EXPECT_NEAR(std::sqrt(f.fit.Covariance.Cell(1, 1)), 1.0213577188283174, 1e-6) << f.how;
+        EXPECT_NEAR(std::sqrt(f.fit.Covariance.Cell(2, 2)), 1.2250097545055085, 1e-6) << f.how;
+    }
+}
+
 // Predictor values of order 1e-5 make X W X' tiny; the fit must still keep the slope.
 TEST(LogisticRegression, SmallPredictorValuesKeepTheSlope)
 {
