@@ -302,8 +302,10 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
     // the step limit, a cycle between two iterates) is rounding's choice, and differs between
     // a table given with counts and the same table with each row repeated: both say that the
     // fit has no estimates, as a fit that diverges does.
+    // The weights and working responses at the last estimates are there already when the
+    // last step ended with its own pass (filled); else they are filled now.
     if (outcome == StepOutcome::StepLimit) {
-        response.Fill(b);
+        if (!std::exchange(filled, true)) response.Fill(b);
         if (!InformativeWeights(response).empty() || response.TowardsOwnOutcomes(change))
             outcome = StepOutcome::Diverged;
     }
@@ -313,7 +315,7 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
         // The covariance at the estimates themselves: the factor of the last step holds the
         // weights of the iterate before it, up to 1e-6 away, which can move the standard
         // errors in their eighth figure.
-        response.Fill(b);
+        if (!std::exchange(filled, true)) response.Fill(b);
         const std::vector<double> informative = InformativeWeights(response);
         if (!weighted.Refactor(response.weight, nullptr)) {
             outcome = StepOutcome::Stopped;
